@@ -1,0 +1,50 @@
+#pragma once
+// Ref<T>: a weak handle to a scene object, a component or an interface that a
+// component implements. It reads as empty once its target is torn down, the
+// way an "or none" field of the game behaves.
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/EngineObject.h"
+
+namespace Corvel {
+
+template <class T>
+class Ref {
+public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) { Reset(target); }
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& other) { Reset(other.Get()); }
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const std::unique_ptr<U>& owner) { Reset(owner.get()); }
+
+  T* Get() const { return (_life && _life->target) ? _target : nullptr; }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool IsEmpty() const { return Get() == nullptr; }
+
+  void Reset(T* target = nullptr) {
+    _target = target;
+    _life.reset();
+    if (!target) return;
+    const EngineObject* object = nullptr;
+    if constexpr (std::is_base_of_v<EngineObject, T>) object = target;
+    else object = dynamic_cast<const EngineObject*>(target);
+    if (object) _life = object->Life();
+    else _target = nullptr;  // not something the engine owns: refuse to track it
+  }
+
+  friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+  friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+  friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
+
+private:
+  std::shared_ptr<ObjectLife> _life;
+  T* _target = nullptr;
+};
+
+} // namespace Corvel

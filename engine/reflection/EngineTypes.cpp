@@ -1,0 +1,15 @@
+#include "engine/reflection/EngineTypes.h"
+
+#include "engine/core/Transform.h"
+#include "engine/reflection/TypeRegistry.h"
+
+namespace Corvel {
+
+// Placement (position, rotation, scale) is part of every template node, so
+// the transform registers no fields of its own. UI types add their lines here.
+void RegisterEngineTypes() {
+  TypeRegistry& registry = TypeRegistry::Instance();
+  registry.Register<Transform>("Transform");
+}
+
+} // namespace Corvel

@@ -1,0 +1,173 @@
+// The hook order of behaviours as objects are created, activated,
+// deactivated and destroyed, recorded by a probe behaviour.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/Probe.h"
+#include "support/WorldFixture.h"
+
+using namespace Corvel;
+using namespace ZarvoTest;
+
+namespace {
+
+struct LifecycleCase {
+  const char* name;
+  std::function<void(World&, const std::shared_ptr<Journal>&)> act;
+  Journal expected;
+};
+
+Probe* AddProbe(SceneObject* o, const std::shared_ptr<Journal>& j) { return o->AddComponent<Probe>(j); }
+
+const LifecycleCase kCases[] = {
+    {"created active: awake and enable at once, start before the first update",
+     [](World& w, auto j) {
+       AddProbe(SceneObject::Create("a"), j);
+       j->push_back("--");
+       w.Step();
+     },
+     {"a.Awake", "a.OnEnable", "--", "a.Start", "a.Update"}},
+    {"created inactive: nothing until activated",
+     [](World& w, auto j) {
+       auto* a = SceneObject::Create("a");
+       a->SetActive(false);
+       AddProbe(a, j);
+       w.Step();
+       j->push_back("--");
+       a->SetActive(true);
+       w.Step();
+     },
+     {"--", "a.Awake", "a.OnEnable", "a.Start", "a.Update"}},
+    {"deactivated and activated again: no second awake or start",
+     [](World& w, auto j) {
+       auto* a = SceneObject::Create("a");
+       AddProbe(a, j);
+       w.Step();
+       a->SetActive(false);
+       w.Step();
+       a->SetActive(true);
+       w.Step();
+     },
+     {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnEnable", "a.Update"}},
+    {"destroyed: hooks at the end of the frame, after the updates",
+     [](World& w, auto j) {
+       auto* a = SceneObject::Create("a");
+       auto* b = SceneObject::Create("b");
+       AddProbe(a, j);
+       AddProbe(b, j);
+       w.Step();
+       j->clear();
+       Destroy(a);
+       w.Step();
+       w.Step();
+     },
+     {"a.Update", "b.Update", "a.OnDisable", "a.OnDestroy", "b.Update"}},
+    {"destroyed twice: torn down once",
+     [](World& w, auto j) {
+       auto* a = SceneObject::Create("a");
+       AddProbe(a, j);
+       Destroy(a);
+       Destroy(a);
+       w.Step();
+     },
+     {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnDestroy"}},
+    {"parent deactivated while the child is active: depth first, parent first",
+     [](World& w, auto j) {
+       auto* p = SceneObject::Create("p");
+       auto* c = SceneObject::Create("c", p);
+       auto* g = SceneObject::Create("g", c);
+       AddProbe(p, j);
+       AddProbe(c, j);
+       AddProbe(g, j);
+       w.Step();
+       j->clear();
+       p->SetActive(false);
+       p->SetActive(true);
+     },
+     {"p.OnDisable", "c.OnDisable", "g.OnDisable", "p.OnEnable", "c.OnEnable", "g.OnEnable"}},
+    {"an inactive child keeps quiet when its parent toggles",
+     [](World& w, auto j) {
+       auto* p = SceneObject::Create("p");
+       auto* c = SceneObject::Create("c", p);
+       AddProbe(p, j);
+       AddProbe(c, j);
+       c->SetActive(false);
+       w.Step();
+       j->clear();
+       p->SetActive(false);
+       p->SetActive(true);
+     },
+     {"p.OnDisable", "p.OnEnable"}},
+    {"created during an update: awake at once, start and update next frame",
+     [](World& w, auto j) {
+       auto* a = SceneObject::Create("a");
+       auto* probe = AddProbe(a, j);
+       probe->onUpdate = [j](Probe& self) {
+         AddProbe(SceneObject::Create("n"), j);
+         self.onUpdate = nullptr;
+       };
+       w.Step();
+       j->push_back("--");
+       w.Step();
+     },
+     {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "n.Awake", "n.OnEnable", "--", "n.Start", "a.Update",
+      "n.Update"}},
+    {"a disabled behaviour wakes but neither enables nor starts",
+     [](World& w, auto j) {
+       auto* a = SceneObject::Create("a");
+       a->SetActive(false);
+       auto* probe = AddProbe(a, j);
+       probe->SetEnabled(false);
+       a->SetActive(true);
+       w.Step();
+       j->push_back("--");
+       probe->SetEnabled(true);
+       w.Step();
+     },
+     {"a.Awake", "--", "a.OnEnable", "a.Start", "a.Update"}},
+    {"destroying an object that was never active runs no hook",
+     [](World& w, auto j) {
+       auto* a = SceneObject::Create("a");
+       a->SetActive(false);
+       AddProbe(a, j);
+       Destroy(a);
+       w.Step();
+     },
+     {}},
+    {"destroy immediate tears down at once, children too",
+     [](World&, auto j) {
+       auto* p = SceneObject::Create("p");
+       auto* c = SceneObject::Create("c", p);
+       AddProbe(p, j);
+       AddProbe(c, j);
+       j->clear();
+       DestroyImmediate(p);
+     },
+     {"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}},
+    {"update and late update run in hierarchy order",
+     [](World& w, auto j) {
+       auto* b = SceneObject::Create("b");
+       auto* a = SceneObject::Create("a");
+       auto* b1 = SceneObject::Create("b1", b);
+       for (auto* o : {a, b, b1}) AddProbe(o, j)->recordLateUpdate = true;
+       a->GetTransform()->SetSiblingIndex(0);
+       w.Step();
+       j->clear();
+       w.Step();
+     },
+     {"a.Update", "b.Update", "b1.Update", "a.LateUpdate", "b.LateUpdate", "b1.LateUpdate"}},
+};
+
+class LifecycleOrder : public WorldFixture, public ::testing::WithParamInterface<LifecycleCase> {};
+
+TEST_P(LifecycleOrder, HooksRunInOrder) {
+  auto journal = std::make_shared<Journal>();
+  GetParam().act(*world, journal);
+  EXPECT_EQ(*journal, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LifecycleOrder, ::testing::ValuesIn(kCases),
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
+
+} // namespace
