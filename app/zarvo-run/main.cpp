@@ -1,2 +1,80 @@
-// Placeholder until the runner's resource loading lands.
-int main() { return 0; }
+// zarvo-run: the game's headless runner. This first form loads a template
+// from the resource store, instantiates it, steps frames at 1/60 s and
+// prints every logged line.
+//
+//   zarvo-run TEMPLATE [--frames N] [--assets DIR]
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/zarvo-run/DemoBehaviours.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/reflection/EngineTypes.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateResource.h"
+
+using namespace Corvel;
+
+namespace {
+
+struct Options {
+  std::string templatePath;
+  int frames = 60;
+  std::string assets;
+};
+
+int Usage(const char* why) {
+  std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n", why);
+  return 2;
+}
+
+bool ParseCount(std::string_view text, int& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+// Returns 0 when the options are good, else the exit code of a usage error.
+int ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (arg == "--frames") {
+      if (!hasValue || !ParseCount(argv[++i], options.frames)) return Usage("--frames takes a count of frames");
+    } else if (arg == "--assets") {
+      if (!hasValue) return Usage("--assets takes a folder");
+      options.assets = argv[++i];
+    } else if (!arg.empty() && arg[0] == '-') {
+      return Usage("unknown option");
+    } else if (options.templatePath.empty()) {
+      options.templatePath = arg;
+    } else {
+      return Usage("only one template can be run");
+    }
+  }
+  return options.templatePath.empty() ? Usage("no template given") : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (int bad = ParseOptions(argc, argv, options)) return bad;
+
+  World world;
+  RegisterEngineTypes();
+  ZarvoRun::RegisterDemoTypes();
+  if (!options.assets.empty()) Resources::SetRoot(options.assets);
+
+  auto loaded = Resources::Load<TemplateResource>(options.templatePath);
+  if (!loaded) {
+    std::fprintf(stderr, "zarvo-run: cannot run '%s': no loadable template under %s\n", options.templatePath.c_str(),
+                 Resources::Root().string().c_str());
+    return 1;
+  }
+  loaded->Get().Instantiate();
+  world.StepFrames(options.frames);
+  Log::Info("zarvo-run: {0} frames stepped", options.frames);
+  return 0;
+}

@@ -76,7 +76,7 @@ InvokeResult MethodInfo::CallConverted(const MethodInfo& self, F function, Compo
                                        std::span<const std::any> args, std::index_sequence<I...>) {
   std::tuple<std::optional<std::decay_t<A>>...> converted{ConvertArgument<std::decay_t<A>>(args[I])...};
   std::optional<InvokeResult> refusal;
-  auto refuse = [&](std::size_t index, bool ok, const std::type_info& wanted) {
+  [[maybe_unused]] auto refuse = [&](std::size_t index, bool ok, const std::type_info& wanted) {
     if (!ok && !refusal) refusal = InvokeResult::Failed(self.ArgumentError(index, args[index], wanted));
   };
   (refuse(I, std::get<I>(converted).has_value(), typeid(std::decay_t<A>)), ...);

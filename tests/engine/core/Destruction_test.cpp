@@ -60,16 +60,18 @@ TEST_F(DestructionTest, DestroyingOnlyAComponentKeepsItsObject) {
 
 TEST_F(DestructionTest, DestroyImmediateDuringAnUpdateSkipsTheVictimSafely) {
   auto journal = std::make_shared<Journal>();
-  auto* killer = SceneObject::Create("killer");
+  auto* killer = SceneObject::Create("killer")->AddComponent<Probe>(journal);
   auto* victim = SceneObject::Create("victim");
   victim->AddComponent<Probe>(journal);
   Step();
   journal->clear();
-  killer->AddComponent<Probe>(journal)->onUpdate = [victim](Probe&) { DestroyImmediate(victim); };
-  Step();  // the killer starts this frame and updates
+  // The victim comes later in this frame's update walk than its killer.
+  killer->onUpdate = [victim](Probe& self) {
+    DestroyImmediate(victim);
+    self.onUpdate = nullptr;
+  };
   Step();
-  EXPECT_EQ(std::count(journal->begin(), journal->end(), "victim.Update"), 1);
-  EXPECT_NE(std::find(journal->begin(), journal->end(), "victim.OnDestroy"), journal->end());
+  EXPECT_EQ(*journal, (Journal{"killer.Update", "victim.OnDisable", "victim.OnDestroy"}));
 }
 
 TEST_F(DestructionTest, AThrowingHookIsLoggedWithTheObjectAndTheFrameGoesOn) {

@@ -78,13 +78,13 @@ TEST_F(RoutineTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
   Step();
   journal->clear();
   probe->onUpdate = [this, journal](Probe& self) {
-    self.onUpdate = nullptr;
     host->StartRoutine([](std::shared_ptr<Journal> j) -> Routine {
       co_await WaitForEndOfFrame();
       j->push_back("end");
       co_await WaitForEndOfFrame();
       j->push_back("end2");
     }(journal));
+    self.onUpdate = nullptr;  // last: this drops the closure itself
   };
   Step();
   EXPECT_EQ(*journal, (Journal{"p.Update", "p.LateUpdate", "end"}));
@@ -147,7 +147,7 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheObjectStopsItsRoutines) {
   host->StartRoutine(forever(&ticks));
   Destroy(host->Owner());
   Step(3);
-  EXPECT_EQ(ticks, 4);
+  EXPECT_EQ(ticks, 5);  // it still ran in the frame of the Destroy call
   EXPECT_EQ(world->Routines().Count(), 0u);
 }
 

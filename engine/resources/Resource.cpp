@@ -1,0 +1,7 @@
+#include "engine/resources/Resource.h"
+
+namespace Corvel {
+
+Resource::~Resource() = default;
+
+} // namespace Corvel
