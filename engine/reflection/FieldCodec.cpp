@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/text/NumberText.h"
+
 namespace Corvel {
 
 namespace FieldCodecDetail {
@@ -72,6 +74,17 @@ bool ReadNumbers(const nlohmann::json& json, std::array<float, N>& out, std::siz
   return true;
 }
 
+// A float as the double that prints with its shortest digits: 0.3f is
+// written 0.3, not 0.30000001192092896, and still reads back to 0.3f.
+nlohmann::json FloatJson(float value) {
+  if (!std::isfinite(value)) return value;
+  std::string digits = NumberToText(value);
+  double shortest = 0;
+  auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), shortest);
+  if (error != std::errc() || stop != digits.data() + digits.size()) return value;
+  return shortest;
+}
+
 } // namespace
 
 std::optional<FieldError> FieldCodec<bool>::Read(const nlohmann::json& json, bool& out, FieldContext*) {
@@ -88,7 +101,7 @@ std::optional<FieldError> FieldCodec<float>::Read(const nlohmann::json& json, fl
   return std::nullopt;
 }
 
-nlohmann::json FieldCodec<float>::Write(const float& value, FieldContext*) { return value; }
+nlohmann::json FieldCodec<float>::Write(const float& value, FieldContext*) { return FloatJson(value); }
 
 std::optional<FieldError> FieldCodec<double>::Read(const nlohmann::json& json, double& out, FieldContext*) {
   if (!json.is_number()) return FieldError::Expected(kExpected);
@@ -115,7 +128,7 @@ std::optional<FieldError> FieldCodec<Vector2>::Read(const nlohmann::json& json, 
 }
 
 nlohmann::json FieldCodec<Vector2>::Write(const Vector2& value, FieldContext*) {
-  return nlohmann::json::array({value.x, value.y});
+  return nlohmann::json::array({FloatJson(value.x), FloatJson(value.y)});
 }
 
 std::optional<FieldError> FieldCodec<Vector3>::Read(const nlohmann::json& json, Vector3& out, FieldContext*) {
@@ -126,7 +139,7 @@ std::optional<FieldError> FieldCodec<Vector3>::Read(const nlohmann::json& json, 
 }
 
 nlohmann::json FieldCodec<Vector3>::Write(const Vector3& value, FieldContext*) {
-  return nlohmann::json::array({value.x, value.y, value.z});
+  return nlohmann::json::array({FloatJson(value.x), FloatJson(value.y), FloatJson(value.z)});
 }
 
 std::optional<FieldError> FieldCodec<Quaternion>::Read(const nlohmann::json& json, Quaternion& out,
@@ -144,7 +157,7 @@ std::optional<FieldError> FieldCodec<Quaternion>::Read(const nlohmann::json& jso
 }
 
 nlohmann::json FieldCodec<Quaternion>::Write(const Quaternion& value, FieldContext*) {
-  return nlohmann::json::array({value.x, value.y, value.z, value.w});
+  return nlohmann::json::array({FloatJson(value.x), FloatJson(value.y), FloatJson(value.z), FloatJson(value.w)});
 }
 
 std::optional<FieldError> FieldCodec<Color>::Read(const nlohmann::json& json, Color& out, FieldContext*) {
@@ -163,7 +176,7 @@ std::optional<FieldError> FieldCodec<Color>::Read(const nlohmann::json& json, Co
 nlohmann::json FieldCodec<Color>::Write(const Color& value, FieldContext*) {
   Color::Rgba8 bytes = value.ToRgba8();
   if (Color::FromRgba8(bytes.r, bytes.g, bytes.b, bytes.a) == value) return value.ToHex();
-  return nlohmann::json::array({value.r, value.g, value.b, value.a});
+  return nlohmann::json::array({FloatJson(value.r), FloatJson(value.g), FloatJson(value.b), FloatJson(value.a)});
 }
 
 } // namespace Corvel

@@ -39,7 +39,7 @@ TypeInfo* TypeRegistry::Admit(std::unique_ptr<TypeInfo> info) {
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-  auto it = _byName.find(std::string(name));
+  auto it = _byName.find(name);
   return it == _byName.end() ? nullptr : it->second;
 }
 

@@ -4,6 +4,7 @@
 // registered explicitly (EngineTypes.cpp for the engine's own, a function per
 // layer above), never from static initialisers, which a static library would
 // drop. The engine's types are registered on first use. Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,8 +44,14 @@ private:
   TypeInfo* Admit(std::unique_ptr<TypeInfo> info);
   const TypeInfo* MostDerivedMatch(const Component& component) const;
 
+  // Lets lookups by std::string_view skip building a std::string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+
   std::vector<std::unique_ptr<TypeInfo>> _types;
-  std::unordered_map<std::string, TypeInfo*> _byName;
+  std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> _byName;
   std::unordered_map<std::type_index, TypeInfo*> _byType;
   // Answers of TypeOf by dynamic type; forgotten when a type registers.
   mutable std::unordered_map<std::type_index, const TypeInfo*> _typeOfCache;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "support/Probe.h"
 #include "support/WorldFixture.h"
@@ -17,6 +18,8 @@ struct LifecycleCase {
   std::function<void(World&, const std::shared_ptr<Journal>&)> act;
   Journal expected;
 };
+
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 
 Probe* AddProbe(SceneObject* o, const std::shared_ptr<Journal>& j) { return o->AddComponent<Probe>(j); }
 

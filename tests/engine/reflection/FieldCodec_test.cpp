@@ -40,6 +40,9 @@ TEST_F(FieldCodecTest, ValuesReadAndWriteBack) {
   const std::vector<RoundTrip> cases = {
       {"speed", 2.5, 2.5},
       {"speed", 3, 3.0},
+      // Floats are written with their shortest digits, not as the double nearest the float.
+      {"speed", 0.1, 0.1},
+      {"axis", json::array({0.2, 1e-7, 3e20}), json::array({0.2, 1e-7, 3e20})},
       {"count", -7, -7},
       {"count", 4.0, 4},
       {"label", "hello", "hello"},
@@ -54,7 +57,7 @@ TEST_F(FieldCodecTest, ValuesReadAndWriteBack) {
       {"tint", "#FF8000", "#FF8000FF"},
       {"tint", "#ff800080", "#FF800080"},
       {"tint", json::array({1, 0, 0, 1}), "#FF0000FF"},
-      {"tint", json::array({0.3, 0, 0, 1}), json::array({0.3f, 0.0, 0.0, 1.0})},
+      {"tint", json::array({0.3, 0, 0, 1}), json::array({0.3, 0.0, 0.0, 1.0})},
       {"steps", json::array({1, 2, 3}), json::array({1, 2, 3})},
       {"steps", json::array(), json::array()},
   };

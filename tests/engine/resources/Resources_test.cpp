@@ -18,7 +18,7 @@ using namespace ZarvoTest;
 
 namespace {
 
-// A resource of another class, from ".txt" files.
+// A resource of another class, from ".note" files.
 class NoteResource final : public Resource {
 public:
   explicit NoteResource(std::string text) : text(std::move(text)) {}
@@ -36,7 +36,7 @@ class ResourcesTest : public WorldFixture {
 protected:
   ResourcesTest() {
     RegisterTestTypes();
-    Resources::RegisterImporter("txt", ImportNote);
+    Resources::RegisterImporter("note", ImportNote);
     Resources::SetRoot(root);
   }
   ~ResourcesTest() override { Resources::SetRoot({}); }
@@ -132,7 +132,7 @@ TEST_F(ResourcesTest, PathsThatCouldLeaveTheRootAreRefused) {
 }
 
 TEST_F(ResourcesTest, AResourceOfAnotherClassIsNull) {
-  Write("Notes/readme.txt", "hello");
+  Write("Notes/readme.note", "hello");
   EXPECT_EQ(Resources::Load<TemplateResource>("Notes/readme"), nullptr);
   EXPECT_TRUE(log->Contains("Resources.Load: 'Notes/readme' is a NoteResource, not a TemplateResource"));
   auto note = Resources::Load<NoteResource>("Notes/readme");
@@ -141,7 +141,7 @@ TEST_F(ResourcesTest, AResourceOfAnotherClassIsNull) {
 }
 
 TEST_F(ResourcesTest, TheFirstRegisteredExtensionWinsASharedPath) {
-  Write("Both/thing.txt", "note");
+  Write("Both/thing.note", "note");
   Write("Both/thing.json", R"({"name": "Thing"})");
   EXPECT_NE(Resources::Load<TemplateResource>("Both/thing"), nullptr);
   EXPECT_EQ(Resources::Load<NoteResource>("Both/thing"), nullptr);

@@ -42,6 +42,10 @@ struct SecondsCase {
   bool resumed;
 };
 
+void PrintTo(const SecondsCase& c, std::ostream* os) {
+  *os << c.seconds << " s at scale " << c.timeScale << " after " << c.framesStepped << " frames";
+}
+
 class WaitForSecondsScaled : public RoutineTest, public ::testing::WithParamInterface<SecondsCase> {};
 
 TEST_P(WaitForSecondsScaled, CountsGameTime) {
