@@ -14,7 +14,7 @@ template <class T>
 concept StandardInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !CharacterType<T>;
 
 template <class T>
-using AsStandardInteger =
-    std::conditional_t<std::is_same_v<T, char>, std::conditional_t<std::is_signed_v<char>, signed char, unsigned char>, T>;
+using AsStandardInteger = std::conditional_t<std::is_same_v<T, char>,
+                                             std::conditional_t<std::is_signed_v<char>, signed char, unsigned char>, T>;
 
 } // namespace Corvel

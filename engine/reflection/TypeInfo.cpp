@@ -55,7 +55,8 @@ std::vector<const MethodInfo*> TypeInfo::Methods() const {
 }
 
 void TypeInfo::AddField(FieldInfo field) {
-  auto same = std::find_if(_fields.begin(), _fields.end(), [&](const FieldInfo& f) { return f.Name() == field.Name(); });
+  auto same =
+      std::find_if(_fields.begin(), _fields.end(), [&](const FieldInfo& f) { return f.Name() == field.Name(); });
   if (same != _fields.end()) *same = std::move(field);
   else _fields.push_back(std::move(field));
 }

@@ -49,7 +49,9 @@ void TemplateCapture::CaptureComponents(const SceneObject& object, TemplateNode&
     node.components.push_back({type->Name(), nlohmann::json::object()});
     kept.emplace_back(component.get(), type);
   }
-  for (std::size_t i = 0; i < kept.size(); ++i) _captured.push_back({kept[i].first, kept[i].second, &node.components[i]});
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    _captured.push_back({kept[i].first, kept[i].second, &node.components[i]});
+  }
 }
 
 void TemplateCapture::CaptureFields() {

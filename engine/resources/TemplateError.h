@@ -1,6 +1,7 @@
 #pragma once
 // Why a template did not load: the JSON path of the offending value and what
-// is wrong with it. Logged once, as "Blocks/Repeat.json: components[0].fields.count: expected an integer".
+// is wrong with it. Logged once, as
+//   Blocks/Repeat.json: components[0].fields.count: expected an integer
 #include <string>
 #include <string_view>
 

@@ -50,7 +50,8 @@ void TemplateInstantiator::SetFields() {
       auto error = field ? field->SetFromJson(*pending.component, value, this) : std::nullopt;
       // The template was checked when it loaded; this only fires when an
       // outside object it refers to has gone meanwhile.
-      if (error) Log::Warning("{0}: {1}.{2}{3}: {4}", _sourceName, pending.spec->type, name, error->where, error->message);
+      if (!error) continue;
+      Log::Warning("{0}: {1}.{2}{3}: {4}", _sourceName, pending.spec->type, name, error->where, error->message);
     }
   }
 }

@@ -22,13 +22,17 @@ std::optional<TemplateError> ReadKey(const nlohmann::json& json, const char* key
 }
 
 std::optional<TemplateError> ReadRequiredName(const nlohmann::json& json, TemplateNode& out, const std::string& path) {
-  if (!json.contains("name")) return TemplateError{TemplateJson::JoinPath(path, "name"), "missing: every object needs a name"};
+  if (!json.contains("name")) {
+    return TemplateError{TemplateJson::JoinPath(path, "name"), "missing: every object needs a name"};
+  }
   return ReadKey(json, "name", out.name, path);
 }
 
 std::optional<TemplateError> ReadId(const nlohmann::json& json, TemplateNode& out, const std::string& path) {
   if (auto error = ReadKey(json, "id", out.id, path)) return error;
-  if (json.contains("id") && out.id.empty()) return TemplateError{TemplateJson::JoinPath(path, "id"), "an id cannot be empty"};
+  if (json.contains("id") && out.id.empty()) {
+    return TemplateError{TemplateJson::JoinPath(path, "id"), "an id cannot be empty"};
+  }
   return std::nullopt;
 }
 
@@ -38,7 +42,8 @@ std::string TemplateJson::JoinPath(const std::string& path, const std::string& k
   return path.empty() ? key : path + "." + key;
 }
 
-std::optional<TemplateError> TemplateJson::Read(const nlohmann::json& json, TemplateNode& out, const std::string& path) {
+std::optional<TemplateError> TemplateJson::Read(const nlohmann::json& json, TemplateNode& out,
+                                                const std::string& path) {
   if (!json.is_object()) return TemplateError{path, "expected an object with at least a \"name\""};
   if (auto error = ReadRequiredName(json, out, path)) return error;
   if (auto error = ReadKey(json, "active", out.active, path)) return error;
@@ -107,7 +112,9 @@ nlohmann::json TemplateJson::Write(const TemplateNode& node) {
   json["scale"] = FieldCodec<Vector3>::Write(node.scale, nullptr);
   if (!node.components.empty()) {
     nlohmann::json& components = json["components"] = nlohmann::json::array();
-    for (const ComponentSpec& spec : node.components) components.push_back({{"type", spec.type}, {"fields", spec.fields}});
+    for (const ComponentSpec& spec : node.components) {
+      components.push_back({{"type", spec.type}, {"fields", spec.fields}});
+    }
   }
   if (!node.children.empty()) {
     nlohmann::json& children = json["children"] = nlohmann::json::array();

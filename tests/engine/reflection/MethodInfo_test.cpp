@@ -91,7 +91,8 @@ TEST_F(MethodInfoTest, ArgumentsConvertFromTextAndBetweenNumbers) {
   InvokeResult sum = Call("Calculator", *calc, "Sum3", {std::string("0.5"), 1, 1.5});
   ASSERT_TRUE(sum.Ok()) << sum.Error();
   EXPECT_FLOAT_EQ(std::any_cast<float>(sum.Value()), 3.0f);
-  InvokeResult all = Call("Calculator", *calc, "All4", {std::string("true"), std::string("1"), true, std::string("True")});
+  InvokeResult all =
+      Call("Calculator", *calc, "All4", {std::string("true"), std::string("1"), true, std::string("True")});
   ASSERT_TRUE(all.Ok()) << all.Error();
   EXPECT_TRUE(std::any_cast<bool>(all.Value()));
   InvokeResult mode = Call("Calculator", *calc, "Six", {1, 1, true, "text", std::string("1"), 2});

@@ -41,7 +41,9 @@ protected:
   }
   ~ResourcesTest() override { Resources::SetRoot({}); }
 
-  void Write(const std::string& relative, const std::string& content) { folder.Write("Resources/" + relative, content); }
+  void Write(const std::string& relative, const std::string& content) {
+    folder.Write("Resources/" + relative, content);
+  }
 
   TempFolder folder;
   std::filesystem::path root = folder.Path() / "Resources";
