@@ -49,11 +49,7 @@ void SceneObject::SetActive(bool active) {
 // is itself active. Hooks may change the hierarchy, so the walk re-checks the
 // state before every call and walks snapshots.
 void SceneObject::PropagateActivation(bool active) {
-  std::vector<Behaviour*> behaviours;
-  for (auto& c : _components) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
-  }
-  for (Behaviour* b : behaviours) {
+  for (Behaviour* b : World::BehavioursOf(*this)) {
     if (b->IsTornDown() || ActiveInHierarchy() != active) continue;
     if (active) {
       if (!b->_awoken) {

@@ -103,10 +103,16 @@ void World::PhaseStart() {
 
 void World::PhaseUpdate() {
   _phase = FramePhase::Update;
+  RunPerFrameHook("Update", &Behaviour::Update);
+}
+
+// Started behaviours only, on a snapshot of the update order: what is created
+// during the walk waits for the next frame, what is torn down is skipped.
+void World::RunPerFrameHook(const char* hook, void (Behaviour::*method)()) {
   std::vector<Behaviour*> order = BehavioursInOrder();
   for (Behaviour* b : order) {
     if (b->IsTornDown() || !b->_enableCalled || !b->_started) continue;
-    CallHook(*b, "Update", [b] { b->Update(); });
+    CallHook(*b, hook, [b, method] { (b->*method)(); });
   }
 }
 
@@ -121,11 +127,7 @@ void World::PhaseRoutines() {
 
 void World::PhaseLateUpdate() {
   _phase = FramePhase::LateUpdate;
-  std::vector<Behaviour*> order = BehavioursInOrder();
-  for (Behaviour* b : order) {
-    if (b->IsTornDown() || !b->_enableCalled || !b->_started) continue;
-    CallHook(*b, "LateUpdate", [b] { b->LateUpdate(); });
-  }
+  RunPerFrameHook("LateUpdate", &Behaviour::LateUpdate);
 }
 
 void World::PhaseRender() {
@@ -281,14 +283,17 @@ void World::TearDown(SceneObject& object) {
   if (owned) _graveyard.push_back(std::move(owned));
 }
 
+std::vector<Behaviour*> World::BehavioursOf(const SceneObject& object) {
+  std::vector<Behaviour*> behaviours;
+  for (auto& c : object._components) {
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+  }
+  return behaviours;
+}
+
 void World::RunDisableHooks(SceneObject& object) {
-  for (auto& c : std::vector<Component*>([&] {
-         std::vector<Component*> v;
-         for (auto& p : object._components) v.push_back(p.get());
-         return v;
-       }())) {
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (!b || b->IsTornDown()) continue;
+  for (Behaviour* b : BehavioursOf(object)) {
+    if (b->IsTornDown()) continue;
     b->StopAllRoutines();
     if (b->_enableCalled) {
       b->_enableCalled = false;
@@ -302,11 +307,8 @@ void World::RunDisableHooks(SceneObject& object) {
 }
 
 void World::RunDestroyHooks(SceneObject& object) {
-  std::vector<Component*> components;
-  for (auto& p : object._components) components.push_back(p.get());
-  for (Component* c : components) {
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (!b || b->IsTornDown()) continue;
+  for (Behaviour* b : BehavioursOf(object)) {
+    if (b->IsTornDown()) continue;
     b->StopAllRoutines();
     // Only behaviours that ever woke hear of their destruction.
     if (b->_awoken && !b->_destroyHookRan) {

@@ -86,6 +86,8 @@ private:
   void PhaseRender();
   void PhaseEndOfFrame();
   void PhaseTeardown();
+  void RunPerFrameHook(const char* hook, void (Behaviour::*method)());
+  static std::vector<Behaviour*> BehavioursOf(const SceneObject& object);
 
   // Hierarchy changes invalidate the cached update order.
   void HierarchyChanged() { ++_hierarchyVersion; }
