@@ -10,6 +10,7 @@
 //   HEventHandler::RegisterEvent(box, "CloseWindow", Corvel::Delegate<eMessageBoxButton>(this, &Popup::OnClose));
 //   HEventHandler::ExecuteEvent(box, "CloseWindow", eMessageBoxButton::OK);
 //   HEventHandler::ExecuteDelayedEvent(HEvents::OnTouchUp);
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,24 +61,29 @@ public:
   // ----- firing
   template <class... A>
   static void ExecuteEvent(std::string_view eventName, const A&... args) {
-    Call<std::decay_t<A>...>(GlobalHandlers(eventName), args...);
+    Call<std::decay_t<const A>...>(GlobalHandlers(eventName), args...);
   }
   template <class... A>
   static void ExecuteEvent(const Corvel::EngineObject* obj, std::string_view eventName, const A&... args) {
-    Call<std::decay_t<A>...>(EntityHandlers(obj, eventName), args...);
+    Call<std::decay_t<const A>...>(EntityHandlers(obj, eventName), args...);
   }
 
   // Fires at the scheduler's next step (HScheduler::Schedule(0, …)); the
   // arguments are copied now, the chain is looked up when the call runs.
   template <class... A>
   static void ExecuteDelayedEvent(std::string_view eventName, const A&... args) {
-    ScheduleNextStep([name = std::string(eventName), packed = std::tuple<std::decay_t<A>...>(args...)] {
+    ScheduleNextStep([name = std::string(eventName), packed = std::tuple<std::decay_t<const A>...>(args...)] {
       std::apply([&](const auto&... a) { ExecuteEvent(name, a...); }, packed);
     });
   }
   template <class... A>
   static void ExecuteDelayedEvent(const Corvel::EngineObject* obj, std::string_view eventName, const A&... args) {
-    ScheduleNextStep([obj, name = std::string(eventName), packed = std::tuple<std::decay_t<A>...>(args...)] {
+    // The object's life record: one destroyed before the step fires nothing,
+    // even when a new object has taken its address.
+    auto life = obj ? obj->Life() : nullptr;
+    auto packed = std::tuple<std::decay_t<const A>...>(args...);
+    ScheduleNextStep([obj, life, name = std::string(eventName), packed = std::move(packed)] {
+      if (life && life->target != obj) return;
       std::apply([&](const auto&... a) { ExecuteEvent(obj, name, a...); }, packed);
     });
   }
@@ -97,12 +103,6 @@ public:
   // Forgets every entity event of every object, keeps the global ones, then
   // fires the global "OnEventHandlerClear".
   static void ClearTable();
-
-  // Handlers under a name now (0 for a missing name), for checks and tests.
-  static std::size_t HandlerCount(std::string_view eventName);
-  static std::size_t HandlerCount(const Corvel::EngineObject* obj, std::string_view eventName);
-  // Whether `obj` has a table at all (it may be empty).
-  static bool HasEntityTable(const Corvel::EngineObject* obj);
 
 private:
   using Snapshot = std::shared_ptr<const HEventChain::Handlers>;

@@ -1,0 +1,20 @@
+#include "framework/schedule/HSingleton.h"
+
+namespace Halvorn {
+
+std::string HSingletonObjectName(const std::type_info& type) {
+  std::string name = Corvel::DemangledName(type);
+  std::string dotted;
+  dotted.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+      dotted += '.';
+      ++i;
+    } else {
+      dotted += name[i];
+    }
+  }
+  return dotted;
+}
+
+} // namespace Halvorn
