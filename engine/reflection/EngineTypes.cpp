@@ -1,7 +1,10 @@
 #include "engine/reflection/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Corvel {
 
@@ -10,6 +13,9 @@ namespace Corvel {
 void RegisterEngineTypes() {
   TypeRegistry& registry = TypeRegistry::Instance();
   registry.Register<Transform>("Transform");
+  RegisterUiTypes();
+  RegisterAudioTypes();
+  RegisterRenderTypes();
 }
 
 } // namespace Corvel

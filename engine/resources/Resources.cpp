@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioClipImporter.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/Demangle.h"
 #include "engine/resources/ResourcePath.h"
@@ -22,7 +23,9 @@ namespace {
 
 struct ResourceStore {
   std::optional<std::filesystem::path> root;
-  std::vector<std::pair<std::string, Resources::Importer>> importers{{".json", &TemplateResource::ImportJson}};
+  std::vector<std::pair<std::string, Resources::Importer>> importers{{".json", &TemplateResource::ImportJson},
+                                                                     {".wav", &AudioClipImporter::Import},
+                                                                     {".ogg", &AudioClipImporter::Import}};
   std::unordered_map<std::string, std::shared_ptr<Resource>> cache;
 };
 
@@ -115,12 +118,22 @@ std::shared_ptr<Resource> Resources::LoadResource(std::string_view path) {
   return resource;
 }
 
+bool Resources::Exists(std::string_view path) {
+  if (ResourcePath::Problem(path)) return false;
+  std::string key(path);
+  return Store().cache.contains(key) || FindFile(key).has_value();
+}
+
 SceneObject* Resources::InstantiateTemplate(std::string_view path, SceneObject* parent) {
   std::shared_ptr<TemplateResource> resource = Load<TemplateResource>(path);
   return resource ? resource->Get().Instantiate(parent) : nullptr;
 }
 
 void Resources::ClearCache() { Store().cache.clear(); }
+
+void Resources::UnloadUnused() {
+  std::erase_if(Store().cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
 
 void Resources::ReportWrongClass(std::string_view path, const Resource& resource, const std::type_info& wanted) {
   Log::Error("Resources.Load: '{0}' is a {1}, not a {2}", path, ShortTypeName(typeid(resource)), ShortTypeName(wanted));

@@ -49,7 +49,15 @@ public:
   static SceneObject* InstantiateTemplate(std::string_view path, SceneObject* parent = nullptr);
 
   static std::shared_ptr<Resource> LoadResource(std::string_view path);
+  // Whether a load of `path` would find a file (or a cached resource),
+  // without loading it or logging anything: for callers whose missing
+  // content is silent by design (the sound manager's clips). A refused path
+  // is not there.
+  static bool Exists(std::string_view path);
   static void ClearCache();
+  // Forgets the cached resources that nobody else holds; held ones stay, so
+  // loading them again gives the same object.
+  static void UnloadUnused();
 
 private:
   static void ReportWrongClass(std::string_view path, const Resource& resource, const std::type_info& wanted);

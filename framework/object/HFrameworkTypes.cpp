@@ -7,6 +7,7 @@
 #include "framework/scene/HSceneManager.h"
 #include "framework/schedule/HEventTimer.h"
 #include "framework/schedule/HScheduler.h"
+#include "framework/window/HFrameworkUiTypes.h"
 
 namespace Halvorn {
 
@@ -24,6 +25,7 @@ void RegisterFrameworkTypes() {
   registry.Register<HEventTimer>("HEventTimer")
       .Field("Duration", &HEventTimer::Duration)
       .Field("EventName", &HEventTimer::EventName);
+  RegisterFrameworkUiTypes();
 }
 
 } // namespace Halvorn

@@ -13,8 +13,9 @@
 
 namespace ZarvoTest {
 
-inline constexpr std::array<const char*, 6> kTestEventNames = {"A", "B", "C", "D", "OnEventHandlerClear",
-                                                                "OnTouchUp"};
+inline constexpr std::array<const char*, 10> kTestEventNames = {
+    "A", "B", "C", "D", "OnEventHandlerClear", "OnTouchUp", "OnTouchDown", "OnTouchDrag", "OnTouchClick",
+    "OnGameObjectAssetLoaded"};
 
 class FrameworkFixture : public WorldFixture {
 protected:

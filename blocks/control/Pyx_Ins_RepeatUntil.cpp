@@ -1,0 +1,10 @@
+#include "blocks/control/Pyx_Ins_RepeatUntil.h"
+
+#include "blocks/model/Pyx_Truth.h"
+
+void Pyx_Ins_RepeatUntil::Function() {
+  _input0 = Input0();
+  _value = StringOf(_input0.Get());
+  if (!Pyx_Truth::IsTrue(_value)) ExecuteSection(0);
+  else ExecuteNextInstruction();
+}

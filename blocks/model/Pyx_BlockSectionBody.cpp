@@ -1,0 +1,54 @@
+#include "blocks/model/Pyx_BlockSectionBody.h"
+
+#include "blocks/interfaces/I_Pyx_Block.h"
+#include "blocks/interfaces/I_Pyx_BlockLayout.h"
+#include "blocks/interfaces/I_Pyx_BlockSection.h"
+#include "blocks/interfaces/I_Pyx_Spot.h"
+#include "blocks/model/Pyx_HighlightShadow.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+
+void Pyx_BlockSectionBody::Awake() {
+  _rectTransform = dynamic_cast<Corvel::RectTransform*>(GetTransform());
+  Corvel::SceneObject* parent = Owner()->Parent();
+  if (parent) {
+    _section = parent->GetComponent<I_Pyx_BlockSection>();
+    _blockSection = _section;
+    if (parent->Parent()) _blockLayout = parent->Parent()->GetComponent<I_Pyx_BlockLayout>();
+  }
+  _image = GetComponent<Corvel::Image>();
+  if (_image) {
+    _image->SetType(Corvel::ImageType::Sliced);
+    _image->SetPixelsPerUnitMultiplier(2);
+  }
+  _childBlocksArray.clear();
+  _childBlocksCount = 0;
+  _spot = GetComponent<I_Pyx_Spot>();
+}
+
+I_Pyx_Spot* Pyx_BlockSectionBody::Spot() {
+  if (!_spot) _spot = GetComponent<I_Pyx_Spot>();
+  return _spot.Get();
+}
+
+// A block already marked for destruction is no longer part of the program,
+// even though it stays a child until the end of the frame.
+void Pyx_BlockSectionBody::UpdateChildBlocksList() {
+  _childBlocksArray.clear();
+  for (const auto& child : Owner()->Children()) {
+    if (child->IsTornDown() || child->IsDestroyRequested()) continue;
+    if (auto* block = child->GetComponent<I_Pyx_Block>()) _childBlocksArray.emplace_back(block);
+  }
+  _childBlocksCount = static_cast<int>(_childBlocksArray.size());
+}
+
+Corvel::Vector2 Pyx_BlockSectionBody::Size() const {
+  return _rectTransform ? _rectTransform->Size() : Corvel::Vector2{0, 0};
+}
+
+Corvel::Shadow* Pyx_BlockSectionBody::Shadow() {
+  if (!_shadow) _shadow = Pyx_HighlightShadow::GetOrCreate(*Owner());
+  return _shadow.Get();
+}

@@ -1,0 +1,35 @@
+#include "blocks/model/Pyx_BlockSectionHeader_InputField.h"
+
+#include "blocks/interfaces/I_Pyx_Spot.h"
+#include "blocks/model/Pyx_ItemSize.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/InputField.h"
+
+Corvel::Vector2 Pyx_BlockSectionHeader_InputField::Size() const { return Pyx_ItemSize::Of(GetTransform()); }
+
+I_Pyx_Spot* Pyx_BlockSectionHeader_InputField::Spot() { return GetComponent<I_Pyx_Spot>(); }
+
+Corvel::InputField* Pyx_BlockSectionHeader_InputField::Field() {
+  if (!_inputField) _inputField = GetComponent<Corvel::InputField>();
+  return _inputField.Get();
+}
+
+void Pyx_BlockSectionHeader_InputField::OnEnable() {
+  UpdateValues();
+  if (Corvel::InputField* field = Field()) {
+    field->onValueChanged.AddListener({this, &Pyx_BlockSectionHeader_InputField::OnTextChanged});
+  }
+}
+
+void Pyx_BlockSectionHeader_InputField::Start() { UpdateValues(); }
+
+void Pyx_BlockSectionHeader_InputField::OnDisable() {
+  if (Corvel::InputField* field = Field()) field->onValueChanged.RemoveAllListeners();
+}
+
+void Pyx_BlockSectionHeader_InputField::OnTextChanged(const std::string&) { UpdateValues(); }
+
+void Pyx_BlockSectionHeader_InputField::UpdateValues() {
+  Corvel::InputField* field = Field();
+  _values = Pyx_InputValues::FromText(field ? field->GetText() : std::string());
+}

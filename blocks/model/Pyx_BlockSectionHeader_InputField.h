@@ -1,0 +1,39 @@
+#pragma once
+// A literal typed into a block. Its values are recomputed when it is
+// enabled, before its first frame and on every change of the text; reading
+// them costs nothing. When it is disabled, it clears every listener of the
+// field's change event, those of other components included.
+#include "blocks/interfaces/I_Pyx_BlockSectionHeaderInput.h"
+#include "blocks/interfaces/I_Pyx_BlockSectionHeaderItem.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Corvel {
+class InputField;
+}
+
+class Pyx_BlockSectionHeader_InputField : public Corvel::Behaviour,
+                                           public I_Pyx_BlockSectionHeaderItem,
+                                           public I_Pyx_BlockSectionHeaderInput {
+public:
+  Corvel::Transform* Transform() override { return GetTransform(); }
+  Corvel::Vector2 Size() const override;
+  I_Pyx_Spot* Spot() override;
+  float FloatValue() override { return _values.floatValue; }
+  std::string StringValue() override { return _values.stringValue; }
+  Pyx_InputValues InputValues() override { return _values; }
+  void UpdateValues() override;
+
+  Corvel::InputField* Field();
+
+protected:
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+
+private:
+  void OnTextChanged(const std::string& text);
+
+  Corvel::Ref<Corvel::InputField> _inputField;
+  Pyx_InputValues _values;
+};

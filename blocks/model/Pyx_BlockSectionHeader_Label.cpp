@@ -1,0 +1,5 @@
+#include "blocks/model/Pyx_BlockSectionHeader_Label.h"
+
+#include "blocks/model/Pyx_ItemSize.h"
+
+Corvel::Vector2 Pyx_BlockSectionHeader_Label::Size() const { return Pyx_ItemSize::Of(GetTransform()); }

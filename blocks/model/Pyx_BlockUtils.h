@@ -1,0 +1,23 @@
+#pragma once
+// Operations on whole blocks that several parts of the block engine share.
+#include "blocks/model/BlockTypeEnum.h"
+
+namespace Corvel {
+class SceneObject;
+}
+class I_Pyx_Block;
+class I_Pyx_Instruction;
+class I_Pyx_InstructionBase;
+
+class Pyx_BlockUtils {
+public:
+  // A trigger's stack leaves the execution manager first, so it never runs
+  // again; the block goes at the end of the frame.
+  static void RemoveBlock(I_Pyx_Block* block);
+  // The instruction of the nearest enclosing block of `blockType`, walking
+  // up through the bodies the block is nested in; null once the walk reaches
+  // a block that sits in no body (a trigger, a block free on the canvas).
+  static I_Pyx_Instruction* GetParentInstructionOfType(I_Pyx_InstructionBase* instruction, BlockTypeEnum blockType);
+  // Block templates are made by the game's authors; nothing is made at run time.
+  static Corvel::SceneObject* CreatePrefab(I_Pyx_Block* block);
+};

@@ -1,0 +1,31 @@
+#include "blocks/model/Pyx_BlockVerticalLayout.h"
+
+#include <algorithm>
+
+#include "blocks/interfaces/I_Pyx_BlockSection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+void Pyx_BlockVerticalLayout::Awake() {
+  _rectTransform = dynamic_cast<Corvel::RectTransform*>(GetTransform());
+  CollectSections();
+}
+
+void Pyx_BlockVerticalLayout::CollectSections() {
+  _sectionsArray.clear();
+  for (const auto& child : Owner()->Children()) {
+    if (child->IsTornDown()) continue;
+    if (auto* section = child->GetComponent<I_Pyx_BlockSection>()) _sectionsArray.emplace_back(section);
+  }
+}
+
+Corvel::Vector2 Pyx_BlockVerticalLayout::Size() const {
+  Corvel::Vector2 size{0, 0};
+  for (const auto& section : _sectionsArray) {
+    if (!section) continue;
+    Corvel::Vector2 s = section->Size();
+    size.x = std::max(size.x, s.x);
+    size.y += s.y;
+  }
+  return size;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The size of a header item: its rectangle's size, nothing for an object
+// without a rectangle.
+#include "engine/math/Vector2.h"
+
+namespace Corvel {
+class Transform;
+}
+
+namespace Pyx_ItemSize {
+
+Corvel::Vector2 Of(const Corvel::Transform* transform);
+
+} // namespace Pyx_ItemSize

@@ -1,0 +1,38 @@
+#include "blocks/model/Pyx_ProgrammingEnv.h"
+
+#include "blocks/interfaces/I_Pyx_Block.h"
+#include "blocks/interfaces/I_Pyx_TargetObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+
+void Pyx_ProgrammingEnv::Awake() {
+  _transform = GetTransform();
+  _rectTransform = dynamic_cast<Corvel::RectTransform*>(GetTransform());
+  ResolveTargetObject();
+  UpdateBlocksList();
+}
+
+void Pyx_ProgrammingEnv::OnEnable() { ResolveTargetObject(); }
+
+void Pyx_ProgrammingEnv::ResolveTargetObject() {
+  if (targetActor) _targetObject = targetActor->GetComponent<I_Pyx_TargetObject>();
+}
+
+void Pyx_ProgrammingEnv::UpdateBlocksList() {
+  _blocksList.clear();
+  for (const auto& child : Owner()->Children()) {
+    if (child->IsTornDown() || child->IsDestroyRequested() || !child->ActiveSelf()) continue;
+    if (auto* block = child->GetComponent<I_Pyx_Block>()) _blocksList.emplace_back(block);
+  }
+}
+
+void Pyx_ProgrammingEnv::ClearBlocks() {
+  std::vector<Corvel::SceneObject*> doomed;
+  for (const auto& child : Owner()->Children()) {
+    if (child->IsTornDown() || !child->ActiveSelf()) continue;
+    if (child->GetComponent<I_Pyx_Block>()) doomed.push_back(child.get());
+  }
+  for (Corvel::SceneObject* object : doomed) Owner()->GetWorld().Destroy(object);
+  UpdateBlocksList();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The coding canvas's area whose direct children are the top-level blocks.
+// Its target actor is the object that the programs built here drive.
+#include "blocks/interfaces/I_Pyx_Block.h"
+#include "blocks/interfaces/I_Pyx_ProgrammingEnv.h"
+#include "blocks/interfaces/I_Pyx_TargetObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Corvel {
+class RectTransform;
+class SceneObject;
+}
+
+class Pyx_ProgrammingEnv : public Corvel::Behaviour, public I_Pyx_ProgrammingEnv {
+public:
+  Corvel::Transform* Transform() override { return GetTransform(); }
+  const Pyx_RefArray<I_Pyx_Block>& BlocksList() const override { return _blocksList; }
+  I_Pyx_TargetObject* TargetObject() override { return _targetObject.Get(); }
+  // The active direct children that are blocks, leaving out those already
+  // marked for destruction (a cleared canvas holds them until the frame ends).
+  void UpdateBlocksList() override;
+  // Destroys every active top-level block; the blocks go at the end of the frame.
+  void ClearBlocks() override;
+
+  Corvel::Ref<Corvel::SceneObject> targetActor;
+
+protected:
+  void Awake() override;
+  void OnEnable() override;
+
+private:
+  void ResolveTargetObject();
+
+  Corvel::Ref<Corvel::Transform> _transform;
+  Corvel::Ref<Corvel::RectTransform> _rectTransform;
+  Corvel::Ref<I_Pyx_TargetObject> _targetObject;
+  Pyx_RefArray<I_Pyx_Block> _blocksList;
+};

@@ -1,0 +1,270 @@
+#include "engine/platform/desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/platform/desktop/SceneShaders.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkyMaterial.h"
+
+namespace Corvel::Desktop {
+
+namespace {
+
+// Half the diagonal of the unit cube: the farthest any primitive reaches
+// from its centre before scaling.
+constexpr float kPrimitiveRadius = 0.8661f;
+// Without a light the scene is still readable: light from above and in front.
+constexpr Vector3 kDefaultToLight{0.3f, 0.85f, -0.45f};
+constexpr Color kDefaultAmbient{0.45f, 0.47f, 0.52f, 1.0f};
+
+Matrix4x4 WorldMatrix(const Transform& t) {
+  Matrix4x4 local = Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+  const Transform* parent = t.Parent();
+  return parent ? WorldMatrix(*parent) * local : local;
+}
+
+void SetColor(GLint location, Color c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
+
+float ColumnLength(const float* m, int column) {
+  const float* c = m + column * 4;
+  return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+}
+
+// The first camera usually clears the whole screen itself; only when it
+// does not is the screen cleared first.
+bool CoversScreen(const Camera& camera) {
+  bool clears = camera.ClearFlags() == CameraClearFlags::Skybox || camera.ClearFlags() == CameraClearFlags::SolidColor;
+  return clears && camera.ViewportRect() == Rect{0, 0, 1, 1};
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer()
+    : _meshProgram("mesh", SceneShaders::kMeshVertex, SceneShaders::kMeshFragment),
+      _shadowProgram("shadow", SceneShaders::kShadowVertex, SceneShaders::kShadowFragment),
+      _skyProgram("sky", SceneShaders::kSkyVertex, SceneShaders::kSkyFragment) {
+  glGenVertexArrays(1, &_emptyVertexArray);
+  glGenTextures(1, &_shadowTexture);
+  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float outsideIsLit[4] = {1, 1, 1, 1};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, outsideIsLit);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &_shadowFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+SceneRenderer::~SceneRenderer() {
+  glDeleteFramebuffers(1, &_shadowFramebuffer);
+  glDeleteTextures(1, &_shadowTexture);
+  glDeleteVertexArrays(1, &_emptyVertexArray);
+}
+
+void SceneRenderer::Draw(int width, int height) {
+  _drawCalls = 0;
+  std::vector<Camera*> cameras = Camera::AllCameras();
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (cameras.empty() || !CoversScreen(*cameras.front())) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  if (cameras.empty()) return;
+  Gather();
+  DrawShadowMap();
+  for (const Camera* camera : cameras) DrawCamera(*camera, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width, height);
+}
+
+void SceneRenderer::Gather() {
+  _gathered.clear();
+  for (const MeshRenderer* renderer : World::Current().FindObjectsOfType<MeshRenderer>()) {
+    if (!renderer->IsVisible()) continue;
+    Matrix4x4 world = WorldMatrix(*renderer->GetTransform());
+    _gathered.push_back({MeshInstance::Make(world, renderer->GetColor(), renderer->ReceiveShadows()), renderer->Mesh(),
+                         renderer->Owner()->Layer(), renderer->CastShadows()});
+  }
+  const Light* light = Light::Main();
+  if (light) {
+    _toLight = -light->Direction().Normalized();
+    Color c = light->GetColor();
+    float i = light->Intensity();
+    _lightColor = {c.r * i, c.g * i, c.b * i, 1};
+    _ambient = light->AmbientColor();
+    _shadowStrength = light->ShadowStrength();
+  } else {
+    _toLight = kDefaultToLight.Normalized();
+    _lightColor = {0.7f, 0.7f, 0.7f, 1};
+    _ambient = kDefaultAmbient;
+    _shadowStrength = 0;
+  }
+}
+
+// The light's view looks along its direction; an orthographic box around
+// every gathered mesh makes the shadow map cover the scene and no more.
+void SceneRenderer::DrawShadowMap() {
+  _hasShadows = false;
+  if (_shadowStrength <= 0 || _gathered.empty() || !_shadowProgram.IsValid()) return;
+  // Across the light only the casters matter: their shadows fall straight
+  // along it. Along the light the receivers count too, so the ground below
+  // the board lies inside the depth range.
+  Matrix4x4 lightView = Matrix4x4::Rotate(Quaternion::LookRotation(-_toLight).Inverse());
+  Vector3 min{1e30f, 1e30f, 1e30f}, max{-1e30f, -1e30f, -1e30f};
+  float nearZ = 1e30f, farZ = -1e30f;
+  for (const GatheredMesh& g : _gathered) {
+    const float* m = g.instance.model;
+    float radius = kPrimitiveRadius * std::max({ColumnLength(m, 0), ColumnLength(m, 1), ColumnLength(m, 2)});
+    Vector3 centre = lightView.MultiplyPoint3x4({m[12], m[13], m[14]});
+    nearZ = std::min(nearZ, centre.z - radius);
+    farZ = std::max(farZ, centre.z + radius);
+    if (!g.castShadows) continue;
+    min = Vector3::Min(min, centre - Vector3::One() * radius);
+    max = Vector3::Max(max, centre + Vector3::One() * radius);
+  }
+  if (min.x > max.x) return;  // nothing casts
+  _lightViewProjection = Matrix4x4::Orthographic(min.x, max.x, min.y, max.y, nearZ - 1, farZ + 1) * lightView;
+
+  for (auto& batch : _batches) batch.clear();
+  for (const GatheredMesh& g : _gathered) {
+    if (g.castShadows) _batches[static_cast<std::size_t>(g.mesh)].push_back(g.instance);
+  }
+  _hasShadows = true;
+  // Shadows depend on the light and the casters, not on the cameras: while
+  // nothing that casts has moved, last frame's map still holds.
+  if (_shadowValid && _lightViewProjection.m == _shadowLight.m && _batches == _shadowBatches) return;
+  _shadowLight = _lightViewProjection;
+  _shadowBatches = _batches;
+  _shadowValid = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Both faces cast (a plane has only one), pushed back a little against acne.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  _shadowProgram.Use();
+  glUniformMatrix4fv(_shadowProgram.Uniform("uLightViewProjection"), 1, GL_FALSE, _lightViewProjection.m.data());
+  for (PrimitiveMesh kind : AllPrimitiveMeshes()) {
+    const auto& batch = _batches[static_cast<std::size_t>(kind)];
+    if (batch.empty()) continue;
+    _buffers.Draw(kind, batch);
+    ++_drawCalls;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, int width, int height) {
+  Rect pixels = camera.PixelRect();
+  auto x = static_cast<GLint>(std::lround(pixels.x));
+  auto y = static_cast<GLint>(std::lround(pixels.y));
+  auto w = static_cast<GLsizei>(std::lround(pixels.width));
+  auto h = static_cast<GLsizei>(std::lround(pixels.height));
+  if (w <= 0 || h <= 0 || x >= width || y >= height) return;
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+  Clear(camera);
+  DrawMeshes(camera, viewProjection);
+  DrawSky(camera);
+}
+
+void SceneRenderer::Clear(const Camera& camera) {
+  glDepthMask(GL_TRUE);
+  switch (camera.ClearFlags()) {
+    case CameraClearFlags::Nothing: return;
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); return;
+    case CameraClearFlags::SolidColor:
+    case CameraClearFlags::Skybox: break;
+  }
+  Color background = camera.BackgroundColor();
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// After the meshes, on the far plane, so only pixels no mesh covers pay for
+// the sky's shading.
+void SceneRenderer::DrawSky(const Camera& camera) {
+  auto sky = camera.ClearFlags() == CameraClearFlags::Skybox ? camera.Sky() : nullptr;
+  if (!sky || !_skyProgram.IsValid()) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  _skyProgram.Use();
+  const Transform* t = camera.GetTransform();
+  float tanY = camera.Orthographic() ? 0.0f : std::tan(camera.FieldOfView() * Mathf::kDeg2Rad * 0.5f);
+  float tanX = tanY * camera.Aspect();
+  Vector3 forward = t->Forward(), right = t->Right() * tanX, up = t->Up() * tanY;
+  glUniform3f(_skyProgram.Uniform("uForward"), forward.x, forward.y, forward.z);
+  glUniform3f(_skyProgram.Uniform("uRight"), right.x, right.y, right.z);
+  glUniform3f(_skyProgram.Uniform("uUp"), up.x, up.y, up.z);
+  SetColor(_skyProgram.Uniform("uTop"), sky->Top());
+  SetColor(_skyProgram.Uniform("uHorizon"), sky->Horizon());
+  SetColor(_skyProgram.Uniform("uBottom"), sky->Bottom());
+  glBindVertexArray(_emptyVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  ++_drawCalls;
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+}
+
+void SceneRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection) {
+  if (!_meshProgram.IsValid()) return;
+  for (auto& batch : _batches) batch.clear();
+  for (const GatheredMesh& g : _gathered) {
+    if (camera.DrawsLayer(g.layer)) _batches[static_cast<std::size_t>(g.mesh)].push_back(g.instance);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  // The world is left-handed, so faces seen from outside wind clockwise.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  _meshProgram.Use();
+  glUniformMatrix4fv(_meshProgram.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+  glUniformMatrix4fv(_meshProgram.Uniform("uLightViewProjection"), 1, GL_FALSE, _lightViewProjection.m.data());
+  glUniform3f(_meshProgram.Uniform("uToLight"), _toLight.x, _toLight.y, _toLight.z);
+  glUniform3f(_meshProgram.Uniform("uLightColor"), _lightColor.r, _lightColor.g, _lightColor.b);
+  glUniform3f(_meshProgram.Uniform("uAmbient"), _ambient.r, _ambient.g, _ambient.b);
+  glUniform1f(_meshProgram.Uniform("uShadowStrength"), _hasShadows ? _shadowStrength : 0.0f);
+  glUniform1i(_meshProgram.Uniform("uShadows"), _hasShadows ? 1 : 0);
+  glUniform2f(_meshProgram.Uniform("uShadowTexel"), 1.5f / kShadowMapSize, 1.5f / kShadowMapSize);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+  glUniform1i(_meshProgram.Uniform("uShadowMap"), 0);
+  for (PrimitiveMesh kind : AllPrimitiveMeshes()) {
+    const auto& batch = _batches[static_cast<std::size_t>(kind)];
+    if (batch.empty()) continue;
+    _buffers.Draw(kind, batch);
+    ++_drawCalls;
+  }
+  glDisable(GL_CULL_FACE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+} // namespace Corvel::Desktop

@@ -1,0 +1,50 @@
+#pragma once
+// Draws the canvases over the 3D picture from their draw lists
+// (engine/ui/CanvasDrawList.h), bottom unit first: images as colour or
+// picture quads (nine-sliced where asked), text from the glyph atlas,
+// effects, selections and carets in the list's order, each clipped to its
+// masks. The list does the UI's thinking; this only makes quads of it.
+// Quads are drawn into the UI layer only when they changed since the last
+// frame; the layer is laid over every frame (UiLayer.h).
+#include <array>
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/platform/desktop/GlyphAtlas.h"
+#include "engine/platform/desktop/PictureCache.h"
+#include "engine/platform/desktop/TextShaper.h"
+#include "engine/platform/desktop/UiBatcher.h"
+#include "engine/platform/desktop/UiLayer.h"
+#include "engine/ui/CanvasDrawList.h"
+
+namespace Corvel::Desktop {
+
+class UiRenderer {
+public:
+  UiRenderer();
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  void Draw(World& world, int width, int height);
+  // Draws of the last frame: the composite, plus the batches when redrawn.
+  int DrawCalls() const { return _drawCalls; }
+  std::size_t QuadCount() const { return _batcher.QuadCount(); }
+
+private:
+  void Emit(const std::vector<CanvasDrawList>& lists);
+  void EmitImage(const DrawItem& item, const UiClip& clip);
+  void EmitSliced(const DrawItem& item, const UiClip& clip, const Picture& picture);
+  void EmitText(const DrawItem& item, const UiClip& clip);
+  void EmitPlain(const DrawItem& item, const UiClip& clip);
+
+  GlyphAtlas _atlas;
+  TextShaper _shaper{_atlas};
+  PictureCache _pictures;
+  UiBatcher _batcher;
+  UiLayer _layer;
+  std::uint64_t _layerAtlasGeneration = 0;
+  int _drawCalls = 0;
+};
+
+} // namespace Corvel::Desktop

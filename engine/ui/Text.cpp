@@ -1,0 +1,96 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
+
+namespace Corvel {
+
+void Text::SetText(std::string text) {
+  if (text == _text) return;
+  _text = std::move(text);
+  Changed();
+}
+
+void Text::SetFontName(std::string name) {
+  _fontName = std::move(name);
+  _font = nullptr;
+  Changed();
+}
+
+void Text::SetFontStyle(FontStyle style) {
+  _fontStyle = style;
+  _font = nullptr;
+  Changed();
+}
+
+void Text::SetFontSize(int size) {
+  _fontSize = std::max(size, 1);
+  _font = nullptr;
+  Changed();
+}
+
+void Text::SetLineSpacing(float spacing) {
+  _lineSpacing = spacing;
+  Changed();
+}
+
+void Text::SetAlignment(TextAnchor alignment) {
+  _alignment = alignment;
+  _layoutValid = false;
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+  _horizontalOverflow = mode;
+  Changed();
+}
+
+void Text::Changed() {
+  _layoutValid = false;
+  _preferredWidth = -1.0f;
+  SetLayoutDirty();
+}
+
+const Font& Text::GetFont() const {
+  FontLibrary& library = FontLibrary::Instance();
+  if (!_font || _fontGeneration != library.Generation()) {
+    _font = &library.Get(_fontName, _fontStyle, _fontSize);
+    _fontGeneration = library.Generation();
+    _layoutValid = false;
+    _preferredWidth = -1.0f;
+  }
+  return *_font;
+}
+
+float Text::PreferredWidth() const {
+  const Font& font = GetFont();
+  if (_preferredWidth >= 0.0f) return _preferredWidth;
+  float widest = 0.0f;
+  for (const TextLine& line : TextLayout::BreakLines(font, _text, 0.0f)) widest = std::max(widest, line.width);
+  _preferredWidth = widest;
+  return widest;
+}
+
+float Text::PreferredHeight() const { return Layout().Height(); }
+
+const TextLayout& Text::Layout() const {
+  const Font& font = GetFont();
+  RectTransform* rect = GetRectTransform();
+  Rect area = rect ? rect->GetRect() : Rect{};
+  if (_layoutValid && area == _layoutRect) return _layout;
+  TextLayoutSettings settings{area, _alignment, _horizontalOverflow == HorizontalWrapMode::Wrap, _lineSpacing};
+  _layout = TextLayout::Build(font, _text, settings);
+  _layoutRect = area;
+  _layoutValid = true;
+  return _layout;
+}
+
+float Text::MinSize(RectAxis) const { return 0.0f; }
+
+float Text::PreferredSize(RectAxis axis) const {
+  return axis == RectAxis::Horizontal ? PreferredWidth() : PreferredHeight();
+}
+
+float Text::FlexibleSize(RectAxis) const { return -1.0f; }
+
+} // namespace Corvel

@@ -1,0 +1,94 @@
+#pragma once
+// A text label: a UTF-8 string drawn in a font (a name from FontLibrary, the
+// Nanum Gothic by default), size, style, colour, alignment, line spacing,
+// wrapping and vertical overflow. Its preferred width is the widest line
+// unwrapped, its preferred height the lines it takes wrapped at its current
+// width, both measured with the real font. An input field marks its caret
+// and selection on the text it drives (TextCaret), for the renderer.
+#include <cstdint>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
+
+namespace Corvel {
+
+enum class HorizontalWrapMode : std::int32_t { Wrap = 0, Overflow = 1 };
+enum class VerticalWrapMode : std::int32_t { Truncate = 0, Overflow = 1 };
+
+// Positions count code points of the shown text.
+struct TextCaret {
+  bool active = false;        // an input field is editing this text
+  bool visible = false;       // the caret is in the on phase of its blink
+  std::size_t position = 0;
+  std::size_t selectionBegin = 0;
+  std::size_t selectionEnd = 0;
+  Color caretColor{0.196f, 0.196f, 0.196f, 1.0f};
+  Color selectionColor{0.659f, 0.808f, 1.0f, 0.753f};
+  float caretWidth = 1.0f;
+};
+
+class Text : public Graphic, public ILayoutElement {
+public:
+  static constexpr Color kDefaultColor{0.196f, 0.196f, 0.196f, 1.0f};
+  static constexpr int kDefaultFontSize = 14;
+
+  Text() { _color = kDefaultColor; }
+
+  const std::string& GetText() const { return _text; }
+  void SetText(std::string text);
+  const std::string& FontName() const { return _fontName; }
+  void SetFontName(std::string name);
+  FontStyle GetFontStyle() const { return _fontStyle; }
+  void SetFontStyle(FontStyle style);
+  int FontSize() const { return _fontSize; }
+  void SetFontSize(int size);
+  float LineSpacing() const { return _lineSpacing; }
+  void SetLineSpacing(float spacing);
+  TextAnchor Alignment() const { return _alignment; }
+  void SetAlignment(TextAnchor alignment);
+  HorizontalWrapMode HorizontalOverflow() const { return _horizontalOverflow; }
+  void SetHorizontalOverflow(HorizontalWrapMode mode);
+  VerticalWrapMode VerticalOverflow() const { return _verticalOverflow; }
+  void SetVerticalOverflow(VerticalWrapMode mode) { _verticalOverflow = mode; }
+
+  const Font& GetFont() const;
+  float PreferredWidth() const;
+  float PreferredHeight() const;
+  // The lines in the current rectangle; cached until the text, its settings
+  // or the rectangle change.
+  const TextLayout& Layout() const;
+
+  const TextCaret& Caret() const { return _caret; }
+  void SetCaret(const TextCaret& caret) { _caret = caret; }
+
+  float MinSize(RectAxis axis) const override;
+  float PreferredSize(RectAxis axis) const override;
+  float FlexibleSize(RectAxis axis) const override;
+
+private:
+  void Changed();
+
+  std::string _text;
+  std::string _fontName{kDefaultFontName};
+  FontStyle _fontStyle = FontStyle::Normal;
+  int _fontSize = kDefaultFontSize;
+  float _lineSpacing = 1.0f;
+  TextAnchor _alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
+  TextCaret _caret;
+
+  mutable const Font* _font = nullptr;
+  mutable std::uint64_t _fontGeneration = 0;
+  mutable TextLayout _layout;
+  mutable bool _layoutValid = false;
+  mutable Rect _layoutRect;
+  mutable float _preferredWidth = -1.0f;
+};
+
+} // namespace Corvel

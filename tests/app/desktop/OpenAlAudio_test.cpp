@@ -1,0 +1,156 @@
+// The OpenAL path with a generated tone. OpenAL Soft fixes its back end at
+// the first call of a process, so each case plays in a child process of its
+// own (a gtest death test) and reports by its exit code. The mixers run in
+// real time; the children wait for them with a deadline, not a fixed sleep.
+#include "engine/platform/desktop/OpenAlAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "engine/audio/AudioClipImporter.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ToneGenerator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "support/TempFolder.h"
+
+using namespace Corvel;
+using namespace Corvel::Desktop;
+using namespace ZarvoTest;
+
+namespace {
+
+constexpr float kToneHz = 440.0f;
+// How long a child waits for the mixer before it gives up.
+constexpr auto kDeadline = std::chrono::seconds(10);
+
+[[noreturn]] void Finish(bool ok, const std::string& what) {
+  std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "failed", what.c_str());
+  std::fflush(stderr);
+  std::_Exit(ok ? 0 : 1);
+}
+
+// Lets the mixer follow the models until `done` or the deadline. The world
+// is not stepped meanwhile: fixed frames would run the models ahead of the
+// mixer's real time and stop the tone early.
+template <class Done>
+bool RunUntil(OpenAlAudio& audio, Done done) {
+  auto until = std::chrono::steady_clock::now() + kDeadline;
+  while (std::chrono::steady_clock::now() < until) {
+    audio.Sync(AudioSource::All());
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+AudioSource* MakeSource(std::shared_ptr<AudioClip> clip, bool loop) {
+  auto* source = SceneObject::Create("Speaker")->AddComponent<AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetClip(std::move(clip));
+  source->SetLoop(loop);
+  source->Play();
+  return source;
+}
+
+void PlayThroughNullBackend() {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  World world;
+  OpenAlAudio audio;
+  if (!audio.IsOpen()) Finish(false, "the null back end did not open");
+  AudioSource* source = MakeSource(ToneGenerator::Sine("Tone", kToneHz, 2.0f), true);
+  world.Step();
+  float first = -1;
+  bool advanced = RunUntil(audio, [&] {
+    float position = audio.VoicePosition(*source);
+    if (first < 0 && audio.IsVoicePlaying(*source)) first = position;
+    return first >= 0 && position > first + 0.05f;
+  });
+  if (!advanced) Finish(false, "the play position stayed at " + std::to_string(audio.VoicePosition(*source)));
+  source->Stop();
+  audio.Sync(AudioSource::All());
+  if (audio.IsVoicePlaying(*source)) Finish(false, "Stop did not reach the voice");
+  Finish(true, "the play position advanced");
+}
+
+// Zero crossings per second of the loudest stretch tell the tone's pitch.
+void PlayThroughWaveBackend(const std::string& folder) {
+  std::string wav = folder + "/mixed.wav";
+  std::string conf = folder + "/alsoft.conf";
+  if (FILE* f = std::fopen(conf.c_str(), "w")) {
+    std::fprintf(f, "[general]\ndrivers = wave\n[wave]\nfile = %s\n", wav.c_str());
+    std::fclose(f);
+  }
+  setenv("ALSOFT_CONF", conf.c_str(), 1);
+  setenv("ALSOFT_DRIVERS", "wave", 1);
+  {
+    World world;
+    OpenAlAudio audio;
+    if (!audio.IsOpen()) Finish(false, "the wave back end did not open");
+    AudioSource* source = MakeSource(ToneGenerator::Sine("Tone", kToneHz, 0.5f), false);
+    world.Step();
+    bool started = RunUntil(audio, [&] { return audio.IsVoicePlaying(*source); });
+    bool ended = started && RunUntil(audio, [&] { return !audio.IsVoicePlaying(*source); });
+    if (!ended) Finish(false, "the tone did not play to its end");
+  }  // closing the device finishes the file
+  auto clip = AudioClipImporter::ReadFile(wav, "mixed.wav");
+  if (!clip || clip->Frames() == 0) Finish(false, "no mixed output was written");
+  // The tone's stretch of the file: from the first to the last loud sample.
+  auto channels = static_cast<std::size_t>(clip->Channels());
+  auto sample = [&](std::size_t frame) { return clip->Samples()[frame * channels]; };
+  std::size_t first = clip->Frames(), last = 0;
+  double peak = 0;
+  for (std::size_t frame = 0; frame < clip->Frames(); ++frame) {
+    double level = std::fabs(static_cast<double>(sample(frame)));
+    peak = std::max(peak, level);
+    if (level > 0.05) first = std::min(first, frame), last = frame;
+  }
+  if (peak < 0.1) Finish(false, "the mixed output is silent (peak " + std::to_string(peak) + ")");
+  std::size_t crossings = 0;
+  for (std::size_t frame = first + 1; frame <= last; ++frame) {
+    if ((sample(frame) >= 0) != (sample(frame - 1) >= 0)) ++crossings;
+  }
+  double seconds = static_cast<double>(last - first) / clip->Frequency();
+  double pitch = static_cast<double>(crossings) / 2.0 / seconds;
+  if (std::fabs(pitch - kToneHz) > 20) Finish(false, "the output sounds at " + std::to_string(pitch) + " Hz");
+  if (std::fabs(seconds - 0.5) > 0.1) Finish(false, "the tone lasted " + std::to_string(seconds) + " s");
+  Finish(true, "the tone was heard");
+}
+
+void OpenWithoutAnyDevice() {
+  setenv("ALSOFT_DRIVERS", "no-such-back-end", 1);
+  auto log = std::make_shared<RecordingLogSink>();
+  Log::AddSink(log);
+  World world;
+  OpenAlAudio audio;
+  AudioSource* source = MakeSource(ToneGenerator::Sine("Tone", kToneHz, 0.2f), false);
+  world.StepFrames(3);
+  audio.Sync(AudioSource::All());
+  if (audio.IsOpen()) Finish(false, "a device opened after all");
+  if (log->Count(LogLevel::Warning) != 1) Finish(false, "expected one warning");
+  if (!source->IsPlaying()) Finish(false, "the model stopped playing");
+  Finish(true, "silent: " + log->Entries().front().message);
+}
+
+TEST(OpenAlAudioDeathTest, TheNullBackEndAdvancesThePlayPosition) {
+  EXPECT_EXIT(PlayThroughNullBackend(), ::testing::ExitedWithCode(0), "ok: the play position advanced");
+}
+
+TEST(OpenAlAudioDeathTest, TheWaveBackEndWritesTheToneThatPlayed) {
+  TempFolder folder;
+  EXPECT_EXIT(PlayThroughWaveBackend(folder.Path().string()), ::testing::ExitedWithCode(0), "ok: the tone was heard");
+}
+
+TEST(OpenAlAudioDeathTest, WithoutADeviceTheGameStaysSilentWithOneLine) {
+  EXPECT_EXIT(OpenWithoutAnyDevice(), ::testing::ExitedWithCode(0),
+              "ok: silent: Audio: no sound device could be opened; the game stays silent");
+}
+
+} // namespace
