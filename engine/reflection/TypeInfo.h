@@ -4,6 +4,7 @@
 // fields and its invocable methods. Fields and methods of the base (and its
 // bases) are found through the base, so a derived type registers only what
 // it adds. Built through TypeRegistry::Register.
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,8 +74,10 @@ private:
   bool (*_isInstance)(const Component&) = nullptr;
   PointerThrower _throwPointer = nullptr;
   PointerCatcher _catchPointer = nullptr;
-  std::vector<FieldInfo> _fields;
-  std::vector<MethodInfo> _methods;
+  // Deques: callers keep pointers to fields and methods (named calls cache
+  // them), and registering more must not move the ones handed out.
+  std::deque<FieldInfo> _fields;
+  std::deque<MethodInfo> _methods;
 };
 
 // ----- templates

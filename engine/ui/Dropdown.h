@@ -14,6 +14,9 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/ui/DropdownList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Selectable.h"
 
 namespace Corvel {

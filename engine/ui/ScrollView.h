@@ -20,6 +20,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace Corvel {
