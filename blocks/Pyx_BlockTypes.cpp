@@ -51,7 +51,8 @@ void RegisterModel(TypeRegistry& r) {
   r.Register<Pyx_EventsManager>("Pyx_EventsManager");
   r.Register<Pyx_Block>("Pyx_Block").Field("_type", &Pyx_Block::_type);
   r.Register<Pyx_GhostBlock>("Pyx_GhostBlock");
-  r.Register<Pyx_BlockVerticalLayout>("Pyx_BlockVerticalLayout").Field("blockColor", &Pyx_BlockVerticalLayout::blockColor);
+  r.Register<Pyx_BlockVerticalLayout>("Pyx_BlockVerticalLayout")
+      .Field("blockColor", &Pyx_BlockVerticalLayout::blockColor);
   r.Register<Pyx_BlockSection>("Pyx_BlockSection");
   r.Register<Pyx_BlockSectionHeader>("Pyx_BlockSectionHeader")
       .Field("minHeight", &Pyx_BlockSectionHeader::minHeight)

@@ -138,7 +138,7 @@ I_Pyx_BlockSectionHeader* Pyx_ProgramBuilder::HeaderOf(Corvel::SceneObject* bloc
   if (!block || section < 0 || section >= block->ChildCount()) return nullptr;
   Corvel::SceneObject* sectionObject = block->GetChild(section);
   return sectionObject->ChildCount() >= 1 ? sectionObject->GetChild(0)->GetComponent<I_Pyx_BlockSectionHeader>()
-                                           : nullptr;
+                                          : nullptr;
 }
 
 I_Pyx_BlockSectionHeaderInput* Pyx_ProgramBuilder::InputOf(Corvel::SceneObject* block, int section, int input) {

@@ -5,6 +5,8 @@
 void Pyx_Ins_RepeatUntil::Function() {
   _input0 = Input0();
   _value = StringOf(_input0.Get());
-  if (!Pyx_Truth::IsTrue(_value)) ExecuteSection(0);
-  else ExecuteNextInstruction();
+  if (!Pyx_Truth::IsTrue(_value))
+    ExecuteSection(0);
+  else
+    ExecuteNextInstruction();
 }

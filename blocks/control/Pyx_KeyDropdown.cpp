@@ -23,8 +23,6 @@ void Fill(Corvel::Dropdown& dropdown) {
   dropdown.SetValue(chosen);
 }
 
-Corvel::KeyCode ParseKey(std::string_view name) {
-  return Corvel::ParseKeyName(name).value_or(Corvel::KeyCode::A);
-}
+Corvel::KeyCode ParseKey(std::string_view name) { return Corvel::ParseKeyName(name).value_or(Corvel::KeyCode::A); }
 
 } // namespace Pyx_KeyDropdown

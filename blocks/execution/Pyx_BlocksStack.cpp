@@ -55,8 +55,10 @@ void Pyx_BlocksStack::Execute() {
     I_Pyx_Instruction* instruction = _pointer < static_cast<int>(_instructionsArray.size())
                                          ? _instructionsArray[static_cast<std::size_t>(_pointer)].Get()
                                          : nullptr;
-    if (instruction) instruction->Function();
-    else ++_pointer;
+    if (instruction)
+      instruction->Function();
+    else
+      ++_pointer;
     _overflowGuard = 0;
   } else {
     _pointer = 0;

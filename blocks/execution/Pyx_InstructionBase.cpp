@@ -67,8 +67,10 @@ void Pyx_InstructionBase::OnDisable() {
 void Pyx_InstructionBase::GetBlockStack() {
   _blocksStack = Owner()->GetComponentInParent<I_Pyx_BlocksStack>();
   if (!_block) return;
-  if (!_blocksStack) _block->SetShadowActive(false);
-  else if (_blocksStack->IsActive()) _block->SetShadowActive(true);
+  if (!_blocksStack)
+    _block->SetShadowActive(false);
+  else if (_blocksStack->IsActive())
+    _block->SetShadowActive(true);
 }
 
 void Pyx_InstructionBase::PrepareToPlay() {

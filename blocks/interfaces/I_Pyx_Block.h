@@ -6,7 +6,7 @@
 namespace Corvel {
 class SceneObject;
 class Transform;
-}
+} // namespace Corvel
 class I_Pyx_BlockLayout;
 class I_Pyx_BlockSection;
 class I_Pyx_Drag;

@@ -8,7 +8,7 @@
 namespace Corvel {
 class Shadow;
 class Transform;
-}
+} // namespace Corvel
 class I_Pyx_BlockSection;
 class I_Pyx_Spot;
 

@@ -9,7 +9,7 @@
 namespace Corvel {
 class Shadow;
 class Transform;
-}
+} // namespace Corvel
 
 class I_Pyx_BlockSectionHeader {
 public:

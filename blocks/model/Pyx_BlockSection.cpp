@@ -27,6 +27,4 @@ Corvel::Vector2 Pyx_BlockSection::Size() const {
   return {header.x, header.y + bodyHeight};
 }
 
-void Pyx_BlockSection::Initialize() {
-  throw std::logic_error("Pyx_BlockSection.Initialize is not implemented.");
-}
+void Pyx_BlockSection::Initialize() { throw std::logic_error("Pyx_BlockSection.Initialize is not implemented."); }

@@ -13,7 +13,7 @@
 namespace Corvel {
 class Image;
 class RectTransform;
-}
+} // namespace Corvel
 
 class Pyx_BlockSectionBody : public Corvel::Behaviour, public I_Pyx_BlockSectionBody {
 public:

@@ -14,7 +14,7 @@
 namespace Corvel {
 class Image;
 class RectTransform;
-}
+} // namespace Corvel
 
 class Pyx_BlockSectionHeader : public Corvel::Behaviour, public I_Pyx_BlockSectionHeader {
 public:

@@ -12,8 +12,8 @@ class Dropdown;
 }
 
 class Pyx_BlockSectionHeader_Dropdown : public Corvel::Behaviour,
-                                         public I_Pyx_BlockSectionHeaderItem,
-                                         public I_Pyx_BlockSectionHeaderInput {
+                                        public I_Pyx_BlockSectionHeaderItem,
+                                        public I_Pyx_BlockSectionHeaderInput {
 public:
   Corvel::Transform* Transform() override { return GetTransform(); }
   Corvel::Vector2 Size() const override;

@@ -13,8 +13,8 @@ class InputField;
 }
 
 class Pyx_BlockSectionHeader_InputField : public Corvel::Behaviour,
-                                           public I_Pyx_BlockSectionHeaderItem,
-                                           public I_Pyx_BlockSectionHeaderInput {
+                                          public I_Pyx_BlockSectionHeaderItem,
+                                          public I_Pyx_BlockSectionHeaderInput {
 public:
   Corvel::Transform* Transform() override { return GetTransform(); }
   Corvel::Vector2 Size() const override;

@@ -15,8 +15,8 @@ class RectTransform;
 }
 
 class Pyx_BlockSectionHeader_Operation : public Corvel::Behaviour,
-                                          public I_Pyx_BlockSectionHeaderItem,
-                                          public I_Pyx_BlockSectionHeaderInput {
+                                         public I_Pyx_BlockSectionHeaderItem,
+                                         public I_Pyx_BlockSectionHeaderInput {
 public:
   Corvel::Transform* Transform() override { return GetTransform(); }
   Corvel::Vector2 Size() const override;

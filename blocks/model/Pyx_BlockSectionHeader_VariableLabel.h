@@ -11,8 +11,8 @@ class Text;
 }
 
 class Pyx_BlockSectionHeader_VariableLabel : public Corvel::Behaviour,
-                                              public I_Pyx_BlockSectionHeaderItem,
-                                              public I_Pyx_BlockSectionHeaderInput {
+                                             public I_Pyx_BlockSectionHeaderItem,
+                                             public I_Pyx_BlockSectionHeaderInput {
 public:
   Corvel::Transform* Transform() override { return GetTransform(); }
   Corvel::Vector2 Size() const override;

@@ -5,7 +5,7 @@
 namespace Corvel {
 class SceneObject;
 class Shadow;
-}
+} // namespace Corvel
 
 namespace Pyx_HighlightShadow {
 

@@ -10,7 +10,7 @@
 namespace Corvel {
 class RectTransform;
 class SceneObject;
-}
+} // namespace Corvel
 
 class Pyx_ProgrammingEnv : public Corvel::Behaviour, public I_Pyx_ProgrammingEnv {
 public:

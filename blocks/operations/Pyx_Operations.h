@@ -13,7 +13,7 @@
 namespace Corvel {
 class Dropdown;
 class Text;
-}
+} // namespace Corvel
 class Pyx_VirtualJoystick;
 
 // Two operands read as texts.

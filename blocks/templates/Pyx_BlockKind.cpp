@@ -28,7 +28,8 @@ std::optional<KindError> ReadItem(const Json& json, const std::string& path, Pyx
     out.value = out.options.empty() ? -1 : 0;
     if (json.contains("value")) {
       const Json& value = json["value"];
-      if (!value.is_number_integer() || value.get<int>() < -1 || value.get<int>() >= static_cast<int>(out.options.size())) {
+      if (!value.is_number_integer() || value.get<int>() < -1 ||
+          value.get<int>() >= static_cast<int>(out.options.size())) {
         return KindError{path + ".value", "the value must be -1 or the index of an option"};
       }
       out.value = value.get<int>();
@@ -42,11 +43,13 @@ std::optional<KindError> ReadItem(const Json& json, const std::string& path, Pyx
     out.text = json[key].get<std::string>();
   }
   if (json.contains("id")) {
-    if (!json["id"].is_string() || json["id"].get<std::string>().empty()) return KindError{path + ".id", "must be a text"};
+    if (!json["id"].is_string() || json["id"].get<std::string>().empty())
+      return KindError{path + ".id", "must be a text"};
     out.id = json["id"].get<std::string>();
   }
   if (json.contains("width")) {
-    if (!json["width"].is_number() || json["width"].get<float>() <= 0) return KindError{path + ".width", "must be a positive number"};
+    if (!json["width"].is_number() || json["width"].get<float>() <= 0)
+      return KindError{path + ".width", "must be a positive number"};
     out.width = json["width"].get<float>();
   }
   return std::nullopt;
@@ -54,7 +57,8 @@ std::optional<KindError> ReadItem(const Json& json, const std::string& path, Pyx
 
 std::optional<KindError> ReadSection(const Json& json, const std::string& path, Pyx_BlockKindSection& out) {
   if (!json.is_object()) return KindError{path, "a section must be an object"};
-  if (!json.contains("header") || !json["header"].is_array()) return KindError{path + ".header", "must be an array of items"};
+  if (!json.contains("header") || !json["header"].is_array())
+    return KindError{path + ".header", "must be an array of items"};
   const Json& header = json["header"];
   for (std::size_t i = 0; i < header.size(); ++i) {
     Pyx_BlockKindItem item;
@@ -77,7 +81,8 @@ std::optional<KindError> ReadSection(const Json& json, const std::string& path, 
 std::optional<KindError> ReadKind(const Json& json, Pyx_BlockKind& out) {
   if (!json.is_object()) return KindError{"", "a block kind must be an object"};
   if (json.contains("name")) {
-    if (!json["name"].is_string() || json["name"].get<std::string>().empty()) return KindError{"name", "must be a text"};
+    if (!json["name"].is_string() || json["name"].get<std::string>().empty())
+      return KindError{"name", "must be a text"};
     out.name = json["name"].get<std::string>();
   }
   if (!json.contains("type") || !json["type"].is_string()) return KindError{"type", "must name a block type"};
@@ -110,7 +115,8 @@ std::optional<KindError> ReadKind(const Json& json, Pyx_BlockKind& out) {
   }
   if (out.type == BlockTypeEnum::operation) {
     for (std::size_t i = 0; i < out.sections.size(); ++i) {
-      if (out.sections[i].hasBody) return KindError{"sections[" + std::to_string(i) + "].body", "an operation has no body"};
+      if (out.sections[i].hasBody)
+        return KindError{"sections[" + std::to_string(i) + "].body", "an operation has no body"};
     }
   }
   return std::nullopt;

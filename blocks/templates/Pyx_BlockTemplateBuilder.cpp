@@ -27,18 +27,20 @@ Json Rect(float width, float height) {
 
 // Layout groups place the children; sizes are the block layout's business.
 Json Group(float paddingLeft, float spacing, int alignment) {
-  return {{"paddingLeft", static_cast<int>(paddingLeft)}, {"spacing", spacing},
-          {"childAlignment", alignment},                  {"childControlWidth", false},
-          {"childControlHeight", false},                  {"childForceExpandWidth", false},
+  return {{"paddingLeft", static_cast<int>(paddingLeft)},
+          {"spacing", spacing},
+          {"childAlignment", alignment},
+          {"childControlWidth", false},
+          {"childControlHeight", false},
+          {"childForceExpandWidth", false},
           {"childForceExpandHeight", false}};
 }
 
 Json BlockImage(const Json& color) { return {{"color", color}, {"type", kSliced}, {"pixelsPerUnitMultiplier", 2}}; }
 
 float TextWidth(const std::string& text) {
-  const Corvel::Font& font =
-      Corvel::FontLibrary::Instance().Get(Corvel::kDefaultFontName, Corvel::FontStyle::Normal,
-                                          Pyx_BlockTemplateBuilder::kFontSize);
+  const Corvel::Font& font = Corvel::FontLibrary::Instance().Get(Corvel::kDefaultFontName, Corvel::FontStyle::Normal,
+                                                                 Pyx_BlockTemplateBuilder::kFontSize);
   return std::ceil(font.MeasureWidth(text));
 }
 
@@ -75,24 +77,24 @@ TemplateNode Pyx_BlockTemplateBuilder::Root(const Pyx_BlockKind& kind) {
 }
 
 TemplateNode Pyx_BlockTemplateBuilder::Section(const Pyx_BlockKind& kind, std::size_t index) {
-  const Pyx_BlockKindSection& spec = kind.sections[index];
+  const Pyx_BlockKindSection& authored = kind.sections[index];
   TemplateNode section{.name = "Section" + std::to_string(index)};
-  float height = spec.minHeight + (spec.hasBody ? kBodyMinHeight : 0);
+  float height = authored.minHeight + (authored.hasBody ? kBodyMinHeight : 0);
   section.AddComponent("RectTransform", Rect(kHeaderMinWidth, height))
       .AddComponent("VerticalLayoutGroup", Group(0, 0, 0))
       .AddComponent("Pyx_BlockSection");
 
   TemplateNode header{.name = "Header"};
-  header.AddComponent("RectTransform", Rect(kHeaderMinWidth, spec.minHeight))
+  header.AddComponent("RectTransform", Rect(kHeaderMinWidth, authored.minHeight))
       .AddComponent("Image", BlockImage(kind.color))
       .AddComponent("HorizontalLayoutGroup", Group(15, 15, kMiddleLeft))
-      .AddComponent("Pyx_BlockSectionHeader", {{"minHeight", spec.minHeight}});
-  for (std::size_t j = 0; j < spec.header.size(); ++j) {
-    header.AddChild(Item(spec.header[j], "s" + std::to_string(index) + "i" + std::to_string(j)));
+      .AddComponent("Pyx_BlockSectionHeader", {{"minHeight", authored.minHeight}});
+  for (std::size_t j = 0; j < authored.header.size(); ++j) {
+    header.AddChild(Item(authored.header[j], "s" + std::to_string(index) + "i" + std::to_string(j)));
   }
   section.AddChild(std::move(header));
 
-  if (spec.hasBody) {
+  if (authored.hasBody) {
     TemplateNode body{.name = "Body"};
     body.AddComponent("RectTransform", Rect(kHeaderMinWidth, kBodyMinHeight))
         .AddComponent("Image", BlockImage(kind.color))
@@ -117,7 +119,8 @@ TemplateNode Pyx_BlockTemplateBuilder::Item(const Pyx_BlockKindItem& item, const
     text["alignment"] = kMiddleLeft;
     node.AddComponent("RectTransform", Rect(item.width.value_or(TextWidth(item.text)), kItemHeight))
         .AddComponent("Text", text)
-        .AddComponent(item.kind == Kind::Label ? "Pyx_BlockSectionHeader_Label" : "Pyx_BlockSectionHeader_VariableLabel");
+        .AddComponent(item.kind == Kind::Label ? "Pyx_BlockSectionHeader_Label"
+                                               : "Pyx_BlockSectionHeader_VariableLabel");
     return node;
   }
   case Kind::InputField:
@@ -152,11 +155,12 @@ TemplateNode Pyx_BlockTemplateBuilder::Item(const Pyx_BlockKindItem& item, const
 // Sits on the block's bottom edge, 10 units up: blocks below overlap by 10.
 TemplateNode Pyx_BlockTemplateBuilder::OuterArea() {
   TemplateNode outer{.name = "OuterArea"};
-  outer.AddComponent("RectTransform", {{"anchorMin", {0, 0}},
-                                       {"anchorMax", {0, 0}},
-                                       {"pivot", {0, 1}},
-                                       {"anchoredPosition", {0, 10}},
-                                       {"sizeDelta", {kHeaderMinWidth, 20}}})
+  outer
+      .AddComponent("RectTransform", {{"anchorMin", {0, 0}},
+                                      {"anchorMax", {0, 0}},
+                                      {"pivot", {0, 1}},
+                                      {"anchoredPosition", {0, 10}},
+                                      {"sizeDelta", {kHeaderMinWidth, 20}}})
       .AddComponent("LayoutElement", {{"ignoreLayout", true}})
       .AddComponent("Pyx_SpotOuterArea");
   return outer;

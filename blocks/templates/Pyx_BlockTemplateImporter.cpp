@@ -11,8 +11,8 @@
 void Pyx_BlockTemplateImporter::Register() { Corvel::Resources::RegisterImporter(kExtension, &Import); }
 
 std::optional<Corvel::Template> Pyx_BlockTemplateImporter::FromText(std::string_view text,
-                                                                   const std::string& sourceName,
-                                                                   const std::string& defaultName) {
+                                                                    const std::string& sourceName,
+                                                                    const std::string& defaultName) {
   nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded()) {
     Corvel::Log::Error("Block kind {0}: the file is not JSON.", sourceName);

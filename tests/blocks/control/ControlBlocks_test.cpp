@@ -189,9 +189,9 @@ TEST_F(ControlBlocks, WaitLastsUntilTheAccumulatedGameTimeReachesItsSeconds) {
   Probe("After", t);
   Finish();
   Play();
-  world->Step(0.25f);  // the trigger
-  world->Step(0.25f);  // the wait starts: 0.25 left
-  world->Step(0.25f);  // 0 left
+  world->Step(0.25f); // the trigger
+  world->Step(0.25f); // the wait starts: 0.25 left
+  world->Step(0.25f); // 0 left
   EXPECT_TRUE(ProbeRuns().empty());
   world->Step(0.25f);
   EXPECT_EQ(ProbeNames(), (std::vector<std::string>{"After"}));

@@ -62,7 +62,7 @@ TEST_F(Triggers, KeyTriggerRestartsItsStackAsLongAsTheKeyIsHeld) {
   Step(3);
   EXPECT_EQ(Runs("Body"), 0);
   Input::QueueKey(KeyCode::A, true);
-  Step(6);  // run, end, run, end, run, end
+  Step(6); // run, end, run, end, run, end
   EXPECT_EQ(Runs("Body"), 3);
   Input::QueueKey(KeyCode::A, false);
   Step(4);

@@ -52,18 +52,18 @@ TEST_F(Stepping, TriggerRepeatWalkGoesFrameByFrameThroughTheArray) {
   Pyx_BlocksStack* stack = StackOf(t);
 
   Play();
-  Step();  // frame 1: the trigger hands on to the loop, which waits for the next frame
+  Step(); // frame 1: the trigger hands on to the loop, which waits for the next frame
   EXPECT_EQ(stack->Pointer(), 1);
   EXPECT_TRUE(ProbeRuns().empty());
-  Step();  // frame 2: one pass of the body, back to the loop's second entry
+  Step(); // frame 2: one pass of the body, back to the loop's second entry
   EXPECT_EQ(ProbeNames(), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(stack->Pointer(), 4);
-  Step();  // frame 3: the loop leaves and C runs to the end
+  Step(); // frame 3: the loop leaves and C runs to the end
   EXPECT_EQ(ProbeNames(), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(stack->Pointer(), 6);
   EXPECT_TRUE(stack->IsActive());
   EXPECT_TRUE(Manager()->IsPlaying());
-  Step();  // frame 4: past the end, the stack rewinds and stops
+  Step(); // frame 4: past the end, the stack rewinds and stops
   EXPECT_EQ(stack->Pointer(), 0);
   EXPECT_FALSE(stack->IsActive());
   EXPECT_FALSE(Manager()->IsPlaying());
@@ -134,7 +134,7 @@ TEST_F(Stepping, StopRewindsEveryStackAndResetsCountersSoReplayStartsOver) {
   Probe("A", r);
   Finish();
   Play();
-  Step(4);  // trigger, then three passes
+  Step(4); // trigger, then three passes
   ASSERT_EQ(ProbeRuns().size(), 3u);
   ASSERT_EQ(r->GetComponent<Pyx_Ins_Repeat>()->Counter(), 3);
 
@@ -209,4 +209,20 @@ TEST_F(Stepping, ClearedCanvasWithADefaultBlockRunsOnlyTheDefaultBlock) {
   Play();
   Step(3);
   EXPECT_EQ(ProbeNames(), (std::vector<std::string>{"New"}));
+}
+
+// Destroyed without a drop after it (by code, not by the editor), a block
+// still listed in the array is passed over instead of being called.
+TEST_F(Stepping, BlockGoneSinceTheLastFlatteningIsPassedOver) {
+  SceneObject* t = program->AddBlock("Blocks/WhenPlayClicked");
+  SceneObject* wait = program->AddBlock("Blocks/Wait", t);
+  Probe("After", t);
+  Finish();
+  world->Destroy(wait);
+  Step();
+  ASSERT_EQ(StackOf(t)->ArrayLength(), 3);
+  Play();
+  Step(4);
+  EXPECT_EQ(ProbeNames(), (std::vector<std::string>{"After"}));
+  EXPECT_FALSE(Manager()->IsPlaying());
 }

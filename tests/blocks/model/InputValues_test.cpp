@@ -38,16 +38,13 @@ TEST_P(Literals, FieldTextIsTheValueAndANumberWhenItParses) {
   EXPECT_EQ(Pyx_InputValues::FromText(GetParam().text), GetParam().values);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Literals,
-                         ::testing::Values(LiteralCase{"3.5", {"3.5", 3.5f, false}},
-                                           LiteralCase{"abc", {"abc", 0.0f, true}},
-                                           LiteralCase{"", {"", 0.0f, true}},
-                                           LiteralCase{" -2 ", {" -2 ", -2.0f, false}},
-                                           LiteralCase{"1,000", {"1,000", 1000.0f, false}},
-                                           LiteralCase{"1e3", {"1e3", 1000.0f, false}},
-                                           LiteralCase{"3,5", {"3,5", 35.0f, false}},
-                                           LiteralCase{"0x10", {"0x10", 0.0f, true}},
-                                           LiteralCase{"삼", {"삼", 0.0f, true}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Literals,
+    ::testing::Values(LiteralCase{"3.5", {"3.5", 3.5f, false}}, LiteralCase{"abc", {"abc", 0.0f, true}},
+                      LiteralCase{"", {"", 0.0f, true}}, LiteralCase{" -2 ", {" -2 ", -2.0f, false}},
+                      LiteralCase{"1,000", {"1,000", 1000.0f, false}}, LiteralCase{"1e3", {"1e3", 1000.0f, false}},
+                      LiteralCase{"3,5", {"3,5", 35.0f, false}}, LiteralCase{"0x10", {"0x10", 0.0f, true}},
+                      LiteralCase{"삼", {"삼", 0.0f, true}}));
 
 TEST_F(Inputs, TypingIntoTheFieldUpdatesTheValuesAtOnce) {
   SceneObject* wait = program->AddBlock("Blocks/Wait");

@@ -70,8 +70,10 @@ TEST_F(OperationBlocks, RandomInAnInputIsDrawnTwicePerValueRead) {
   Finish();
 
   std::mt19937 expected(2024);
-  std::string first = Pyx_OperationRules::Random(Pyx_InputValues::FromText("1"), Pyx_InputValues::FromText("1000"), expected);
-  std::string second = Pyx_OperationRules::Random(Pyx_InputValues::FromText("1"), Pyx_InputValues::FromText("1000"), expected);
+  std::string first =
+      Pyx_OperationRules::Random(Pyx_InputValues::FromText("1"), Pyx_InputValues::FromText("1000"), expected);
+  std::string second =
+      Pyx_OperationRules::Random(Pyx_InputValues::FromText("1"), Pyx_InputValues::FromText("1000"), expected);
   ASSERT_NE(first, second);
 
   Pyx_Op_Random::Seed(2024);

@@ -47,16 +47,15 @@ TEST_P(LogicRules, GiveOneOrZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LogicRules,
-    ::testing::Values(
-        LogicCase{"And", Rules::And, "1", "true", "1"}, LogicCase{"And", Rules::And, "1", "0", "0"},
-        LogicCase{"And", Rules::And, "True", "1", "0"}, LogicCase{"And", Rules::And, "2", "1", "0"},
-        LogicCase{"Or", Rules::Or, "0", "true", "1"}, LogicCase{"Or", Rules::Or, "0", "false", "0"},
-        LogicCase{"Or", Rules::Or, "", "yes", "0"}, LogicCase{"Nand", Rules::Nand, "1", "1", "0"},
-        LogicCase{"Nand", Rules::Nand, "1", "0", "1"}, LogicCase{"Nor", Rules::Nor, "0", "0", "1"},
-        LogicCase{"Nor", Rules::Nor, "true", "0", "0"}, LogicCase{"Xor", Rules::Xor, "1", "0", "1"},
-        LogicCase{"Xor", Rules::Xor, "true", "1", "0"}, LogicCase{"Xor", Rules::Xor, "0", "abc", "0"},
-        LogicCase{"Xnor", Rules::Xnor, "1", "true", "1"}, LogicCase{"Xnor", Rules::Xnor, "0", "x", "1"},
-        LogicCase{"Xnor", Rules::Xnor, "1", "0", "0"}));
+    ::testing::Values(LogicCase{"And", Rules::And, "1", "true", "1"}, LogicCase{"And", Rules::And, "1", "0", "0"},
+                      LogicCase{"And", Rules::And, "True", "1", "0"}, LogicCase{"And", Rules::And, "2", "1", "0"},
+                      LogicCase{"Or", Rules::Or, "0", "true", "1"}, LogicCase{"Or", Rules::Or, "0", "false", "0"},
+                      LogicCase{"Or", Rules::Or, "", "yes", "0"}, LogicCase{"Nand", Rules::Nand, "1", "1", "0"},
+                      LogicCase{"Nand", Rules::Nand, "1", "0", "1"}, LogicCase{"Nor", Rules::Nor, "0", "0", "1"},
+                      LogicCase{"Nor", Rules::Nor, "true", "0", "0"}, LogicCase{"Xor", Rules::Xor, "1", "0", "1"},
+                      LogicCase{"Xor", Rules::Xor, "true", "1", "0"}, LogicCase{"Xor", Rules::Xor, "0", "abc", "0"},
+                      LogicCase{"Xnor", Rules::Xnor, "1", "true", "1"}, LogicCase{"Xnor", Rules::Xnor, "0", "x", "1"},
+                      LogicCase{"Xnor", Rules::Xnor, "1", "0", "0"}));
 
 TEST_P(ValueRules, FollowTheTextAndNumberRules) {
   const ValueCase& c = GetParam();
@@ -79,34 +78,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, ValueRules,
-    ::testing::Values(
-        ValueCase{"Sum", Rules::Sum, "2", "3", "5"}, ValueCase{"Sum", Rules::Sum, "a", "3", "a3"},
-        ValueCase{"Sum", Rules::Sum, "1.5", "1", "2.5"}, ValueCase{"Sum", Rules::Sum, "", "4", "4"},
-        ValueCase{"Sum", Rules::Sum, " 2 ", "3", "5"}, ValueCase{"Minus", Rules::Minus, "2", "6", "-4"},
-        ValueCase{"Minus", Rules::Minus, "abc", "3", "-3"}, ValueCase{"Minus", Rules::Minus, "7", "x", "7"},
-        ValueCase{"Multiply", Rules::Multiply, "4", "2.5", "10"},
-        ValueCase{"Multiply", Rules::Multiply, "-2", "3", "-6"},
-        ValueCase{"Division", Rules::Division, "1", "4", "0.25"},
-        ValueCase{"Division", Rules::Division, "1", "0", "Infinity"},
-        ValueCase{"Division", Rules::Division, "-1", "0", "-Infinity"},
-        ValueCase{"Division", Rules::Division, "0", "0", "NaN"}));
+    ::testing::Values(ValueCase{"Sum", Rules::Sum, "2", "3", "5"}, ValueCase{"Sum", Rules::Sum, "a", "3", "a3"},
+                      ValueCase{"Sum", Rules::Sum, "1.5", "1", "2.5"}, ValueCase{"Sum", Rules::Sum, "", "4", "4"},
+                      ValueCase{"Sum", Rules::Sum, " 2 ", "3", "5"}, ValueCase{"Minus", Rules::Minus, "2", "6", "-4"},
+                      ValueCase{"Minus", Rules::Minus, "abc", "3", "-3"},
+                      ValueCase{"Minus", Rules::Minus, "7", "x", "7"},
+                      ValueCase{"Multiply", Rules::Multiply, "4", "2.5", "10"},
+                      ValueCase{"Multiply", Rules::Multiply, "-2", "3", "-6"},
+                      ValueCase{"Division", Rules::Division, "1", "4", "0.25"},
+                      ValueCase{"Division", Rules::Division, "1", "0", "Infinity"},
+                      ValueCase{"Division", Rules::Division, "-1", "0", "-Infinity"},
+                      ValueCase{"Division", Rules::Division, "0", "0", "NaN"}));
 
 // Exactly one text operand: the text again and again, as often as the other
 // number truncated toward zero says. Two texts: the numbers' result, 0 and 0.
-INSTANTIATE_TEST_SUITE_P(
-    Repetition, ValueRules,
-    ::testing::Values(
-        ValueCase{"Multiply", Rules::Multiply, "ab", "3", "ababab"},
-        ValueCase{"Multiply", Rules::Multiply, "2.9", "x", "xx"},
-        ValueCase{"Multiply", Rules::Multiply, "ab", "-1", ""},
-        ValueCase{"Multiply", Rules::Multiply, "ab", "0", ""},
-        ValueCase{"Multiply", Rules::Multiply, "-2.9", "ab", ""},
-        ValueCase{"Multiply", Rules::Multiply, "공룡", "2", "공룡공룡"},
-        ValueCase{"Multiply", Rules::Multiply, "ab", "cd", "0"},
-        ValueCase{"Division", Rules::Division, "ab", "3", "ababab"},
-        ValueCase{"Division", Rules::Division, "2", "x", "xx"},
-        ValueCase{"Division", Rules::Division, "ab", "0.5", ""},
-        ValueCase{"Division", Rules::Division, "ab", "cd", "NaN"}));
+INSTANTIATE_TEST_SUITE_P(Repetition, ValueRules,
+                         ::testing::Values(ValueCase{"Multiply", Rules::Multiply, "ab", "3", "ababab"},
+                                           ValueCase{"Multiply", Rules::Multiply, "2.9", "x", "xx"},
+                                           ValueCase{"Multiply", Rules::Multiply, "ab", "-1", ""},
+                                           ValueCase{"Multiply", Rules::Multiply, "ab", "0", ""},
+                                           ValueCase{"Multiply", Rules::Multiply, "-2.9", "ab", ""},
+                                           ValueCase{"Multiply", Rules::Multiply, "공룡", "2", "공룡공룡"},
+                                           ValueCase{"Multiply", Rules::Multiply, "ab", "cd", "0"},
+                                           ValueCase{"Division", Rules::Division, "ab", "3", "ababab"},
+                                           ValueCase{"Division", Rules::Division, "2", "x", "xx"},
+                                           ValueCase{"Division", Rules::Division, "ab", "0.5", ""},
+                                           ValueCase{"Division", Rules::Division, "ab", "cd", "NaN"}));
 
 struct NotCase {
   const char* value;

@@ -23,7 +23,8 @@ namespace {
 class Variables : public BlocksFixture {
 protected:
   Variables() {
-    Pyx_EventsManager::StartListening(PyxEtenvTypes::OnAnyVariableAddedOrRemoved, [this] { events.push_back("names"); });
+    Pyx_EventsManager::StartListening(PyxEtenvTypes::OnAnyVariableAddedOrRemoved,
+                                      [this] { events.push_back("names"); });
     Pyx_EventsManager::StartListening(PyxEtenvTypes::OnAnyVariableValueChanged, [this] { events.push_back("value"); });
   }
 

@@ -85,7 +85,7 @@ TEST_F(SampleBlocks, SlideForwardMovesOverFramesThenGoesOn) {
   Finish();
   program->SetInput(slide, 0, 0, "2");
   Play();
-  world->Step(0.25f);  // the trigger
+  world->Step(0.25f); // the trigger
   world->Step(0.25f);
   ExpectNear(Target()->Position(), {0, 0, 1});
   EXPECT_TRUE(ProbeRuns().empty());

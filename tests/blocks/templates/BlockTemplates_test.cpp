@@ -101,12 +101,42 @@ INSTANTIATE_TEST_SUITE_P(Authored, BlockTemplates, ::testing::ValuesIn(BlockKind
 TEST_F(BlockKindFiles, EveryBlockOfTheLanguageHasItsKind) {
   std::vector<std::string> names = BlockKindNames();
   std::set<std::string> have(names.begin(), names.end());
-  for (const char* name :
-       {"WhenPlayClicked", "WhenKeyPressed", "WhenJoystickKeyPressed", "If", "IfElse", "Repeat", "RepeatForever",
-        "RepeatUntil", "BreakLoop", "Wait", "And", "Or", "Nand", "Nor", "Xor", "Xnor", "Not", "Equal", "BiggerThan",
-        "Sum", "Minus", "Multiply", "Division", "Random", "Variable", "KeyPressed", "JoystickKeyPressed", "Number",
-        "SetVariable", "AddVariable", "ChangeColor", "RotateAxis", "TranslateToPosition", "PlaySound", "SlideForward",
-        "DefaultBlock"}) {
+  for (const char* name : {"WhenPlayClicked",
+                           "WhenKeyPressed",
+                           "WhenJoystickKeyPressed",
+                           "If",
+                           "IfElse",
+                           "Repeat",
+                           "RepeatForever",
+                           "RepeatUntil",
+                           "BreakLoop",
+                           "Wait",
+                           "And",
+                           "Or",
+                           "Nand",
+                           "Nor",
+                           "Xor",
+                           "Xnor",
+                           "Not",
+                           "Equal",
+                           "BiggerThan",
+                           "Sum",
+                           "Minus",
+                           "Multiply",
+                           "Division",
+                           "Random",
+                           "Variable",
+                           "KeyPressed",
+                           "JoystickKeyPressed",
+                           "Number",
+                           "SetVariable",
+                           "AddVariable",
+                           "ChangeColor",
+                           "RotateAxis",
+                           "TranslateToPosition",
+                           "PlaySound",
+                           "SlideForward",
+                           "DefaultBlock"}) {
     EXPECT_TRUE(have.contains(name)) << name;
   }
 }
@@ -117,14 +147,13 @@ TEST_F(BlockKindFiles, BlockTypesAreTheOnesTheSteppingRulesNeed) {
     BlockTypeEnum type;
     int bodies;
   };
-  for (const Expected& e : {Expected{"WhenPlayClicked", BlockTypeEnum::trigger, 1},
-                            Expected{"WhenKeyPressed", BlockTypeEnum::trigger, 1},
-                            Expected{"WhenJoystickKeyPressed", BlockTypeEnum::trigger, 1},
-                            Expected{"DefaultBlock", BlockTypeEnum::trigger, 1},
-                            Expected{"If", BlockTypeEnum::condition, 1}, Expected{"IfElse", BlockTypeEnum::condition, 2},
-                            Expected{"Repeat", BlockTypeEnum::loop, 1}, Expected{"RepeatForever", BlockTypeEnum::loop, 1},
-                            Expected{"RepeatUntil", BlockTypeEnum::loop, 1}, Expected{"Wait", BlockTypeEnum::simple, 0},
-                            Expected{"BreakLoop", BlockTypeEnum::simple, 0}}) {
+  for (const Expected& e :
+       {Expected{"WhenPlayClicked", BlockTypeEnum::trigger, 1}, Expected{"WhenKeyPressed", BlockTypeEnum::trigger, 1},
+        Expected{"WhenJoystickKeyPressed", BlockTypeEnum::trigger, 1},
+        Expected{"DefaultBlock", BlockTypeEnum::trigger, 1}, Expected{"If", BlockTypeEnum::condition, 1},
+        Expected{"IfElse", BlockTypeEnum::condition, 2}, Expected{"Repeat", BlockTypeEnum::loop, 1},
+        Expected{"RepeatForever", BlockTypeEnum::loop, 1}, Expected{"RepeatUntil", BlockTypeEnum::loop, 1},
+        Expected{"Wait", BlockTypeEnum::simple, 0}, Expected{"BreakLoop", BlockTypeEnum::simple, 0}}) {
     SceneObject* block = program->AddBlock(std::string("Blocks/") + e.name);
     ASSERT_NE(block, nullptr) << e.name;
     EXPECT_EQ(block->GetComponent<I_Pyx_Block>()->Type(), e.type) << e.name;
@@ -158,19 +187,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "Block kind Blocks/Bad.block: instruction: every block that stands in a program needs an instruction."},
         BadKind{R"({"type": "simple", "instruction": "Pyx_Ins_Wait", "sections": []})",
                 "Block kind Blocks/Bad.block: sections: must be an array of at least one section."},
-        BadKind{R"({"type": "simple", "instruction": "Pyx_Ins_Wait", "sections": [{"header": [{"label": "a", "input": "1"}]}]})",
-                "Block kind Blocks/Bad.block: sections[0].header[0]: an item has exactly one of \"label\", \"input\", "
-                "\"dropdown\", \"variable\"."},
-        BadKind{R"({"type": "simple", "instruction": "Pyx_Ins_Wait", "sections": [{"header": [{"dropdown": ["a"], "value": 1}]}]})",
-                "Block kind Blocks/Bad.block: sections[0].header[0].value: the value must be -1 or the index of an option."},
+        BadKind{
+            R"({"type": "simple", "instruction": "Pyx_Ins_Wait", "sections": [{"header": [{"label": "a", "input": "1"}]}]})",
+            "Block kind Blocks/Bad.block: sections[0].header[0]: an item has exactly one of \"label\", \"input\", "
+            "\"dropdown\", \"variable\"."},
+        BadKind{
+            R"({"type": "simple", "instruction": "Pyx_Ins_Wait", "sections": [{"header": [{"dropdown": ["a"], "value": 1}]}]})",
+            "Block kind Blocks/Bad.block: sections[0].header[0].value: the value must be -1 or the index of an "
+            "option."},
         BadKind{R"({"type": "trigger", "instruction": "Pyx_Ins_WhenPlayClicked", "sections": [{"header": []}]})",
-                "Block kind Blocks/Bad.block: sections[0].body: a trigger's first section holds its script and needs a body."},
+                "Block kind Blocks/Bad.block: sections[0].body: a trigger's first section holds its script and needs a "
+                "body."},
         BadKind{R"({"type": "operation", "instruction": "Pyx_Op_Sum", "sections": [{"header": [], "body": true}]})",
                 "Block kind Blocks/Bad.block: sections[0].body: an operation has no body."}));
 
 TEST_F(BlockKindFiles, UnknownInstructionIsReportedByTheTemplateCheck) {
   auto made = Pyx_BlockTemplateImporter::FromText(
-      R"({"type": "simple", "instruction": "Pyx_Ins_Nothing", "sections": [{"header": []}]})", "Blocks/Bad.block", "Bad");
+      R"({"type": "simple", "instruction": "Pyx_Ins_Nothing", "sections": [{"header": []}]})", "Blocks/Bad.block",
+      "Bad");
   EXPECT_FALSE(made.has_value());
   EXPECT_EQ(log->Count(Corvel::LogLevel::Error), 1u);
   EXPECT_TRUE(log->Contains("Pyx_Ins_Nothing"));
