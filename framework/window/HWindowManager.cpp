@@ -195,7 +195,7 @@ void HWindowManager::CloseMessageBox(eMessageBoxButton btnType) {
     HEventCallback callback;
     Ref<Corvel::SceneObject> owner;
     ~Unregister() {
-      if (false && callback && owner) HEventHandler::UnregisterEvent(owner.Get(), kCloseWindowEvent, callback);
+      if (callback && owner) HEventHandler::UnregisterEvent(owner.Get(), kCloseWindowEvent, callback);
     }
   } fired{std::exchange(_messageBoxCallback, {}), std::exchange(_messageBoxCallbackOwner, nullptr)};
   HEventHandler::ExecuteEvent(object, kCloseWindowEvent, btnType);

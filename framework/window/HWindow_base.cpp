@@ -53,7 +53,8 @@ std::int64_t HWindow_base::ButtonLock(float wait_time, std::function<void()> err
   // The entry stands before the routine starts, since the routine runs at
   // once up to its wait; an object that cannot run routines keeps no lock.
   _overlap_routines[id] = {};
-  Corvel::RoutineHandle handle = StartRoutine(OverlapButtonRoutine(OverlapInfo{wait_time, std::move(error_action), id}));
+  OverlapInfo info{wait_time, std::move(error_action), id};
+  Corvel::RoutineHandle handle = StartRoutine(OverlapButtonRoutine(std::move(info)));
   if (auto it = _overlap_routines.find(id); it != _overlap_routines.end()) {
     if (handle) it->second = handle;
     else _overlap_routines.erase(it);

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClipWriter.h"
+#include "engine/audio/ToneGenerator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Image.h"
+#include "framework/asset/HAssetCastError.h"
 #include "framework/window/HWindowManager.h"
 #include "support/Probe.h"
 #include "support/TempFolder.h"
@@ -37,6 +40,7 @@ public:
 };
 class FwMissingWindow : public Halvorn::HWindow_base {};
 class FwBareWindow : public Halvorn::HWindow_base {};
+class FwSoundWindow : public Halvorn::HWindow_base {};
 
 } // namespace ZarvoTest
 
@@ -64,6 +68,7 @@ protected:
     r.Register<FwStageWindow>("FwStageWindow").Base<HWindow_base>();
     r.Register<FwShopWindow>("FwShopWindow").Base<HWindow_base>();
     r.Register<FwBareWindow>("FwBareWindow").Base<HWindow_base>();
+    r.Register<FwSoundWindow>("FwSoundWindow").Base<HWindow_base>();
   }
 
   HWindowManagerTest() {
@@ -183,7 +188,8 @@ TEST_P(HWindowManagerMissingTest, LogsTheClassNameAndOpensNothing) {
   const std::size_t objects = world->ObjectCount();
   auto task = c.open(*manager);
   EXPECT_EQ(Finish(task), nullptr);
-  EXPECT_EQ(Messages(LogLevel::Error), std::vector<std::string>{std::string("[Error]Cant Found Window-") + c.className});
+  const std::string expected = std::string("[Error]Cant Found Window-") + c.className;
+  EXPECT_EQ(Messages(LogLevel::Error), std::vector<std::string>{expected});
   EXPECT_TRUE(manager->Windows().empty());
   EXPECT_EQ(world->FindObjectsOfType<HWindow_base>(IncludeInactive::Yes).size(), 0u);
   EXPECT_EQ(world->ObjectCount(), objects + c.objectsLeft);
@@ -198,6 +204,25 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"AddressableKindLoadsNothing", eAssetType::AddressableAsset, "FwRankWindow",
                     &OpenAny<FwRankWindow>, 0}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A clip where the window's template should be: the load fails with the
+// cast error, which the awaited form carries and the fire-and-forget form logs.
+TEST_F(HWindowManagerTest, AFailedLoadEndsTheOpenAndIsLoggedWhenNobodyWaits) {
+  AudioClipWriter::Write(*ToneGenerator::Sine("Beep", 440, 0.05f), folder.Path() / "05. Gui/FwSoundWindow.wav",
+                         AudioFileFormat::Wav16);
+  auto task = manager->OpenWindowAsync<FwSoundWindow>();
+  Step();
+  ASSERT_TRUE(task.IsFaulted());
+  EXPECT_THROW(task.Result(), HAssetCastError);
+
+  HAssetManager::ReleaseCachingAssets();  // so that the clip is loaded again
+  manager->OpenWindow<FwSoundWindow>();
+  Step();
+  const auto errors = Messages(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("HWindowManager.OpenWindow: ", 0), 0u) << errors[0];
+  EXPECT_TRUE(manager->Windows().empty());
+}
 
 TEST_F(HWindowManagerTest, FindWindowTakesDerivedClassesInLoadOrder) {
   Finish(manager->OpenWindowAsync<FwStageWindow>());
