@@ -50,14 +50,8 @@ World& World::Current() {
 
 bool World::HasCurrent() { return gCurrent != nullptr; }
 
-void World::CallHook(const Component& component, const char* hook, const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Error("{0}.{1} on '{2}' threw: {3}", component.TypeName(), hook, component.Name(), e.what());
-  } catch (...) {
-    Log::Error("{0}.{1} on '{2}' threw an unknown exception", component.TypeName(), hook, component.Name());
-  }
+void World::LogHookFailure(const Component& component, const char* hook, const char* what) {
+  Log::Error("{0}.{1} on '{2}' threw: {3}", component.TypeName(), hook, component.Name(), what);
 }
 
 // ----- the frame step

@@ -3,6 +3,7 @@
 // Tests and the headless runner step it with a fixed frame time; the desktop
 // app with the measured one. One world is current at a time.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -71,8 +72,19 @@ public:
   // Input is sampled from the engine's Input state unless a backend overrides.
   void SetInputSampler(std::function<void()> sample) { _sampleInput = std::move(sample); }
 
-  // Calls a hook and logs what it throws with the object's name.
-  static void CallHook(const Component& component, const char* hook, const std::function<void()>& call);
+  // Calls a hook and logs what it throws with the object's name. A template,
+  // so the per-frame walk pays no allocation for wrapping the call.
+  template <class F>
+  static void CallHook(const Component& component, const char* hook, F&& call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      LogHookFailure(component, hook, e.what());
+    } catch (...) {
+      LogHookFailure(component, hook, "an unknown exception");
+    }
+  }
+  static void LogHookFailure(const Component& component, const char* hook, const char* what);
 
 private:
   friend class SceneObject;
