@@ -8,7 +8,6 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/SkyMaterial.h"
 #include "engine/render/Skybox.h"
-#include "engine/resources/Resources.h"
 
 namespace Corvel {
 
@@ -47,9 +46,6 @@ void RegisterRenderTypes() {
       .Property("intensity", &Light::Intensity, &Light::SetIntensity)
       .Property("ambientColor", &Light::AmbientColor, &Light::SetAmbientColor)
       .Property("shadowStrength", &Light::ShadowStrength, &Light::SetShadowStrength);
-
-  Resources::RegisterImporter(Model::kExtension, &Model::Import);
-  Resources::RegisterImporter(SkyMaterial::kExtension, &SkyMaterial::Import);
 }
 
 } // namespace Corvel

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClipImporter.h"
+#include "engine/render/Model.h"
+#include "engine/render/SkyMaterial.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/Demangle.h"
 #include "engine/resources/ResourcePath.h"
@@ -25,7 +27,9 @@ struct ResourceStore {
   std::optional<std::filesystem::path> root;
   std::vector<std::pair<std::string, Resources::Importer>> importers{{".json", &TemplateResource::ImportJson},
                                                                      {".wav", &AudioClipImporter::Import},
-                                                                     {".ogg", &AudioClipImporter::Import}};
+                                                                     {".ogg", &AudioClipImporter::Import},
+                                                                     {Model::kExtension, &Model::Import},
+                                                                     {SkyMaterial::kExtension, &SkyMaterial::Import}};
   std::unordered_map<std::string, std::shared_ptr<Resource>> cache;
 };
 

@@ -55,7 +55,7 @@ private:
 
   DesktopOptions _options;
   Window _window;
-  SdlInput _input{_window};
+  SdlInput _input{_window.Mapping()};
   FramePacer _pacer;
   std::unique_ptr<DesktopRenderer> _renderer;
   std::unique_ptr<OpenAlAudio> _audio;

@@ -67,44 +67,42 @@ const AtlasGlyph* GlyphAtlas::Rasterize(TTF_Font* font, char32_t codePoint, cons
   SDL_Surface* surface = font ? TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255}) : nullptr;
   SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
   if (surface) SDL_FreeSurface(surface);
-  if (!rgba) {
-    _empty[key] = true;
-    return nullptr;
-  }
-  int minX = rgba->w, minY = rgba->h, maxX = -1, maxY = -1;
+  const AtlasGlyph* glyph = rgba ? Store(*rgba, key) : nullptr;
+  if (rgba) SDL_FreeSurface(rgba);
+  if (!glyph) _empty[key] = true;
+  return glyph;
+}
+
+const AtlasGlyph* GlyphAtlas::Store(const SDL_Surface& rgba, const Key& key) {
   auto alphaAt = [&](int x, int y) {
-    return static_cast<const std::uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+    return static_cast<const std::uint8_t*>(rgba.pixels)[y * rgba.pitch + x * 4 + 3];
   };
-  for (int y = 0; y < rgba->h; ++y) {
-    for (int x = 0; x < rgba->w; ++x) {
+  int minX = rgba.w, minY = rgba.h, maxX = -1, maxY = -1;
+  for (int y = 0; y < rgba.h; ++y) {
+    for (int x = 0; x < rgba.w; ++x) {
       if (!alphaAt(x, y)) continue;
-      minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
     }
   }
-  if (maxX < 0) {
-    SDL_FreeSurface(rgba);
-    _empty[key] = true;
-    return nullptr;
-  }
+  if (maxX < 0) return nullptr;
   int w = maxX - minX + 1, h = maxY - minY + 1;
   int ax = 0, ay = 0;
   if (!Allocate(w, h, ax, ay)) {
     // Full: grow once, or start over with only what the next frames ask for.
     Reset(_size < kMaxSize ? _size * 2 : _size);
-    if (!Allocate(w, h, ax, ay)) {
-      SDL_FreeSurface(rgba);
-      _empty[key] = true;
-      return nullptr;
-    }
+    if (!Allocate(w, h, ax, ay)) return nullptr;
   }
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       _pixels[(static_cast<std::size_t>(ay + y) * _size + (ax + x)) * 4 + 3] = alphaAt(minX + x, minY + y);
     }
   }
-  SDL_FreeSurface(rgba);
-  if (_dirtyBottom <= _dirtyTop) _dirtyTop = ay, _dirtyBottom = ay + h;
-  else _dirtyTop = std::min(_dirtyTop, ay), _dirtyBottom = std::max(_dirtyBottom, ay + h);
+  bool nothingDirty = _dirtyBottom <= _dirtyTop;
+  _dirtyTop = nothingDirty ? ay : std::min(_dirtyTop, ay);
+  _dirtyBottom = nothingDirty ? ay + h : std::max(_dirtyBottom, ay + h);
   auto size = static_cast<float>(_size);
   AtlasGlyph glyph{{ax / size, ay / size, (ax + w) / size, (ay + h) / size}, w, h, minX, minY};
   return &_glyphs.emplace(key, glyph).first->second;

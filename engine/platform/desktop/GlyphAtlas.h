@@ -64,6 +64,8 @@ private:
   // A place for a w × h bitmap, or false when the texture is full.
   bool Allocate(int w, int h, int& x, int& y);
   const AtlasGlyph* Rasterize(TTF_Font* font, char32_t codePoint, const Key& key);
+  // Copies the inked part of a rendered glyph into the atlas.
+  const AtlasGlyph* Store(const SDL_Surface& rgba, const Key& key);
 
   GLuint _texture = 0;
   int _size = kStartSize;

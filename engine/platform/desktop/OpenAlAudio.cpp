@@ -165,8 +165,10 @@ void OpenAlAudio::SyncPlayState(Voice& voice, const AudioSource& source) {
     if (voice.command != Command::Playing) alSourcePlay(voice.source);
     voice.command = Command::Playing;
   } else if (source.IsClipPlaying()) {
-    if (voice.command == Command::Playing) alSourcePause(voice.source);
-    if (voice.command == Command::Playing) voice.command = Command::Paused;
+    if (voice.command == Command::Playing) {
+      alSourcePause(voice.source);
+      voice.command = Command::Paused;
+    }
   } else if (voice.command != Command::Stopped) {
     alSourceStop(voice.source);
     voice.command = Command::Stopped;

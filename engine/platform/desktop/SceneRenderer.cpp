@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/World.h"
+#include "engine/platform/desktop/GlInfo.h"
 #include "engine/platform/desktop/SceneShaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -40,19 +42,54 @@ bool CoversScreen(const Camera& camera) {
   return clears && camera.ViewportRect() == Rect{0, 0, 1, 1};
 }
 
+// Cells of the sky's grid across and up the screen.
+constexpr int kSkyColumns = 32, kSkyRows = 18;
+
+std::string MeshFragmentSource(bool softShadows) {
+  return std::string(SceneShaders::kVersion) + (softShadows ? "#define SOFT_SHADOWS\n" : "") +
+         SceneShaders::kMeshFragment;
+}
+
+std::vector<float> SkyGrid() {
+  std::vector<float> corners;
+  auto at = [](int i, int n) { return -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(n); };
+  for (int row = 0; row < kSkyRows; ++row) {
+    for (int column = 0; column < kSkyColumns; ++column) {
+      float x0 = at(column, kSkyColumns), x1 = at(column + 1, kSkyColumns);
+      float y0 = at(row, kSkyRows), y1 = at(row + 1, kSkyRows);
+      corners.insert(corners.end(), {x0, y0, x0, y1, x1, y1, x0, y0, x1, y1, x1, y0});
+    }
+  }
+  return corners;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer()
-    : _meshProgram("mesh", SceneShaders::kMeshVertex, SceneShaders::kMeshFragment),
+    : _softShadows(!IsSoftwareRasterizer()),
+      _meshProgram("mesh", SceneShaders::kMeshVertex, MeshFragmentSource(_softShadows).c_str()),
+      _plainProgram("plain mesh", SceneShaders::kMeshVertex, SceneShaders::kMeshPlainFragment),
       _shadowProgram("shadow", SceneShaders::kShadowVertex, SceneShaders::kShadowFragment),
       _skyProgram("sky", SceneShaders::kSkyVertex, SceneShaders::kSkyFragment) {
-  glGenVertexArrays(1, &_emptyVertexArray);
+  std::vector<float> grid = SkyGrid();
+  _skyVertexCount = static_cast<GLsizei>(grid.size() / 2);
+  glGenVertexArrays(1, &_skyVertexArray);
+  glBindVertexArray(_skyVertexArray);
+  glGenBuffers(1, &_skyBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, _skyBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glBindVertexArray(0);
+
+  // Unfiltered where the filtering would cost the rasterizer (see the shader).
+  GLint filter = _softShadows ? GL_LINEAR : GL_NEAREST;
   glGenTextures(1, &_shadowTexture);
   glBindTexture(GL_TEXTURE_2D, _shadowTexture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
   const float outsideIsLit[4] = {1, 1, 1, 1};
@@ -71,7 +108,8 @@ SceneRenderer::SceneRenderer()
 SceneRenderer::~SceneRenderer() {
   glDeleteFramebuffers(1, &_shadowFramebuffer);
   glDeleteTextures(1, &_shadowTexture);
-  glDeleteVertexArrays(1, &_emptyVertexArray);
+  glDeleteBuffers(1, &_skyBuffer);
+  glDeleteVertexArrays(1, &_skyVertexArray);
 }
 
 void SceneRenderer::Draw(int width, int height) {
@@ -117,29 +155,10 @@ void SceneRenderer::Gather() {
 }
 
 // The light's view looks along its direction; an orthographic box around
-// every gathered mesh makes the shadow map cover the scene and no more.
+// what casts makes the shadow map cover the scene and no more.
 void SceneRenderer::DrawShadowMap() {
   _hasShadows = false;
-  if (_shadowStrength <= 0 || _gathered.empty() || !_shadowProgram.IsValid()) return;
-  // Across the light only the casters matter: their shadows fall straight
-  // along it. Along the light the receivers count too, so the ground below
-  // the board lies inside the depth range.
-  Matrix4x4 lightView = Matrix4x4::Rotate(Quaternion::LookRotation(-_toLight).Inverse());
-  Vector3 min{1e30f, 1e30f, 1e30f}, max{-1e30f, -1e30f, -1e30f};
-  float nearZ = 1e30f, farZ = -1e30f;
-  for (const GatheredMesh& g : _gathered) {
-    const float* m = g.instance.model;
-    float radius = kPrimitiveRadius * std::max({ColumnLength(m, 0), ColumnLength(m, 1), ColumnLength(m, 2)});
-    Vector3 centre = lightView.MultiplyPoint3x4({m[12], m[13], m[14]});
-    nearZ = std::min(nearZ, centre.z - radius);
-    farZ = std::max(farZ, centre.z + radius);
-    if (!g.castShadows) continue;
-    min = Vector3::Min(min, centre - Vector3::One() * radius);
-    max = Vector3::Max(max, centre + Vector3::One() * radius);
-  }
-  if (min.x > max.x) return;  // nothing casts
-  _lightViewProjection = Matrix4x4::Orthographic(min.x, max.x, min.y, max.y, nearZ - 1, farZ + 1) * lightView;
-
+  if (_shadowStrength <= 0 || _gathered.empty() || !_shadowProgram.IsValid() || !FitShadowBox()) return;
   for (auto& batch : _batches) batch.clear();
   for (const GatheredMesh& g : _gathered) {
     if (g.castShadows) _batches[static_cast<std::size_t>(g.mesh)].push_back(g.instance);
@@ -173,6 +192,28 @@ void SceneRenderer::DrawShadowMap() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+// Across the light only the casters matter: their shadows fall straight
+// along it. Along the light the receivers count too, so the ground below the
+// board lies inside the depth range. False when nothing casts.
+bool SceneRenderer::FitShadowBox() {
+  Matrix4x4 lightView = Matrix4x4::Rotate(Quaternion::LookRotation(-_toLight).Inverse());
+  Vector3 min{1e30f, 1e30f, 1e30f}, max{-1e30f, -1e30f, -1e30f};
+  float nearZ = 1e30f, farZ = -1e30f;
+  for (const GatheredMesh& g : _gathered) {
+    const float* m = g.instance.model;
+    float radius = kPrimitiveRadius * std::max({ColumnLength(m, 0), ColumnLength(m, 1), ColumnLength(m, 2)});
+    Vector3 centre = lightView.MultiplyPoint3x4({m[12], m[13], m[14]});
+    nearZ = std::min(nearZ, centre.z - radius);
+    farZ = std::max(farZ, centre.z + radius);
+    if (!g.castShadows) continue;
+    min = Vector3::Min(min, centre - Vector3::One() * radius);
+    max = Vector3::Max(max, centre + Vector3::One() * radius);
+  }
+  if (min.x > max.x) return false;
+  _lightViewProjection = Matrix4x4::Orthographic(min.x, max.x, min.y, max.y, nearZ - 1, farZ + 1) * lightView;
+  return true;
+}
+
 void SceneRenderer::DrawCamera(const Camera& camera, int width, int height) {
   Rect pixels = camera.PixelRect();
   auto x = static_cast<GLint>(std::lround(pixels.x));
@@ -196,6 +237,12 @@ void SceneRenderer::Clear(const Camera& camera) {
     case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); return;
     case CameraClearFlags::SolidColor:
     case CameraClearFlags::Skybox: break;
+  }
+  // A sky covers every pixel the meshes leave, so colour needs no clearing.
+  bool sky = camera.ClearFlags() == CameraClearFlags::Skybox && camera.Sky() && _skyProgram.IsValid();
+  if (sky) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    return;
   }
   Color background = camera.BackgroundColor();
   glClearColor(background.r, background.g, background.b, 1);
@@ -223,20 +270,19 @@ void SceneRenderer::DrawSky(const Camera& camera) {
   SetColor(_skyProgram.Uniform("uTop"), sky->Top());
   SetColor(_skyProgram.Uniform("uHorizon"), sky->Horizon());
   SetColor(_skyProgram.Uniform("uBottom"), sky->Bottom());
-  glBindVertexArray(_emptyVertexArray);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(_skyVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, _skyVertexCount);
   glBindVertexArray(0);
   ++_drawCalls;
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
 }
 
+// Meshes that take shadows first, with the shadow look-up; then the rest
+// (the ground, mostly hidden behind the board) with a shader that only
+// colours, since a software rasterizer pays for every look-up it is given.
 void SceneRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection) {
-  if (!_meshProgram.IsValid()) return;
-  for (auto& batch : _batches) batch.clear();
-  for (const GatheredMesh& g : _gathered) {
-    if (camera.DrawsLayer(g.layer)) _batches[static_cast<std::size_t>(g.mesh)].push_back(g.instance);
-  }
+  if (!_meshProgram.IsValid() || !_plainProgram.IsValid()) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -245,26 +291,39 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProjec
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
-  _meshProgram.Use();
-  glUniformMatrix4fv(_meshProgram.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-  glUniformMatrix4fv(_meshProgram.Uniform("uLightViewProjection"), 1, GL_FALSE, _lightViewProjection.m.data());
-  glUniform3f(_meshProgram.Uniform("uToLight"), _toLight.x, _toLight.y, _toLight.z);
-  glUniform3f(_meshProgram.Uniform("uLightColor"), _lightColor.r, _lightColor.g, _lightColor.b);
-  glUniform3f(_meshProgram.Uniform("uAmbient"), _ambient.r, _ambient.g, _ambient.b);
-  glUniform1f(_meshProgram.Uniform("uShadowStrength"), _hasShadows ? _shadowStrength : 0.0f);
-  glUniform1i(_meshProgram.Uniform("uShadows"), _hasShadows ? 1 : 0);
-  glUniform2f(_meshProgram.Uniform("uShadowTexel"), 1.5f / kShadowMapSize, 1.5f / kShadowMapSize);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-  glUniform1i(_meshProgram.Uniform("uShadowMap"), 0);
+  for (bool receiving : {true, false}) {
+    for (auto& batch : _batches) batch.clear();
+    for (const GatheredMesh& g : _gathered) {
+      bool receives = _hasShadows && g.instance.receiveShadows > 0.5f;
+      if (receives == receiving && camera.DrawsLayer(g.layer)) {
+        _batches[static_cast<std::size_t>(g.mesh)].push_back(g.instance);
+      }
+    }
+    DrawBatches(receiving ? _meshProgram : _plainProgram, viewProjection);
+  }
+  glDisable(GL_CULL_FACE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void SceneRenderer::DrawBatches(const GlProgram& program, const Matrix4x4& viewProjection) {
+  program.Use();
+  glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+  glUniformMatrix4fv(program.Uniform("uLightViewProjection"), 1, GL_FALSE, _lightViewProjection.m.data());
+  glUniform3f(program.Uniform("uToLight"), _toLight.x, _toLight.y, _toLight.z);
+  glUniform3f(program.Uniform("uLightColor"), _lightColor.r, _lightColor.g, _lightColor.b);
+  glUniform3f(program.Uniform("uAmbient"), _ambient.r, _ambient.g, _ambient.b);
+  glUniform1f(program.Uniform("uShadowStrength"), _hasShadows ? _shadowStrength : 0.0f);
+  glUniform1i(program.Uniform("uShadows"), _hasShadows ? 1 : 0);
+  glUniform2f(program.Uniform("uShadowTexel"), 1.5f / kShadowMapSize, 1.5f / kShadowMapSize);
+  glUniform1i(program.Uniform("uShadowMap"), 0);
   for (PrimitiveMesh kind : AllPrimitiveMeshes()) {
     const auto& batch = _batches[static_cast<std::size_t>(kind)];
     if (batch.empty()) continue;
     _buffers.Draw(kind, batch);
     ++_drawCalls;
   }
-  glDisable(GL_CULL_FACE);
-  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 } // namespace Corvel::Desktop

@@ -1,10 +1,10 @@
 #pragma once
-// Draws the world's cameras in depth order: each clears as it says (sky
-// gradient, colour, depth only or nothing), then draws the mesh renderers of
-// its layers lit by the main light. Renderers are gathered once per frame
-// and grouped by mesh, so each mesh kind is one instanced draw; the shadow
-// map is drawn once per frame from the light, fitted around everything that
-// casts or receives.
+// Draws the world's cameras in depth order: each clears as it says, draws
+// the mesh renderers of its layers lit by the main light, then the sky
+// gradient where no mesh is. Renderers are gathered once per frame and
+// grouped by mesh, so each mesh kind is one instanced draw. The shadow map is
+// fitted around what casts and drawn again only when a caster or the light
+// moved.
 #include <array>
 #include <vector>
 
@@ -25,8 +25,8 @@ struct GatheredMesh {
 
 class SceneRenderer {
 public:
-  // Texels along each side of the shadow map: a 9 × 9 board keeps crisp
-  // shadows of a dinosaur's legs at this size.
+  // Texels along each side of the shadow map: about a hundred per tile of
+  // a 9 × 9 board, enough for the shadow of a dinosaur's leg.
   static constexpr int kShadowMapSize = 1024;
 
   SceneRenderer();
@@ -41,16 +41,23 @@ public:
 private:
   void Gather();
   void DrawShadowMap();
+  bool FitShadowBox();
   void DrawCamera(const Camera& camera, int width, int height);
   void Clear(const Camera& camera);
   void DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection);
+  void DrawBatches(const GlProgram& program, const Matrix4x4& viewProjection);
   void DrawSky(const Camera& camera);
 
+  // Soft shadow edges where the graphics card makes them cheap.
+  bool _softShadows;
   GlProgram _meshProgram;
+  GlProgram _plainProgram;
   GlProgram _shadowProgram;
   GlProgram _skyProgram;
   PrimitiveBuffers _buffers;
-  GLuint _emptyVertexArray = 0;
+  GLuint _skyVertexArray = 0;
+  GLuint _skyBuffer = 0;
+  GLsizei _skyVertexCount = 0;
   GLuint _shadowFramebuffer = 0;
   GLuint _shadowTexture = 0;
 

@@ -47,8 +47,13 @@ void main() {
 }
 )";
 
-// Four filtered taps of the shadow map make soft edges.
-inline constexpr const char* kMeshFragment = R"(#version 330 core
+// Each shader source follows this line; the renderer may put defines between.
+inline constexpr const char* kVersion = "#version 330 core\n";
+
+// One shadow look-up per pixel. On graphics cards (SOFT_SHADOWS) four
+// filtered taps soften the edges; a software rasterizer pays several
+// milliseconds a frame for that, so there one unfiltered tap is taken.
+inline constexpr const char* kMeshFragment = R"(
 in vec4 vLit;
 in vec3 vShaded;
 in vec3 vShadow;
@@ -61,13 +66,25 @@ void main() {
     fragColor = vLit;
     return;
   }
+#ifdef SOFT_SHADOWS
   float lit = 0.0;
   lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.75, -0.25) * uShadowTexel, vShadow.z));
   lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.25, -0.75) * uShadowTexel, vShadow.z));
   lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.75, 0.25) * uShadowTexel, vShadow.z));
   lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.25, 0.75) * uShadowTexel, vShadow.z));
-  fragColor = vec4(mix(vShaded, vLit.rgb, lit * 0.25), vLit.a);
+  lit *= 0.25;
+#else
+  float lit = texture(uShadowMap, vShadow);
+#endif
+  fragColor = vec4(mix(vShaded, vLit.rgb, lit), vLit.a);
 }
+)";
+
+// Meshes that take no shadow (a wide ground) only show their lit colour.
+inline constexpr const char* kMeshPlainFragment = R"(#version 330 core
+in vec4 vLit;
+out vec4 fragColor;
+void main() { fragColor = vLit; }
 )";
 
 inline constexpr const char* kShadowVertex = R"(#version 330 core
@@ -86,33 +103,32 @@ inline constexpr const char* kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
-// One triangle over the whole viewport. The view direction is linear across
-// the screen (forward plus the screen's right and up scaled to the field of
-// view), so the vertices work it out and each pixel only normalises it and
-// blends the sky by elevation exactly as SkyMaterial::Sample does.
+// A grid over the whole viewport on the far plane. The view direction is
+// linear across the screen (forward plus the screen's right and up scaled to
+// the field of view); each grid vertex blends the sky by the elevation of
+// its direction as SkyMaterial::Sample does, and pixels only take the
+// colour between, which keeps the sky nearly free to draw.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec2 aNdc;
 uniform vec3 uForward;
 uniform vec3 uRight;
 uniform vec3 uUp;
-out vec3 vDirection;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uBottom;
+out vec4 vColor;
 void main() {
-  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vec2 ndc = corner * 2.0 - 1.0;
-  vDirection = uForward + uRight * ndc.x + uUp * ndc.y;
-  gl_Position = vec4(ndc, 1.0, 1.0);
+  vec3 direction = uForward + uRight * aNdc.x + uUp * aNdc.y;
+  float e = clamp(normalize(direction).y, -1.0, 1.0);
+  vColor = e >= 0.0 ? mix(uHorizon, uTop, sqrt(e)) : mix(uHorizon, uBottom, sqrt(-e));
+  gl_Position = vec4(aNdc, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec3 vDirection;
-uniform vec4 uTop;
-uniform vec4 uHorizon;
-uniform vec4 uBottom;
+in vec4 vColor;
 out vec4 fragColor;
-void main() {
-  float e = clamp(normalize(vDirection).y, -1.0, 1.0);
-  fragColor = e >= 0.0 ? mix(uHorizon, uTop, sqrt(e)) : mix(uHorizon, uBottom, sqrt(-e));
-}
+void main() { fragColor = vColor; }
 )";
 
 } // namespace Corvel::Desktop::SceneShaders

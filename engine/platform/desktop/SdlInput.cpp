@@ -32,12 +32,12 @@ bool SdlInput::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       // Touches already arrive as touches; SDL's mouse copies of them would press twice.
       if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-      Input::QueueMousePosition(_window.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      Input::QueueMousePosition(_mapping.FromWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.which == SDL_TOUCH_MOUSEID) return true;
-      Input::QueueMousePosition(_window.ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      Input::QueueMousePosition(_mapping.FromWindowPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       MouseButton button{};
       if (ToButton(event.button.button, button)) Input::QueueMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
       return true;
@@ -73,7 +73,7 @@ void SdlInput::ReleaseAll() {
 }
 
 void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
-  Vector2 position = _window.NormalizedToScreen(finger.x, finger.y);
+  Vector2 position = _mapping.FromNormalized(finger.x, finger.y);
   if (type == SDL_FINGERDOWN) {
     Input::QueueTouch(FingerIndex(finger.fingerId, true), TouchPhase::Began, position);
     return;

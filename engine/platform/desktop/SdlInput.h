@@ -11,13 +11,14 @@
 
 #include <SDL.h>
 
-#include "engine/platform/desktop/Window.h"
+#include "engine/platform/desktop/ScreenMapping.h"
 
 namespace Corvel::Desktop {
 
 class SdlInput {
 public:
-  explicit SdlInput(const Window& window) : _window(window) {}
+  // `mapping` is read at every event, so it may change (window resizes).
+  explicit SdlInput(const ScreenMapping& mapping) : _mapping(mapping) {}
 
   // True when the event was an input event (and is now queued).
   bool Handle(const SDL_Event& event);
@@ -29,7 +30,7 @@ private:
   void ForgetFinger(SDL_FingerID finger);
   void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
 
-  const Window& _window;
+  const ScreenMapping& _mapping;
   std::vector<std::pair<SDL_FingerID, int>> _fingers;
 };
 

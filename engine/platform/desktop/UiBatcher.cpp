@@ -40,6 +40,20 @@ std::uint8_t Channel(float value) {
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+// Scroll views clip whole pixels: the mask's edge rounded outwards.
+void ApplyClip(const UiClip& clip) {
+  if (!clip.on) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  auto x = static_cast<GLint>(std::floor(clip.rect.x));
+  auto y = static_cast<GLint>(std::floor(clip.rect.y));
+  auto w = static_cast<GLsizei>(std::ceil(clip.rect.XMax())) - x;
+  auto h = static_cast<GLsizei>(std::ceil(clip.rect.YMax())) - y;
+  glScissor(x, y, w > 0 ? w : 0, h > 0 ? h : 0);
+}
+
 } // namespace
 
 UiBatcher::UiBatcher() : _program("ui", kVertex, kFragment) {
@@ -141,16 +155,7 @@ void UiBatcher::End(int width, int height) {
   glUniform1i(_program.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   for (const Batch& batch : _batches) {
-    if (batch.clip.on) {
-      glEnable(GL_SCISSOR_TEST);
-      auto x = static_cast<GLint>(std::floor(batch.clip.rect.x));
-      auto y = static_cast<GLint>(std::floor(batch.clip.rect.y));
-      auto w = static_cast<GLsizei>(std::ceil(batch.clip.rect.XMax())) - x;
-      auto h = static_cast<GLsizei>(std::ceil(batch.clip.rect.YMax())) - y;
-      glScissor(x, y, w > 0 ? w : 0, h > 0 ? h : 0);
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
+    ApplyClip(batch.clip);
     glBindTexture(GL_TEXTURE_2D, batch.texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                    Offset(batch.firstQuad * 6 * sizeof(std::uint32_t)));

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/desktop/NineSlice.h"
+
 namespace Corvel::Desktop {
 
 namespace {
-
-// A point of the item's quad at fractions (s across, t up) of its sides.
-Vector2 At(const std::array<Vector3, 4>& c, float s, float t) {
-  Vector3 p = c[0] + (c[3] - c[0]) * s + (c[1] - c[0]) * t;
-  return {p.x, p.y};
-}
 
 std::array<Vector2, 4> Flat(const std::array<Vector3, 4>& c) {
   return {{{c[0].x, c[0].y}, {c[1].x, c[1].y}, {c[2].x, c[2].y}, {c[3].x, c[3].y}}};
@@ -92,29 +88,10 @@ void UiRenderer::EmitImage(const DrawItem& item, const UiClip& clip) {
   _batcher.Quad(picture.texture, clip, Flat(item.corners), UvRect(0, 1, 1, 0), item.color);
 }
 
-// Nine quads: the corners keep their size, the edges stretch one way, the
-// middle both. Borders wider than the image shrink together, as they must
-// when a block is narrower than its header's rounded ends.
 void UiRenderer::EmitSliced(const DrawItem& item, const UiClip& clip, const Picture& picture) {
-  const auto& c = item.corners;
-  float width = Vector3::Distance(c[0], c[3]), height = Vector3::Distance(c[0], c[1]);
-  if (width <= 0 || height <= 0) return;
-  ImageBorder b = item.screenBorder;
-  float fitX = b.left + b.right > width ? width / (b.left + b.right) : 1.0f;
-  float fitY = b.bottom + b.top > height ? height / (b.bottom + b.top) : 1.0f;
-  std::array<float, 4> s{0, b.left * fitX / width, 1 - b.right * fitX / width, 1};
-  std::array<float, 4> t{0, b.bottom * fitY / height, 1 - b.top * fitY / height, 1};
-  auto pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
-  std::array<float, 4> u{0, item.border.left / pw, 1 - item.border.right / pw, 1};
-  // v runs from the picture's top, t from the quad's bottom.
-  std::array<float, 4> v{1, 1 - item.border.bottom / ph, item.border.top / ph, 0};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      if (row == 1 && column == 1 && !item.fillCenter) continue;
-      std::array<Vector2, 4> corners{At(c, s[column], t[row]), At(c, s[column], t[row + 1]),
-                                     At(c, s[column + 1], t[row + 1]), At(c, s[column + 1], t[row])};
-      _batcher.Quad(picture.texture, clip, corners, UvRect(u[column], v[row], u[column + 1], v[row + 1]), item.color);
-    }
+  Vector2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
+  for (const SliceQuad& q : NineSlice::Quads(item.corners, item.screenBorder, item.border, size, item.fillCenter)) {
+    _batcher.Quad(picture.texture, clip, q.corners, q.uvs, item.color);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/desktop/Window.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <sched.h>
 
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/log/Log.h"
+#include "engine/platform/desktop/GlInfo.h"
 #include "engine/ui/Screen.h"
 
 namespace Corvel::Desktop {
@@ -29,13 +32,18 @@ void FitSoftwareRasterizerThreads() {
   setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&set)).c_str(), 0);
 }
 
-// Multisampling costs a software rasterizer four times the memory traffic
-// of every pixel; there it is left off.
-bool IsSoftwareRenderer() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  std::string_view renderer = name ? name : "";
-  return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos ||
-         renderer.find("SwiftShader") != std::string_view::npos;
+// The graphics driver is loaded with the context and unloaded when SDL
+// quits. Kept mapped until the process ends instead, whatever it still holds
+// at exit can be traced to it by name (leak checkers report after SDL quit,
+// and an unloaded library shows as an unknown module). A running game keeps
+// its driver loaded anyway.
+int PinDriverObject(dl_phdr_info* info, size_t, void*) {
+  std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+  bool driver = name.find("_dri.so") != std::string_view::npos || name.find("libEGL_") != std::string_view::npos ||
+                name.find("libGLX_") != std::string_view::npos || name.find("libgallium") != std::string_view::npos ||
+                name.find("libLLVM") != std::string_view::npos;
+  if (driver) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
 }
 
 bool StartVideo(const DesktopOptions& options) {
@@ -66,8 +74,10 @@ bool Window::Open(const DesktopOptions& options) {
   FitSoftwareRasterizerThreads();
   if (!StartVideo(options)) return false;
   _videoStarted = true;
+  // Multisampling costs a software rasterizer four times the memory traffic
+  // of every pixel; there the window is made again without it.
   bool multisampled = CreateWithContext(options, kMultisamples);
-  if (multisampled && IsSoftwareRenderer()) {
+  if (multisampled && IsSoftwareRasterizer()) {
     DestroyWindow();
     multisampled = false;
   }
@@ -80,7 +90,7 @@ bool Window::Open(const DesktopOptions& options) {
   RefreshSize();
   float dpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr) != 0) dpi = 0;
-  Log::Info("Window: {0} × {1} pixels, OpenGL {2} on {3}{4}", _drawableWidth, _drawableHeight,
+  Log::Info("Window: {0} × {1} pixels, OpenGL {2} on {3}{4}", _mapping.pixelWidth, _mapping.pixelHeight,
             reinterpret_cast<const char*>(glGetString(GL_VERSION)), reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
             dpi > 0 ? Format(", {0:0} dpi", dpi) : std::string());
   return true;
@@ -100,7 +110,10 @@ bool Window::CreateWithContext(const DesktopOptions& options, int samples) {
   _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                              options.height, flags);
   if (_window) _context = SDL_GL_CreateContext(_window);
-  if (_window && _context) return true;
+  if (_window && _context) {
+    dl_iterate_phdr(PinDriverObject, nullptr);
+    return true;
+  }
   std::string why = SDL_GetError();
   if (_window) SDL_DestroyWindow(_window);
   _window = nullptr;
@@ -116,16 +129,21 @@ void Window::DestroyWindow() {
 }
 
 void Window::Close() {
+  // Shader compilers load late, with the first program; pinned now as well.
+  if (_context) dl_iterate_phdr(PinDriverObject, nullptr);
   DestroyWindow();
   if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   _videoStarted = false;
 }
 
 void Window::RefreshSize() {
-  SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight);
-  if (_drawableWidth < 1) _drawableWidth = 1;
-  if (_drawableHeight < 1) _drawableHeight = 1;
-  Screen::SetSize(_drawableWidth, _drawableHeight);
+  ScreenMapping m;
+  SDL_GL_GetDrawableSize(_window, &m.pixelWidth, &m.pixelHeight);
+  SDL_GetWindowSize(_window, &m.pointWidth, &m.pointHeight);
+  m.pixelWidth = m.pixelWidth < 1 ? 1 : m.pixelWidth;
+  m.pixelHeight = m.pixelHeight < 1 ? 1 : m.pixelHeight;
+  _mapping = m;
+  Screen::SetSize(m.pixelWidth, m.pixelHeight);
 }
 
 void Window::ToggleFullScreen() {
@@ -143,18 +161,6 @@ int Window::RefreshRate() const {
     return mode.refresh_rate;
   }
   return 60;
-}
-
-Vector2 Window::ToScreen(float x, float y) const {
-  int pointWidth = 1, pointHeight = 1;
-  SDL_GetWindowSize(_window, &pointWidth, &pointHeight);
-  float sx = static_cast<float>(_drawableWidth) / static_cast<float>(pointWidth > 0 ? pointWidth : 1);
-  float sy = static_cast<float>(_drawableHeight) / static_cast<float>(pointHeight > 0 ? pointHeight : 1);
-  return {x * sx, static_cast<float>(_drawableHeight) - y * sy};
-}
-
-Vector2 Window::NormalizedToScreen(float x, float y) const {
-  return {x * static_cast<float>(_drawableWidth), (1.0f - y) * static_cast<float>(_drawableHeight)};
 }
 
 } // namespace Corvel::Desktop

@@ -7,8 +7,8 @@
 
 #include <SDL.h>
 
-#include "engine/math/Vector2.h"
 #include "engine/platform/desktop/DesktopOptions.h"
+#include "engine/platform/desktop/ScreenMapping.h"
 
 namespace Corvel::Desktop {
 
@@ -25,8 +25,8 @@ public:
   bool IsOpen() const { return _window != nullptr; }
   SDL_Window* Handle() const { return _window; }
 
-  int DrawableWidth() const { return _drawableWidth; }
-  int DrawableHeight() const { return _drawableHeight; }
+  int DrawableWidth() const { return _mapping.pixelWidth; }
+  int DrawableHeight() const { return _mapping.pixelHeight; }
   // Reads the drawable size again (after a resize) and passes it to Screen.
   void RefreshSize();
   void ToggleFullScreen();
@@ -38,11 +38,8 @@ public:
   int RefreshRate() const;
   void Swap() { SDL_GL_SwapWindow(_window); }
 
-  // A window position in points (origin top-left) as a screen position in
-  // pixels (origin bottom-left, y up).
-  Vector2 ToScreen(float x, float y) const;
-  // A touch position in 0…1 across the window (origin top-left) as pixels.
-  Vector2 NormalizedToScreen(float x, float y) const;
+  // Points and pixels as of the last RefreshSize.
+  const ScreenMapping& Mapping() const { return _mapping; }
 
 private:
   bool CreateWithContext(const DesktopOptions& options, int samples);
@@ -50,8 +47,7 @@ private:
 
   SDL_Window* _window = nullptr;
   SDL_GLContext _context = nullptr;
-  int _drawableWidth = 1;
-  int _drawableHeight = 1;
+  ScreenMapping _mapping;
   bool _vsync = false;
   bool _videoStarted = false;
 };

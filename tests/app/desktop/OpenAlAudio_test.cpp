@@ -18,6 +18,7 @@
 #include "engine/audio/ToneGenerator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/log/Log.h"
 #include "support/TempFolder.h"
 
@@ -80,8 +81,8 @@ void PlayThroughNullBackend() {
   Finish(true, "the play position advanced");
 }
 
-// Zero crossings per second of the loudest stretch tell the tone's pitch.
-void PlayThroughWaveBackend(const std::string& folder) {
+// Makes OpenAL Soft write what it mixes to `folder`/mixed.wav.
+std::string UseWaveBackEnd(const std::string& folder) {
   std::string wav = folder + "/mixed.wav";
   std::string conf = folder + "/alsoft.conf";
   if (FILE* f = std::fopen(conf.c_str(), "w")) {
@@ -90,6 +91,18 @@ void PlayThroughWaveBackend(const std::string& folder) {
   }
   setenv("ALSOFT_CONF", conf.c_str(), 1);
   setenv("ALSOFT_DRIVERS", "wave", 1);
+  return wav;
+}
+
+double Peak(const AudioClip& clip) {
+  double peak = 0;
+  for (float s : clip.Samples()) peak = std::max(peak, std::fabs(static_cast<double>(s)));
+  return peak;
+}
+
+// Zero crossings per second of the loudest stretch tell the tone's pitch.
+void PlayThroughWaveBackend(const std::string& folder) {
+  std::string wav = UseWaveBackEnd(folder);
   {
     World world;
     OpenAlAudio audio;
@@ -106,10 +119,9 @@ void PlayThroughWaveBackend(const std::string& folder) {
   auto channels = static_cast<std::size_t>(clip->Channels());
   auto sample = [&](std::size_t frame) { return clip->Samples()[frame * channels]; };
   std::size_t first = clip->Frames(), last = 0;
-  double peak = 0;
+  double peak = Peak(*clip);
   for (std::size_t frame = 0; frame < clip->Frames(); ++frame) {
     double level = std::fabs(static_cast<double>(sample(frame)));
-    peak = std::max(peak, level);
     if (level > 0.05) first = std::min(first, frame), last = frame;
   }
   if (peak < 0.1) Finish(false, "the mixed output is silent (peak " + std::to_string(peak) + ")");
@@ -122,6 +134,50 @@ void PlayThroughWaveBackend(const std::string& folder) {
   if (std::fabs(pitch - kToneHz) > 20) Finish(false, "the output sounds at " + std::to_string(pitch) + " Hz");
   if (std::fabs(seconds - 0.5) > 0.1) Finish(false, "the tone lasted " + std::to_string(seconds) + " s");
   Finish(true, "the tone was heard");
+}
+
+// A sound placed at its object, heard from the main camera: beyond its
+// maximum distance it fades to nothing.
+void PlaceBeyondTheMaximumDistance(const std::string& folder) {
+  std::string wav = UseWaveBackEnd(folder);
+  {
+    World world;
+    SceneObject* listener = SceneObject::Create("Main Camera");
+    listener->AddComponent<Camera>();
+    OpenAlAudio audio;
+    if (!audio.IsOpen()) Finish(false, "the wave back end did not open");
+    AudioSource* source = MakeSource(ToneGenerator::Sine("Tone", kToneHz, 0.3f), false);
+    source->SetSpatialBlend(1);
+    source->SetMinDistance(1);
+    source->SetMaxDistance(5);
+    source->GetTransform()->SetPosition({0, 0, 8});
+    world.Step();
+    bool started = RunUntil(audio, [&] { return audio.IsVoicePlaying(*source); });
+    bool ended = started && RunUntil(audio, [&] { return !audio.IsVoicePlaying(*source); });
+    if (!ended) Finish(false, "the tone did not play to its end");
+  }
+  auto clip = AudioClipImporter::ReadFile(wav, "mixed.wav");
+  if (!clip) Finish(false, "no mixed output was written");
+  if (Peak(*clip) > 0.01) Finish(false, "heard from beyond the maximum distance: peak " + std::to_string(Peak(*clip)));
+  Finish(true, "silent far away");
+}
+
+// Each one-shot sounds on a voice of its own, over the source's own clip.
+void OverlapOneShots() {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  World world;
+  OpenAlAudio audio;
+  AudioSource* source = MakeSource(ToneGenerator::Sine("Hum", 220, 2.0f), true);
+  source->PlayOneShot(ToneGenerator::Sine("Ding", 880, 1.0f));
+  source->PlayOneShot(ToneGenerator::Sine("Dong", 660, 1.0f), 0.5f);
+  world.Step();
+  audio.Sync(AudioSource::All());
+  if (audio.OneShotVoiceCount() != 2) Finish(false, std::to_string(audio.OneShotVoiceCount()) + " one-shot voices");
+  if (!RunUntil(audio, [&] { return audio.IsVoicePlaying(*source); })) Finish(false, "the clip did not play");
+  source->Stop();
+  audio.Sync(AudioSource::All());
+  if (audio.OneShotVoiceCount() != 0) Finish(false, "Stop left one-shots sounding");
+  Finish(true, "two one-shots over the clip");
 }
 
 void OpenWithoutAnyDevice() {
@@ -146,6 +202,16 @@ TEST(OpenAlAudioDeathTest, TheNullBackEndAdvancesThePlayPosition) {
 TEST(OpenAlAudioDeathTest, TheWaveBackEndWritesTheToneThatPlayed) {
   TempFolder folder;
   EXPECT_EXIT(PlayThroughWaveBackend(folder.Path().string()), ::testing::ExitedWithCode(0), "ok: the tone was heard");
+}
+
+TEST(OpenAlAudioDeathTest, APlacedSoundBeyondItsMaximumDistanceIsNotHeard) {
+  TempFolder folder;
+  EXPECT_EXIT(PlaceBeyondTheMaximumDistance(folder.Path().string()), ::testing::ExitedWithCode(0),
+              "ok: silent far away");
+}
+
+TEST(OpenAlAudioDeathTest, OverlappingOneShotsEachGetAVoice) {
+  EXPECT_EXIT(OverlapOneShots(), ::testing::ExitedWithCode(0), "ok: two one-shots over the clip");
 }
 
 TEST(OpenAlAudioDeathTest, WithoutADeviceTheGameStaysSilentWithOneLine) {
