@@ -4,7 +4,7 @@
 // music are Ogg Vorbis, the music tunes sized to loop without a seam.
 //
 //   make-test-clips                 rewrite assets/Resources/07. Sound
-//   make-test-clips /tmp/sounds     write somewhere else
+//   make-test-clips out/sounds      write somewhere else
 #include <cstdio>
 #include <filesystem>
 #include <string>
