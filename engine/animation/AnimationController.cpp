@@ -185,12 +185,12 @@ void AnimationController::ApplyPose() {
   if (!_graph || !BindParts()) return;
   const AnimationState& state = _graph->States()[_state];
   float t = PoseTime();
-  std::vector<bool> keyed(_parts.size(), false);
+  _keyed.assign(_parts.size(), false);
   for (const AnimationTrack& track : state.tracks) {
     PartBinding& part = _parts[track.partIndex];
     SceneObject* object = part.object.Get();
     if (!object) continue;
-    keyed[track.partIndex] = true;
+    _keyed[track.partIndex] = true;
     Transform* transform = object->GetTransform();
     transform->SetLocalPosition(part.position + Sample(track.position, t, Vector3::Zero()));
     transform->SetLocalRotation(part.rotation * Quaternion::Euler(Sample(track.rotation, t, Vector3::Zero())));
@@ -198,7 +198,7 @@ void AnimationController::ApplyPose() {
   }
   for (std::size_t i = 0; i < _parts.size(); ++i) {
     SceneObject* object = _parts[i].object.Get();
-    if (keyed[i] || !object) continue;
+    if (_keyed[i] || !object) continue;
     Transform* transform = object->GetTransform();
     transform->SetLocalPosition(_parts[i].position);
     transform->SetLocalRotation(_parts[i].rotation);

@@ -100,6 +100,7 @@ private:
   std::vector<std::string> _warnedTriggers;
   Ref<SceneObject> _boundModel;
   std::vector<PartBinding> _parts; // one per AnimationGraph::AnimatedParts
+  std::vector<bool> _keyed;        // by the current state, per part; kept to spare a frame's allocation
 };
 
 } // namespace Corvel
