@@ -224,3 +224,25 @@ TEST_F(AnimationControllerTest, TheStateKeysMoveThePartsFromTheirModelPlacement)
 }
 
 } // namespace
+
+namespace {
+
+// The tail, at rest in Idle, is keyed twice as tall all through Attack.
+TEST_F(AnimationControllerTest, AfterATransitionThePartsEaseIntoTheNewPoseButPlayCutsAtOnce) {
+  ASSERT_NE(animator, nullptr);
+  animator->SetTrigger("Attack");
+  Step();
+  ASSERT_EQ(Playing(), "Attack");
+  EXPECT_NEAR(Part("Tail")->LocalScale().y, 1.0f, 1e-4f) << "the easing starts where the parts stood";
+  Step(3); // 0.05 of the 0.12 s
+  EXPECT_NEAR(Part("Tail")->LocalScale().y, 1.4167f, 1e-3f);
+  Step(5);
+  EXPECT_NEAR(Part("Tail")->LocalScale().y, 2.0f, 1e-4f);
+
+  Step(30);
+  ASSERT_EQ(Playing(), "Idle");
+  animator->Play("Attack");
+  EXPECT_NEAR(Part("Tail")->LocalScale().y, 2.0f, 1e-4f);
+}
+
+} // namespace
