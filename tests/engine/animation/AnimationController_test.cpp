@@ -246,3 +246,26 @@ TEST_F(AnimationControllerTest, AfterATransitionThePartsEaseIntoTheNewPoseButPla
 }
 
 } // namespace
+
+namespace {
+
+// Units may carry their model on a child and have it rebuilt; the pose
+// follows the parts that are there now.
+TEST_F(AnimationControllerTest, ThePoseFindsAModelOnAChildAndFollowsARebuild) {
+  SceneObject* unit = SceneObject::Create("Unit");
+  SceneObject* body = SceneObject::Create("Look", unit);
+  auto* renderer = body->AddComponent<ModelRenderer>();
+  renderer->SetModelPath("Models/Rex");
+  auto* rexAnimator = unit->AddComponent<AnimationController>();
+  rexAnimator->SetControllerPath("Models/Rex");
+  rexAnimator->Play("Attack", 0, 0.5f);
+  EXPECT_TRUE(ApproxEqual(renderer->FindPart("Tail")->GetTransform()->LocalScale(), {1, 2, 1}));
+
+  renderer->SetModelPath("Models/Rex");
+  SceneObject* rebuilt = renderer->FindPart("Tail");
+  EXPECT_TRUE(ApproxEqual(rebuilt->GetTransform()->LocalScale(), {1, 1, 1})) << "a fresh build stands at rest";
+  Step();
+  EXPECT_TRUE(ApproxEqual(renderer->FindPart("Tail")->GetTransform()->LocalScale(), {1, 2, 1}));
+}
+
+} // namespace
