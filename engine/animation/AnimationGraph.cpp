@@ -280,9 +280,27 @@ float SecondsBeforeExit(const AnimationGraph& graph, std::size_t state) {
   return seconds;
 }
 
+// Whether a transition on `trigger` leaves `state` (from it, or from any
+// state into another one).
+bool TriggerLeaves(const AnimationGraph& graph, std::size_t state, std::size_t trigger) {
+  for (const AnimationTransition& transition : graph.Transitions()) {
+    if (transition.trigger != trigger) continue;
+    if (transition.from == state || (transition.from == AnimationTransition::kAnyState && transition.to != state)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<std::string> CheckState(const AnimationGraph& graph, const RequiredState& required) {
   std::optional<std::size_t> state = graph.FindState(required.name);
   if (!state) return "lacks the state '" + required.name + "'";
+  for (const std::string& name : required.notEndedBy) {
+    std::optional<std::size_t> trigger = graph.FindTrigger(name);
+    if (trigger && TriggerLeaves(graph, *state, *trigger)) {
+      return "the trigger '" + name + "' may still be set when '" + required.name + "' starts, and would end it";
+    }
+  }
   if (!required.enteredBy.empty()) {
     std::optional<std::size_t> trigger = graph.FindTrigger(required.enteredBy);
     if (!trigger) return "lacks the trigger '" + required.enteredBy + "'";
