@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -28,7 +29,7 @@ protected:
   static void SetUpTestSuite() {
     folder = new TempFolder();
     std::string tool = std::string(ZARVO_BINARY_DIR) + "/tools/model-shots";
-    std::string args = " '" + folder->Path().string() + "' Rex Scal Dinosaur > '" +
+    std::string args = " '" + folder->Path().string() + "' Rex Scal Cant Dinosaur > '" +
                        (folder->Path() / "shots.log").string() + "' 2>&1";
     status = std::system(("SDL_VIDEODRIVER=offscreen '" + tool + "'" + args).c_str());
     if (status != 0) status = std::system(("xvfb-run -a -s '-screen 0 1280x720x24' '" + tool + "'" + args).c_str());
@@ -45,6 +46,13 @@ protected:
   ~ModelShotsTest() override {
     Time::SetTimeScale(1);
     Screen::Reset();
+  }
+
+  bool Lineup(const std::vector<std::string>& models) {
+    camera = ModelStage::BuildLineup(models);
+    Time::SetTimeScale(0);
+    Step();
+    return status == 0 && picture.Load((folder->Path() / "Lineup.png").string());
   }
 
   // Builds the stage the tool drew `file` from and loads the picture.
@@ -95,6 +103,27 @@ TEST_F(ModelShotsTest, TheScalShowsItsPurpleBodyAndYellowSting) {
   ASSERT_TRUE(Shot("Scal.png", "Scal")) << "model-shots exited with " << status;
   EXPECT_LT(ChromaDistance(Seen("Body"), Colour("Body")), 0.08);
   EXPECT_LT(ChromaDistance(Seen("StingerBulb"), Colour("StingerBulb")), 0.08);
+}
+
+// On the board, at the distance a pupil sees it, each creature's body shows
+// its own colour, nearer to it than to any other creature's.
+TEST_F(ModelShotsTest, OnTheBoardEachCreatureIsToldApartByItsColour) {
+  const std::vector<std::string> creatures{"Rex", "Scal", "Cant", "Dinosaur"};
+  ASSERT_TRUE(Lineup(creatures)) << "model-shots exited with " << status;
+  std::vector<Rgb> bodies;
+  for (const std::string& name : creatures) {
+    unit = world->Find(name);
+    bodies.push_back(Colour("Body"));
+  }
+  for (std::size_t i = 0; i < creatures.size(); ++i) {
+    SCOPED_TRACE(creatures[i]);
+    unit = world->Find(creatures[i]);
+    Rgb seen = Seen("Body");
+    for (std::size_t other = 0; other < creatures.size(); ++other) {
+      if (other == i) continue;
+      EXPECT_LT(ChromaDistance(seen, bodies[i]), ChromaDistance(seen, bodies[other])) << creatures[other];
+    }
+  }
 }
 
 // Half way through the jump the body is high in the air: green where the
