@@ -30,9 +30,10 @@ nlohmann::json Answer(int code, std::string_view error, nlohmann::json data) {
 
 nlohmann::json Success(nlohmann::json data = nullptr) { return Answer(1, "", std::move(data)); }
 
+// The first value sent under `name`; a repeated field counts once.
 const std::string& Field(const Form& form, const std::string& name, std::size_t maxBytes) {
-  auto found = form.find(name);
-  if (found == form.end()) throw Refusal{-1, "요청에 필요한 값이 없습니다: " + name};
+  auto found = form.lower_bound(name);
+  if (found == form.end() || found->first != name) throw Refusal{-1, "요청에 필요한 값이 없습니다: " + name};
   if (found->second.size() > maxBytes) throw Refusal{-1, "요청 값이 너무 깁니다: " + name};
   return found->second;
 }
@@ -124,7 +125,7 @@ nlohmann::json PlatformApi::SignIn(const Form& form) {
 nlohmann::json PlatformApi::UserInfo(const Form& form) {
   CheckGame(form, "gameNo", -1);
   PupilRecord pupil = KeyHolder(_store, form, _options.now());
-  const std::string& key = form.find("uuid")->second;
+  const std::string& key = Field(form, "uuid", kMaxKeyBytes);
   nlohmann::json answer =
       Success({{"userNo", std::to_string(pupil.userNo)}, {"uuid", key}, {"isGuest", pupil.isGuest}});
   LevelClear last = _store.LastLevelClear(pupil.userNo);

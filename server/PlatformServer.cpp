@@ -16,7 +16,8 @@ namespace {
 // Enough workers that fifty pupils' games, each holding a kept-alive
 // connection, never wait for one another.
 constexpr std::size_t kWorkerThreads = 64;
-// Twice the largest field the API accepts; a larger body is refused whole.
+// httplib itself refuses URL-encoded forms over 8 KB (a full progress
+// document is under 2 KB encoded); this caps every other kind of body.
 constexpr std::size_t kMaxBodyBytes = 2 * 1024 * 1024;
 constexpr std::size_t kKeepAliveRequests = 1000;
 constexpr std::string_view kApiPrefix = "/api/";
