@@ -11,9 +11,9 @@ class ManyClientsTest : public PlatformFixture {};
 TEST_F(ManyClientsTest, FiftyClientsReportAtOnce) {
   constexpr int kClients = 50;
   constexpr int kReportsEach = 20;
-  // Ten pupils with five games each (a class on shared tablets), and the
+  // Five pupils with five games each (a class on shared tablets), and the
   // same number of games again on the one guest account.
-  constexpr int kPupils = 10;
+  constexpr int kPupils = 5;
   std::vector<std::string> keys(kClients), userNos(kClients);
   for (int p = 0; p < kPupils; ++p)
     ASSERT_EQ(Store().AddPupil("pupil" + std::to_string(p), 1, "pw" + std::to_string(p)),
