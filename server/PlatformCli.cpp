@@ -220,14 +220,6 @@ int Serve(const Arguments& arguments, CliStreams& streams, const std::function<v
 
 } // namespace
 
-std::string DefaultDatabasePath() {
-  std::filesystem::path base;
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) base = data;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = std::filesystem::path(home) / ".local/share";
-  else base = ".";
-  return (base / "zarvo" / "platform.sqlite3").string();
-}
-
 int RunPlatformCommand(const std::vector<std::string>& args, CliStreams streams,
                        const std::function<void()>& waitForStop) {
   if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h") {

@@ -22,8 +22,4 @@ struct CliStreams {
 int RunPlatformCommand(const std::vector<std::string>& args, CliStreams streams,
                        const std::function<void()>& waitForStop);
 
-// The database used when --db is not given: zarvo/platform.sqlite3 under
-// $XDG_DATA_HOME, else under ~/.local/share.
-std::string DefaultDatabasePath();
-
 } // namespace ZarvoPlatform

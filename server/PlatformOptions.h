@@ -26,10 +26,14 @@ inline constexpr const char* kDefaultGuestPassword = "zarvo-guest";
 // carries the afternoon's level clears.
 inline constexpr std::int64_t kDefaultKeyLifetimeSeconds = 12 * 60 * 60;
 
+// The database used when none is named: zarvo/platform.sqlite3 under
+// $XDG_DATA_HOME, else under ~/.local/share, where the game keeps its data.
+std::string DefaultDatabasePath();
+
 struct PlatformOptions {
   std::string listenHost = kDefaultListenHost;
   int port = kDefaultPort; // 0 picks a free port; PlatformServer::Port tells which
-  std::string databasePath;
+  std::string databasePath = DefaultDatabasePath();
   std::string tlsCertificate; // both set: HTTPS
   std::string tlsPrivateKey;
   bool insecureLan = false; // plain HTTP on an address other than loopback

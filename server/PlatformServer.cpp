@@ -5,6 +5,7 @@
 #include "server/PlatformStore.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <filesystem>
@@ -47,6 +48,7 @@ ServerStart PlatformServer::Refuse(std::string error) {
 
 ServerStart PlatformServer::Start() {
   if (_http) return ServerStart{false, "the server is already running"};
+  _socket = -1;
   bool tls = !_options.tlsCertificate.empty() || !_options.tlsPrivateKey.empty();
   if (tls && (_options.tlsCertificate.empty() || _options.tlsPrivateKey.empty()))
     return Refuse("HTTPS needs both a certificate and its private key");
@@ -76,6 +78,10 @@ ServerStart PlatformServer::Start() {
   } else {
     _port = _http->bind_to_port(_options.listenHost, _options.port) ? _options.port : -1;
   }
+  // httplib listens with a backlog of 5: a class whose games connect in
+  // the same moment would overflow it and lose requests. Linux takes a
+  // second listen() on the bound socket as the new backlog.
+  if (_port >= 0 && _socket >= 0) ::listen(_socket, SOMAXCONN);
   if (_port < 0) {
     _port = 0;
     return Refuse("cannot listen on " + _options.listenHost + ":" + std::to_string(_options.port));
@@ -94,6 +100,13 @@ ServerStart PlatformServer::Start() {
 }
 
 void PlatformServer::Route() {
+  // Only SO_REUSEADDR, so a restart can take its port back at once;
+  // never SO_REUSEPORT, which would let a second server share the port.
+  _http->set_socket_options([this](int socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    _socket = socket;
+  });
   _http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   _http->set_payload_max_length(kMaxBodyBytes);
   _http->set_keep_alive_max_count(kKeepAliveRequests);

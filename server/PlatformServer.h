@@ -58,6 +58,7 @@ private:
   std::thread _listener;
   std::atomic<bool> _listenerDone = false;
   int _port = 0;
+  int _socket = -1; // the listening socket, once bound
 };
 
 } // namespace ZarvoPlatform

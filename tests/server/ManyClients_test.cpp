@@ -1,6 +1,7 @@
 // Fifty pupils' games at once: every report answered and kept, none mixed up.
 #include "PlatformFixture.h"
 
+#include <latch>
 #include <thread>
 
 namespace ZarvoPlatformTest {
@@ -8,40 +9,42 @@ namespace {
 
 class ManyClientsTest : public PlatformFixture {};
 
-TEST_F(ManyClientsTest, FiftyClientsReportAtOnce) {
-  constexpr int kClients = 50;
+TEST_F(ManyClientsTest, FiftyGamesConnectAndReportInTheSameMoment) {
+  constexpr int kGames = 50;
   constexpr int kReportsEach = 20;
   // Five pupils with five games each (a class on shared tablets), and the
   // same number of games again on the one guest account.
   constexpr int kPupils = 5;
-  std::vector<std::string> keys(kClients), userNos(kClients);
-  for (int p = 0; p < kPupils; ++p)
+  struct Account {
+    std::string key;
+    std::string userNo;
+  };
+  std::vector<Account> pupils;
+  for (int p = 0; p < kPupils; ++p) {
     ASSERT_EQ(Store().AddPupil("pupil" + std::to_string(p), 1, "pw" + std::to_string(p)),
               ZarvoPlatform::AddPupilResult::Added);
+    std::string key = SignIn("pupil" + std::to_string(p), "pw" + std::to_string(p));
+    pupils.push_back({key, UserNo(key)});
+  }
+  std::string guestKey = GuestKey();
+  Account guest{guestKey, UserNo(guestKey)};
 
-  std::vector<int> accepted(kClients, 0), wellFormed(kClients, 0);
+  // Every game opens its connection at once, as a class pressing Play together.
+  std::latch start(kGames);
+  std::vector<int> accepted(kGames, 0), wellFormed(kGames, 0);
   std::vector<std::thread> games;
-  for (int i = 0; i < kClients; ++i) {
+  for (int i = 0; i < kGames; ++i) {
+    const Account& account = i % 2 == 1 ? guest : pupils[i / 2 % kPupils];
     games.emplace_back([&, i] {
       httplib::Client game("127.0.0.1", server->Port());
-      auto post = [&](const char* path, const httplib::Params& form) { return ReadReply(game.Post(path, form)); };
-      bool guest = i % 2 == 1;
-      std::string pupil = std::to_string(i / 2 % kPupils);
-      Reply signIn = post("/api/game/login", {{"gameNo", "18"},
-                                              {"loginId", guest ? "guest" : "pupil" + pupil},
-                                              {"loginPw", guest ? "zarvo-guest" : "pw" + pupil}});
-      if (signIn.Code() != 1) return;
-      keys[i] = signIn.body["data"]["uuid"];
-      Reply info = post("/api/game/userInfo", {{"gameNo", "18"}, {"uuid", keys[i]}});
-      if (info.Code() != 1) return;
-      userNos[i] = info.body["data"]["userNo"];
+      start.arrive_and_wait();
       for (int n = 0; n < kReportsEach; ++n) {
-        Reply reply = post("/api/game/prog/save", {{"userNo", userNos[i]},
-                                                   {"gameNo", "18"},
-                                                   {"grade", "0"},
-                                                   {"stageNum", std::to_string(1 + n % 6)},
-                                                   {"level", std::to_string(1 + n % 5)},
-                                                   {"uuid", keys[i]}});
+        Reply reply = ReadReply(game.Post("/api/game/prog/save", httplib::Params{{"userNo", account.userNo},
+                                                                                 {"gameNo", "18"},
+                                                                                 {"grade", "0"},
+                                                                                 {"stageNum", std::to_string(1 + n % 6)},
+                                                                                 {"level", std::to_string(1 + n % 5)},
+                                                                                 {"uuid", account.key}}));
         wellFormed[i] += WellFormed(reply.body) ? 1 : 0;
         accepted[i] += reply.Code() == 1 ? 1 : 0;
       }
@@ -49,16 +52,31 @@ TEST_F(ManyClientsTest, FiftyClientsReportAtOnce) {
   }
   for (std::thread& game : games) game.join();
 
-  for (int i = 0; i < kClients; ++i) {
-    EXPECT_EQ(accepted[i], kReportsEach) << "client " << i;
-    EXPECT_EQ(wellFormed[i], kReportsEach) << "client " << i;
+  for (int i = 0; i < kGames; ++i) {
+    EXPECT_EQ(accepted[i], kReportsEach) << "game " << i;
+    EXPECT_EQ(wellFormed[i], kReportsEach) << "game " << i;
   }
-  for (int p = 0; p < kPupils; ++p) {
-    std::int64_t userNo = Store().FindPupil("pupil" + std::to_string(p))->userNo;
-    EXPECT_EQ(Store().LevelClearCount(userNo), kReportsEach * kClients / 2 / kPupils) << "pupil " << p;
-  }
-  EXPECT_EQ(Store().LevelClearCount(Store().FindPupil("guest")->userNo), kReportsEach * kClients / 2);
+  for (int p = 0; p < kPupils; ++p)
+    EXPECT_EQ(Store().LevelClearCount(std::stoll(pupils[p].userNo)), 5 * kReportsEach) << "pupil " << p;
+  EXPECT_EQ(Store().LevelClearCount(std::stoll(guest.userNo)), kGames / 2 * kReportsEach);
   EXPECT_EQ(Store().IntegrityCheck(), "ok");
+}
+
+TEST_F(ManyClientsTest, FiftySignInsAtOnce) {
+  std::vector<std::string> keys(50);
+  std::vector<std::thread> games;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    games.emplace_back([&, i] {
+      httplib::Client game("127.0.0.1", server->Port());
+      Reply reply = ReadReply(game.Post(
+          "/api/game/login", httplib::Params{{"gameNo", "18"}, {"loginId", "guest"}, {"loginPw", "zarvo-guest"}}));
+      if (reply.Code() == 1) keys[i] = reply.body["data"]["uuid"];
+    });
+  }
+  for (std::thread& game : games) game.join();
+  std::sort(keys.begin(), keys.end());
+  EXPECT_FALSE(keys.front().empty());
+  EXPECT_EQ(std::unique(keys.begin(), keys.end()), keys.end()) << "every sign-in gets a key of its own";
 }
 
 } // namespace
