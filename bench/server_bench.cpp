@@ -35,6 +35,9 @@ std::string UserNo(httplib::Client& client, const std::string& key) {
 // One game's reports, sent as fast as the answers come back.
 void Send(int port, const std::string& key, const std::string& userNo, int i) {
   httplib::Client game("127.0.0.1", port);
+  // As the game's HTTP client (libcurl) does by default.
+  game.set_keep_alive(true);
+  game.set_tcp_nodelay(true);
   for (int n = 0; n < kReportsPerClient; ++n) {
     auto result = game.Post("/api/game/prog/save", httplib::Params{{"userNo", userNo},
                                                                    {"gameNo", "18"},
@@ -42,7 +45,7 @@ void Send(int port, const std::string& key, const std::string& userNo, int i) {
                                                                    {"stageNum", std::to_string(1 + i % 6)},
                                                                    {"level", std::to_string(1 + n % 5)},
                                                                    {"uuid", key}});
-    if (!result) throw std::runtime_error("no answer: " + httplib::to_string(result.error()) + " at " + std::to_string(n));
+    if (!result) throw std::runtime_error("no answer: " + httplib::to_string(result.error()));
     if (result->body.find("\"code\":1") == std::string::npos)
       throw std::runtime_error("a report was refused: " + result->body);
   }
@@ -98,6 +101,11 @@ int main() {
     }
     ZarvoBench::Print("server_requests_per_second", kClients * kReportsPerClient / seconds, "requests/s");
     ZarvoBench::Print("sign_in_ms", signIns[signIns.size() / 2] * 1000.0, "ms");
+
+    // What quitting the game costs while a game's connection idles.
+    client.set_keep_alive(true);
+    SignIn(client);
+    ZarvoBench::Print("server_stop_ms", ZarvoBench::BestOf(1, [&] { server.Stop(); }) * 1000.0, "ms");
   }
   std::filesystem::remove_all(folder);
   return 0;

@@ -21,6 +21,10 @@ constexpr std::size_t kWorkerThreads = 64;
 // document is under 2 KB encoded); this caps every other kind of body.
 constexpr std::size_t kMaxBodyBytes = 2 * 1024 * 1024;
 constexpr std::size_t kKeepAliveRequests = 1000;
+// httplib's Stop waits for every kept-alive connection to idle out; a game
+// reports once a minute, so holding an idle one longer than a second only
+// delays the end of the game that runs this server.
+constexpr time_t kKeepAliveSeconds = 1;
 constexpr std::string_view kApiPrefix = "/api/";
 
 std::string_view StatusMessage(int status) {
@@ -110,6 +114,10 @@ void PlatformServer::Route() {
   _http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   _http->set_payload_max_length(kMaxBodyBytes);
   _http->set_keep_alive_max_count(kKeepAliveRequests);
+  _http->set_keep_alive_timeout(kKeepAliveSeconds);
+  // An answer goes out as headers and body in two writes; without this the
+  // body waits for the game's delayed acknowledgement (about 40 ms).
+  _http->set_tcp_nodelay(true);
   _http->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
     std::string_view path = request.path;
     ApiAnswer answer = path.starts_with(kApiPrefix)
