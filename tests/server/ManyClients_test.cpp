@@ -37,6 +37,7 @@ TEST_F(ManyClientsTest, FiftyGamesConnectAndReportInTheSameMoment) {
     const Account& account = i % 2 == 1 ? guest : pupils[i / 2 % kPupils];
     games.emplace_back([&, i] {
       httplib::Client game("127.0.0.1", server->Port());
+      game.set_keep_alive(true); // one connection per game, as the game's client keeps it
       start.arrive_and_wait();
       for (int n = 0; n < kReportsEach; ++n) {
         Reply reply = ReadReply(game.Post("/api/game/prog/save", httplib::Params{{"userNo", account.userNo},
