@@ -3,10 +3,34 @@
 // fields, SQL text in every field, forms that are no forms.
 #include "PlatformFixture.h"
 
+#include <arpa/inet.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace ZarvoPlatformTest {
 namespace {
+
+// Sends raw bytes to the port and returns all that comes back before the
+// server closes (or five seconds pass). The socket stays open for writing:
+// httplib takes a half-closed peer for gone and answers nothing.
+std::string RawExchange(int port, const std::string& request) {
+  int sock = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  timeval patience{5, 0};
+  setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  std::string reply;
+  if (connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    send(sock, request.data(), request.size(), MSG_NOSIGNAL);
+    char buffer[4096];
+    for (ssize_t got; (got = recv(sock, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(sock);
+  return reply;
+}
 
 class BadInputTest : public PlatformFixture {
 protected:
@@ -163,6 +187,24 @@ TEST_F(BadInputTest, RequestsTheApiDoesNotHaveGetAnApiAnswer) {
     EXPECT_TRUE(WellFormed(reply.body)) << c.what << ": " << reply.body.dump();
     EXPECT_EQ(reply.body["status"], c.status) << c.what;
     EXPECT_TRUE(reply.body["timestamp"].is_string()) << c.what;
+  }
+  ExpectNothingChanged();
+}
+
+TEST_F(BadInputTest, RequestsThatAreNoHttpGetAnApiAnswer) {
+  const std::string requests[] = {
+      "HELLO\r\n\r\n",
+      "POST /api/game/login HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: abc\r\n\r\n",
+      "POST /api/game/login HTTP/1.1\r\nHost: x\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n0\r\n\r\n",
+      "DELETE /api/game/login HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
+  };
+  for (const std::string& request : requests) {
+    std::string reply = RawExchange(server->Port(), request);
+    std::size_t bodyStart = reply.find("\r\n\r\n");
+    EXPECT_NE(bodyStart, std::string::npos) << request << " -> " << reply;
+    if (bodyStart == std::string::npos) continue;
+    nlohmann::json body = nlohmann::json::parse(reply.substr(bodyStart + 4), nullptr, false);
+    EXPECT_TRUE(WellFormed(body)) << request << " -> " << reply;
   }
   ExpectNothingChanged();
 }
