@@ -112,6 +112,10 @@ nlohmann::json PlatformApi::ErrorBody(int httpStatus, std::string_view path, std
   return body;
 }
 
+std::string PlatformApi::AnswerText(const nlohmann::json& body) {
+  return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 nlohmann::json PlatformApi::SignIn(const Form& form) {
   CheckGame(form, "gameNo", -2);
   const std::string& loginId = Field(form, "loginId", kMaxLoginIdBytes);

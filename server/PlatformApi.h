@@ -48,6 +48,10 @@ public:
   static nlohmann::json ErrorBody(int httpStatus, std::string_view path, std::string_view message,
                                   std::int64_t now);
 
+  // The answer as compact JSON text. Bytes that are not UTF-8 (a request
+  // path may carry any) become U+FFFD instead of failing the answer.
+  static std::string AnswerText(const nlohmann::json& body);
+
 private:
   nlohmann::json SignIn(const Form& form);
   nlohmann::json UserInfo(const Form& form);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <set>
 
 namespace ZarvoPlatform {
@@ -207,7 +208,12 @@ int Serve(const Arguments& arguments, CliStreams& streams, const std::function<v
   options.guest.loginId = Value(arguments, "--guest-id", kDefaultGuestLoginId);
   if (const char* password = std::getenv("ZARVO_GUEST_PASSWORD"); password && *password)
     options.guest.password = password;
-  options.log = [&streams](std::string_view line) { streams.err << line << std::endl; };
+  // Failures are logged from the server's workers; one line at a time.
+  std::mutex logLock;
+  options.log = [&streams, &logLock](std::string_view line) {
+    std::lock_guard hold(logLock);
+    streams.err << line << std::endl;
+  };
 
   PlatformServer server(options);
   ServerStart started = server.Start();

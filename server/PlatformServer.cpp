@@ -124,7 +124,7 @@ void PlatformServer::Route() {
                            ? _api->Handle(path.substr(kApiPrefix.size()), request.params)
                            : ApiAnswer{404, PlatformApi::ErrorBody(404, path, StatusMessage(404), _options.now())};
     response.status = answer.httpStatus;
-    response.set_content(answer.body.dump(), "application/json; charset=utf-8");
+    response.set_content(PlatformApi::AnswerText(answer.body), "application/json; charset=utf-8");
   });
   // Whatever httplib refuses by itself (an unknown method, a body too
   // large, a bad request line) still answers in the API's shape.
@@ -133,7 +133,7 @@ void PlatformServer::Route() {
     if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
     nlohmann::json body = PlatformApi::ErrorBody(response.status, request.path, StatusMessage(response.status),
                                                  _options.now());
-    response.set_content(body.dump(), "application/json; charset=utf-8");
+    response.set_content(PlatformApi::AnswerText(body), "application/json; charset=utf-8");
     return httplib::Server::HandlerResponse::Handled;
   };
   _http->set_error_handler(inShape);

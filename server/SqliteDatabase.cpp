@@ -74,7 +74,10 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
   // lock for a moment; wait for it rather than fail the pupil's request.
   sqlite3_busy_timeout(_db, 5000);
   // WAL keeps readers and the writer apart; NORMAL still writes every commit
-  // to the log before answering, so a killed server loses nothing it confirmed.
+  // to the log before answering, so a killed server loses nothing it
+  // confirmed. Only a power cut can take the last moments: FULL would wait
+  // for the disk on every commit, which a shared school machine cannot do a
+  // few thousand times a second.
   Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
 }
 

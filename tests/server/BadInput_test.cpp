@@ -176,6 +176,7 @@ TEST_F(BadInputTest, RequestsTheApiDoesNotHaveGetAnApiAnswer) {
   Case cases[] = {
       {"unknown path", client->Post("/api/game/delete", httplib::Params{{"gameNo", "18"}}), 404},
       {"outside the API", client->Post("/admin", httplib::Params{}), 404},
+      {"a path that is no text", client->Post("/api/%FF%FE", httplib::Params{}), 404},
       {"a GET", client->Get("/api/game/login"), 404},
       {"a body over two megabytes",
        client->Post("/api/game/login", std::string(3 * 1024 * 1024, 'a'), "application/x-www-form-urlencoded"),
