@@ -143,6 +143,19 @@ TEST_F(PlatformApiTest, KeysSurviveARestartOfTheServer) {
   EXPECT_EQ(stars.body["data"]["progDetailContent"], R"({"grade1":{"stage1":[3,0,0,0,0]}})");
 }
 
+TEST_F(PlatformApiTest, ASecondServerCannotShareTheRunningServersPort) {
+  // Two servers on one port would split a class's requests between two
+  // databases; the second must fail to start instead.
+  ZarvoPlatform::PlatformOptions options;
+  options.port = server->Port();
+  options.databasePath = (folder.Path() / "second.sqlite3").string();
+  ZarvoPlatform::PlatformServer second(options);
+  ZarvoPlatform::ServerStart started = second.Start();
+  EXPECT_FALSE(started.ok);
+  EXPECT_NE(started.error.find("cannot listen"), std::string::npos) << started.error;
+  EXPECT_FALSE(SignIn("mina", "hunter2").empty());
+}
+
 TEST_F(PlatformApiTest, PlainHttpStaysOnLoopbackUnlessAllowed) {
   struct Case {
     const char* host;
