@@ -1,13 +1,43 @@
 // Fifty pupils' games at once: every report answered and kept, none mixed up.
 #include "PlatformFixture.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <latch>
 #include <thread>
 
 namespace ZarvoPlatformTest {
 namespace {
 
-class ManyClientsTest : public PlatformFixture {};
+class ManyClientsTest : public PlatformFixture {
+protected:
+  // How many connections the kernel queues for the server before it takes
+  // them: Linux reports a listening socket's backlog as tcpi_sacked.
+  int ListenBacklog() {
+    for (int fd = 0; fd < 4096; ++fd) {
+      sockaddr_in address{};
+      socklen_t size = sizeof address;
+      int listening = 0;
+      socklen_t flagSize = sizeof listening;
+      if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET ||
+          ntohs(address.sin_port) != server->Port() ||
+          getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagSize) != 0 || !listening)
+        continue;
+      tcp_info info{};
+      socklen_t infoSize = sizeof info;
+      if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &infoSize) == 0) return static_cast<int>(info.tcpi_sacked);
+    }
+    return -1;
+  }
+};
+
+TEST_F(ManyClientsTest, AWholeClassCanWaitToBeAccepted) {
+  // Games that connect while the workers are busy wait in this queue; a
+  // short one drops them, and their requests fail.
+  EXPECT_GE(ListenBacklog(), 50);
+}
 
 TEST_F(ManyClientsTest, FiftyGamesConnectAndReportInTheSameMoment) {
   constexpr int kGames = 50;
