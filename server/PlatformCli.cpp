@@ -196,7 +196,8 @@ int SetShutdown(const Arguments& arguments, CliStreams& streams) {
 int Serve(const Arguments& arguments, CliStreams& streams, const std::function<void()>& waitForStop) {
   ExpectWords(arguments, 1);
   PlatformOptions options;
-  std::string listen = Value(arguments, "--listen", std::string(kDefaultListenHost) + ":" + std::to_string(kDefaultPort));
+  std::string defaultListen = std::string(kDefaultListenHost) + ":" + std::to_string(kDefaultPort);
+  std::string listen = Value(arguments, "--listen", defaultListen);
   std::optional<ListenAddress> address = ParseListenAddress(listen);
   if (!address) throw UsageError{"--listen takes ADDR:PORT, for example 127.0.0.1:18018 or [::1]:0"};
   options.listenHost = address->host;

@@ -3,6 +3,8 @@
 #include "server/Secrets.h"
 #include "server/StarDocument.h"
 
+#include <stdexcept>
+
 namespace ZarvoPlatform {
 
 namespace {
@@ -73,6 +75,11 @@ void PlatformStore::CreateSchema() {
 
 void PlatformStore::EnsureGuest(const GuestAccount& guest) {
   std::optional<PupilRecord> existing = FindPupil(guest.loginId);
+  // A pupil's account is never turned into the guest: its password and
+  // stars would then belong to everyone.
+  if (existing && !existing->isGuest)
+    throw std::runtime_error("the guest login id " + guest.loginId +
+                             " belongs to a pupil; choose another with --guest-id");
   if (existing) {
     std::string hash;
     {
@@ -81,7 +88,7 @@ void PlatformStore::EnsureGuest(const GuestAccount& guest) {
       select.Bind(1, existing->userNo);
       if (select.Step()) hash = select.Text(0);
     }
-    if (existing->isGuest && VerifyPassword(hash, guest.password)) return;
+    if (VerifyPassword(hash, guest.password)) return;
   }
   std::string hash = HashPassword(guest.password);
   std::lock_guard hold(_lock);
@@ -137,7 +144,8 @@ std::optional<std::string> PlatformStore::SignIn(const std::string& loginId, std
   std::lock_guard hold(_lock);
   SqliteTransaction transaction(_db);
   _db.Prepare("DELETE FROM sign_in_keys WHERE expires_at <= ?").Bind(1, now).Run();
-  auto insert = _db.Prepare("INSERT INTO sign_in_keys (key_digest, user_no, issued_at, expires_at) VALUES (?, ?, ?, ?)");
+  auto insert =
+      _db.Prepare("INSERT INTO sign_in_keys (key_digest, user_no, issued_at, expires_at) VALUES (?, ?, ?, ?)");
   insert.BindBlob(1, SignInKeyDigest(key)).Bind(2, *userNo).Bind(3, now).Bind(4, expiresAt).Run();
   transaction.Commit();
   return key;

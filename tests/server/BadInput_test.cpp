@@ -26,7 +26,8 @@ std::string RawExchange(int port, const std::string& request) {
   if (connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
     send(sock, request.data(), request.size(), MSG_NOSIGNAL);
     char buffer[4096];
-    for (ssize_t got; (got = recv(sock, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = recv(sock, buffer, sizeof buffer, 0)) > 0;)
+      reply.append(buffer, static_cast<std::size_t>(got));
   }
   close(sock);
   return reply;
@@ -196,7 +197,8 @@ TEST_F(BadInputTest, RequestsThatAreNoHttpGetAnApiAnswer) {
   const std::string requests[] = {
       "HELLO\r\n\r\n",
       "POST /api/game/login HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: abc\r\n\r\n",
-      "POST /api/game/login HTTP/1.1\r\nHost: x\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n0\r\n\r\n",
+      "POST /api/game/login HTTP/1.1\r\nHost: x\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n"
+      "zz\r\nabc\r\n0\r\n\r\n",
       "DELETE /api/game/login HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
   };
   for (const std::string& request : requests) {
@@ -223,7 +225,8 @@ TEST_F(BadInputTest, TheDatabaseFileIsSoundWhenOpenedBesideTheServer) {
   ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
   EXPECT_EQ(sqlite3_column_int(check, 0), 0);
   sqlite3_finalize(check);
-  sqlite3_prepare_v2(db, "SELECT count(*) FROM sign_in_keys WHERE instr(hex(key_digest), upper(?)) > 0", -1, &check, nullptr);
+  sqlite3_prepare_v2(db, "SELECT count(*) FROM sign_in_keys WHERE instr(hex(key_digest), upper(?)) > 0", -1, &check,
+                     nullptr);
   sqlite3_bind_text(check, 1, key.c_str(), -1, SQLITE_TRANSIENT);
   ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
   EXPECT_EQ(sqlite3_column_int(check, 0), 0);

@@ -70,12 +70,13 @@ TEST_F(ManyClientsTest, FiftyGamesConnectAndReportInTheSameMoment) {
       game.set_keep_alive(true); // one connection per game, as the game's client keeps it
       start.arrive_and_wait();
       for (int n = 0; n < kReportsEach; ++n) {
-        Reply reply = ReadReply(game.Post("/api/game/prog/save", httplib::Params{{"userNo", account.userNo},
-                                                                                 {"gameNo", "18"},
-                                                                                 {"grade", "0"},
-                                                                                 {"stageNum", std::to_string(1 + n % 6)},
-                                                                                 {"level", std::to_string(1 + n % 5)},
-                                                                                 {"uuid", account.key}}));
+        httplib::Params form{{"userNo", account.userNo},
+                             {"gameNo", "18"},
+                             {"grade", "0"},
+                             {"stageNum", std::to_string(1 + n % 6)},
+                             {"level", std::to_string(1 + n % 5)},
+                             {"uuid", account.key}};
+        Reply reply = ReadReply(game.Post("/api/game/prog/save", form));
         wellFormed[i] += WellFormed(reply.body) ? 1 : 0;
         accepted[i] += reply.Code() == 1 ? 1 : 0;
       }

@@ -124,6 +124,17 @@ TEST_F(PlatformCliTest, ServeRefusesPlainHttpOnTheNetwork) {
   EXPECT_NE(refused.err.find("--insecure-lan"), std::string::npos) << refused.err;
 }
 
+TEST_F(PlatformCliTest, ServeWillNotMakeAPupilTheGuest) {
+  ASSERT_EQ(Run({"add-pupil", "guest", "--grade", "2"}, "mine\n").status, 0);
+  Outcome refused = Run({"serve", "--listen", "127.0.0.1:0"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("--guest-id"), std::string::npos) << refused.err;
+  EXPECT_EQ(Run({"serve", "--listen", "127.0.0.1:0", "--guest-id", "visitor"}).status, 0);
+  ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
+  EXPECT_TRUE(store.SignIn("guest", "mine", 0, 100));
+  EXPECT_TRUE(store.SignIn("visitor", "zarvo-guest", 0, 100));
+}
+
 TEST_F(PlatformCliTest, ServeAnswersUntilToldToStop) {
   std::istringstream in;
   std::ostringstream out, err;

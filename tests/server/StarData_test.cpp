@@ -61,7 +61,7 @@ TEST_F(StarDataTest, AnUploadThatIsNoDocumentIsRefusedAndChangesNothing) {
   ASSERT_EQ(Save(R"({"grade1":{"stage1":[3,0,0,0,0]}})").Code(), 1);
   const char* uploads[] = {"", "[3,0,0]", "3", "\"grade1\"", "{\"grade1\":", "{'grade1':{}}", "null",
                            // Nesting no progress document needs.
-                           R"({"a":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})"};
+                           R"({"a":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})"};
   for (const char* upload : uploads) {
     Reply reply = Save(upload);
     EXPECT_EQ(reply.Code(), -1) << upload;

@@ -28,8 +28,8 @@ TEST_F(TlsTest, AVerifyingClientSignsInOverHttps) {
   httplib::SSLClient secure("127.0.0.1", server.Port());
   secure.set_ca_cert_path(files.certificate.c_str());
   secure.enable_server_certificate_verification(true);
-  Reply reply = ReadReply(
-      secure.Post("/api/game/login", httplib::Params{{"gameNo", "18"}, {"loginId", "guest"}, {"loginPw", "zarvo-guest"}}));
+  httplib::Params guest{{"gameNo", "18"}, {"loginId", "guest"}, {"loginPw", "zarvo-guest"}};
+  Reply reply = ReadReply(secure.Post("/api/game/login", guest));
   EXPECT_EQ(reply.Code(), 1) << reply.body.dump();
 
   // Plain HTTP to the same port gets no answer.
