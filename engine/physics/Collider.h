@@ -22,6 +22,11 @@ public:
   // The centre in world space.
   Vector3 WorldCenter() const;
 
+  // Joining and leaving the colliders that queries see. Final, so that no
+  // collider can be enabled without being found.
+  void OnEnable() final;
+  void OnDisable() final;
+
   // World-space tests against this shape as it stands now.
   virtual bool OverlapsSphere(Vector3 centre, float radius) const = 0;
   // The distance along the ray to where it first enters the shape, when that
@@ -29,8 +34,8 @@ public:
   virtual std::optional<float> RaycastDistance(const Ray& ray) const = 0;
 
 protected:
-  // The largest of the object's scale factors, by size.
-  float LargestScale() const;
+  // The largest of the scale factors, by size.
+  static float LargestOf(Vector3 scale);
 
 private:
   Vector3 _center = Vector3::Zero();

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/Transform.h"
+
 namespace Corvel {
 
 ShapeQueries::Sphere SphereCollider::WorldShape() const {
-  return {WorldCenter(), std::fabs(_radius) * LargestScale()};
+  const Transform::WorldPose pose = GetTransform()->GetWorldPose();
+  return {pose.TransformPoint(Center()), std::fabs(_radius) * LargestOf(pose.scale)};
 }
 
 bool SphereCollider::OverlapsSphere(Vector3 centre, float radius) const {

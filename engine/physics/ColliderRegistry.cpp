@@ -1,0 +1,37 @@
+#include "engine/physics/ColliderRegistry.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+
+namespace Corvel {
+
+namespace {
+
+std::unordered_map<const World*, std::vector<Collider*>>& Lists() {
+  static std::unordered_map<const World*, std::vector<Collider*>> lists;
+  return lists;
+}
+
+} // namespace
+
+void ColliderRegistry::Add(Collider& collider) { Lists()[&collider.Owner()->GetWorld()].push_back(&collider); }
+
+void ColliderRegistry::Remove(Collider& collider) {
+  auto it = Lists().find(&collider.Owner()->GetWorld());
+  if (it == Lists().end()) return;
+  std::erase(it->second, &collider);
+  // A world's last collider takes its entry along, so a later world that
+  // happens to get the same address starts clean.
+  if (it->second.empty()) Lists().erase(it);
+}
+
+const std::vector<Collider*>& ColliderRegistry::Of(const World& world) {
+  static const std::vector<Collider*> kNone;
+  auto it = Lists().find(&world);
+  return it == Lists().end() ? kNone : it->second;
+}
+
+} // namespace Corvel
