@@ -14,12 +14,4 @@ ShapeQueries::Box BoxCollider::WorldShape() const {
   return {pose.TransformPoint(Center()), pose.rotation, half};
 }
 
-bool BoxCollider::OverlapsSphere(Vector3 centre, float radius) const {
-  return ShapeQueries::SphereTouchesBox({centre, radius}, WorldShape());
-}
-
-std::optional<float> BoxCollider::RaycastDistance(const Ray& ray) const {
-  return ShapeQueries::RayEnters(ray, WorldShape());
-}
-
 } // namespace Corvel

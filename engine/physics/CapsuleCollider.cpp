@@ -20,12 +20,4 @@ ShapeQueries::Capsule CapsuleCollider::WorldShape() const {
   return {centre - worldAxis * halfSegment, centre + worldAxis * halfSegment, radius};
 }
 
-bool CapsuleCollider::OverlapsSphere(Vector3 centre, float radius) const {
-  return ShapeQueries::SphereTouchesCapsule({centre, radius}, WorldShape());
-}
-
-std::optional<float> CapsuleCollider::RaycastDistance(const Ray& ray) const {
-  return ShapeQueries::RayEnters(ray, WorldShape());
-}
-
 } // namespace Corvel

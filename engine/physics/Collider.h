@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ShapeQueries.h"
 #include "engine/render/Ray.h"
 
 namespace Corvel {
@@ -40,6 +41,21 @@ protected:
 private:
   Vector3 _center = Vector3::Zero();
   bool _isTrigger = false;
+};
+
+// A collider of one kind of shape: the queries are the shape's geometry
+// (ShapeQueries.h) applied to the shape as it stands in the world.
+template <class Shape>
+class ShapeCollider : public Collider {
+public:
+  virtual Shape WorldShape() const = 0;
+
+  bool OverlapsSphere(Vector3 centre, float radius) const final {
+    return ShapeQueries::SphereTouches(ShapeQueries::Sphere{centre, radius}, WorldShape());
+  }
+  std::optional<float> RaycastDistance(const Ray& ray) const final {
+    return ShapeQueries::RayEnters(ray, WorldShape());
+  }
 };
 
 } // namespace Corvel

@@ -29,7 +29,8 @@ std::vector<int> HierarchyKey(const Collider& collider) {
   for (const SceneObject* o = collider.Owner(); o; o = o->Parent()) key.push_back(o->GetSiblingIndex());
   std::reverse(key.begin(), key.end());
   const auto& components = collider.Owner()->Components();
-  const auto at = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &collider; });
+  const auto at =
+      std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &collider; });
   key.push_back(static_cast<int>(at - components.begin()));
   return key;
 }
@@ -54,9 +55,8 @@ std::optional<RaycastHit> Raycast(const World& world, const Ray& ray, float maxD
   ForEachCounting(world, mask, triggers, [&](Collider& collider) {
     const std::optional<float> distance = collider.RaycastDistance(ray);
     if (!distance || *distance > maxDistance) return;
-    if (best && (*distance > best->distance || (*distance == best->distance && !ComesFirst(collider, *best->collider)))) {
-      return;
-    }
+    if (best && *distance > best->distance) return;
+    if (best && *distance == best->distance && !ComesFirst(collider, *best->collider)) return;
     best = RaycastHit{&collider, ray.GetPoint(*distance), *distance};
   });
   return best;
