@@ -10,9 +10,11 @@ namespace Corvel {
 
 namespace {
 
+// Never freed: a world kept in a static (World::Current's fallback) may be
+// torn down after every other static, and its colliders still leave here.
 std::unordered_map<const World*, std::vector<Collider*>>& Lists() {
-  static std::unordered_map<const World*, std::vector<Collider*>> lists;
-  return lists;
+  static auto* lists = new std::unordered_map<const World*, std::vector<Collider*>>();
+  return *lists;
 }
 
 } // namespace
