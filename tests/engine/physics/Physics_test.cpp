@@ -239,6 +239,13 @@ TEST_F(PhysicsTest, ShapesScaleTurnAndMoveWithTheirObject) {
   EXPECT_EQ(OverlapNames({12.6f, 0, 0}, 1.0f), Names{});
   EXPECT_EQ(OverlapNames({-2.9f, 0, 10}, 1.0f), Names{"Lying"});
   EXPECT_EQ(OverlapNames({0, 1.6f, 10}, 1.0f), Names{});
+  // Straight down onto the rounded end, 0.4 past the end of the segment at
+  // x 1.5: the surface stands sqrt(0.5² - 0.4²) = 0.3 high there.
+  std::optional<RaycastHit> onEnd = Physics::Raycast(*world, Ray({1.9f, 5, 10}, {0, -1, 0}), 100.0f);
+  ASSERT_TRUE(onEnd);
+  EXPECT_EQ(onEnd->collider->Name(), "Lying");
+  EXPECT_NEAR(onEnd->distance, 4.7f, 1e-4f);
+  EXPECT_FALSE(Physics::Raycast(*world, Ray({2.1f, 5, 10}, {0, -1, 0}), 100.0f));
 
   parent->GetTransform()->SetPosition({20, 0, 0});
   EXPECT_EQ(OverlapNames({12.4f, 0, 0}, 1.0f), Names{});
