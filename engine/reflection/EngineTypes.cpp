@@ -1,5 +1,6 @@
 #include "engine/reflection/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes() {
   RegisterAudioTypes();
   RegisterRenderTypes();
   RegisterPhysicsTypes();
+  RegisterAnimationTypes();
 }
 
 } // namespace Corvel
