@@ -57,7 +57,9 @@ const std::vector<UnitKind>& UnitKinds() {
       {"Scal", {K::Monster_Scal}, true},
       {"Cant", {K::Monster_Cant_Start}, true},
       {"Rock", {K::Block}, false},
-      {"Tree", {K::Block}, false},
+      {"Cactus", {K::Block}, false},
+      {"ForestTree", {K::Block}, false},
+      {"SnowPine", {K::Block}, false},
   };
   return kinds;
 }
