@@ -1,7 +1,9 @@
 #include "engine/reflection/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -16,6 +18,8 @@ void RegisterEngineTypes() {
   RegisterUiTypes();
   RegisterAudioTypes();
   RegisterRenderTypes();
+  RegisterPhysicsTypes();
+  RegisterAnimationTypes();
 }
 
 } // namespace Corvel
