@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/http/FormEncoding.h"
 #include "support/StepUntil.h"
@@ -108,9 +110,15 @@ TEST_F(HttpTest, AStalledTransferTimesOutWhileFramesGoOn) {
   HttpRequest request = HttpRequest::PostForm(server.BaseUrl() + "/api/game/over", {});
   request.noDataSeconds = 1;
   Corvel::Task<HttpResponse> task = Http::Send(request);
-  const long frames = ZarvoTest::StepUntil(*world, [&] { return task.IsDone(); });
-  ASSERT_GE(frames, 0);
-  // A second of stall is many frames: none of them waited for the socket.
+  // Frames are stepped right through the stall; none waits for the socket.
+  const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  long frames = 0;
+  for (; !task.IsDone() && std::chrono::steady_clock::now() < guard; ++frames) {
+    Step();
+    std::this_thread::yield();
+  }
+  ASSERT_TRUE(task.IsDone());
+  // A second of stall is many frames.
   EXPECT_GT(frames, 30);
   EXPECT_EQ(task.Result().result, HttpResult::ConnectionError);
   server.Release();
