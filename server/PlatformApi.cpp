@@ -1,0 +1,178 @@
+#include "server/PlatformApi.h"
+
+#include "server/StarDocument.h"
+
+#include <charconv>
+#include <ctime>
+
+namespace ZarvoPlatform {
+
+namespace {
+
+// The longest value each field may have; a form over these is refused
+// before it reaches the database or the password hash.
+constexpr std::size_t kMaxLoginIdBytes = 64;
+constexpr std::size_t kMaxPasswordBytes = 1024;
+constexpr std::size_t kMaxKeyBytes = 64;
+constexpr std::size_t kMaxNumberBytes = 18;
+// Grades, stages and levels the game can name (grade is sent 0-based).
+constexpr int kMaxReportNumber = 999;
+
+// A request the handler refuses; its message goes to the pupil as "error".
+struct Refusal {
+  int code;
+  std::string message;
+};
+
+nlohmann::json Answer(int code, std::string_view error, nlohmann::json data) {
+  return nlohmann::json{{"code", code}, {"error", error}, {"data", std::move(data)}};
+}
+
+nlohmann::json Success(nlohmann::json data = nullptr) { return Answer(1, "", std::move(data)); }
+
+// The first value sent under `name`; a repeated field counts once.
+const std::string& Field(const Form& form, const std::string& name, std::size_t maxBytes) {
+  auto found = form.lower_bound(name);
+  if (found == form.end() || found->first != name) throw Refusal{-1, "요청에 필요한 값이 없습니다: " + name};
+  if (found->second.size() > maxBytes) throw Refusal{-1, "요청 값이 너무 깁니다: " + name};
+  return found->second;
+}
+
+std::int64_t NumberField(const Form& form, const std::string& name, std::int64_t max) {
+  const std::string& text = Field(form, name, kMaxNumberBytes);
+  std::int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 || value > max)
+    throw Refusal{-1, "요청 값이 올바르지 않습니다: " + name};
+  return value;
+}
+
+void CheckGame(const Form& form, const std::string& name, int code) {
+  if (Field(form, name, kMaxNumberBytes) != kGameNumber) throw Refusal{code, "등록되지 않은 게임입니다."};
+}
+
+std::string UtcTimestamp(std::int64_t now) {
+  std::time_t seconds = static_cast<std::time_t>(now);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+// The pupil whose live key the form carries.
+PupilRecord KeyHolder(PlatformStore& store, const Form& form, std::int64_t now) {
+  std::optional<PupilRecord> pupil = store.KeyOwner(Field(form, "uuid", kMaxKeyBytes), now);
+  if (!pupil) throw Refusal{-1, "로그인 정보가 없거나 만료되었습니다. 다시 로그인해 주세요."};
+  return *pupil;
+}
+
+// The pupil a report names, who must also hold the form's key.
+PupilRecord ReportingPupil(PlatformStore& store, const Form& form, std::int64_t now) {
+  std::int64_t userNo = NumberField(form, "userNo", INT64_MAX);
+  PupilRecord pupil = KeyHolder(store, form, now);
+  if (pupil.userNo != userNo) throw Refusal{-1, "로그인 정보가 사용자와 일치하지 않습니다."};
+  return pupil;
+}
+
+} // namespace
+
+PlatformApi::PlatformApi(PlatformStore& store, const PlatformOptions& options) : _store(store), _options(options) {}
+
+ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form) {
+  using Handler = nlohmann::json (PlatformApi::*)(const Form&);
+  static const std::map<std::string_view, Handler> handlers = {
+      {"game/login", &PlatformApi::SignIn},
+      {"game/userInfo", &PlatformApi::UserInfo},
+      {"game/over", &PlatformApi::PlayTimeReport},
+      {"game/prog/save", &PlatformApi::LevelClearReport},
+      {"game/prog/detail/save", &PlatformApi::SaveStarData},
+      {"game/get/prog/detail", &PlatformApi::LoadStarData},
+  };
+  std::string fullPath = "/api/" + std::string(path);
+  auto handler = handlers.find(path);
+  if (handler == handlers.end())
+    return {404, ErrorBody(404, fullPath, "요청한 경로가 없습니다.", _options.now())};
+  try {
+    return {200, (this->*handler->second)(form)};
+  } catch (const Refusal& refusal) {
+    return {200, Answer(refusal.code, refusal.message, nullptr)};
+  } catch (const std::exception& failure) {
+    _options.log("zarvo-platform: " + fullPath + " failed: " + failure.what());
+    return {500, ErrorBody(500, fullPath, "서버 오류가 발생했습니다.", _options.now())};
+  }
+}
+
+nlohmann::json PlatformApi::ErrorBody(int httpStatus, std::string_view path, std::string_view message,
+                                      std::int64_t now) {
+  nlohmann::json body = Answer(-1, message, nullptr);
+  body["status"] = httpStatus;
+  body["path"] = path;
+  body["timestamp"] = UtcTimestamp(now);
+  return body;
+}
+
+nlohmann::json PlatformApi::SignIn(const Form& form) {
+  CheckGame(form, "gameNo", -2);
+  const std::string& loginId = Field(form, "loginId", kMaxLoginIdBytes);
+  const std::string& password = Field(form, "loginPw", kMaxPasswordBytes);
+  std::int64_t now = _options.now();
+  std::optional<std::string> key = _store.SignIn(loginId, password, now, now + _options.keyLifetimeSeconds);
+  if (!key) throw Refusal{-1, "아이디 또는 비밀번호가 올바르지 않습니다."};
+  return Success({{"uuid", *key}});
+}
+
+nlohmann::json PlatformApi::UserInfo(const Form& form) {
+  CheckGame(form, "gameNo", -1);
+  PupilRecord pupil = KeyHolder(_store, form, _options.now());
+  const std::string& key = Field(form, "uuid", kMaxKeyBytes);
+  nlohmann::json answer =
+      Success({{"userNo", std::to_string(pupil.userNo)}, {"uuid", key}, {"isGuest", pupil.isGuest}});
+  LevelClear last = _store.LastLevelClear(pupil.userNo);
+  answer["lastGrade"] = last.grade;
+  answer["lastStage"] = last.stage;
+  answer["lastLevel"] = last.level;
+  if (std::optional<ShutdownWindow> window = _store.Shutdown()) {
+    answer["startTime"] = window->startTime;
+    answer["endTime"] = window->endTime;
+  }
+  return answer;
+}
+
+nlohmann::json PlatformApi::PlayTimeReport(const Form& form) {
+  CheckGame(form, "gameNo", -1);
+  std::int64_t now = _options.now();
+  PupilRecord pupil = ReportingPupil(_store, form, now);
+  _store.RecordPlayTime(pupil.userNo, now);
+  return Success();
+}
+
+nlohmann::json PlatformApi::LevelClearReport(const Form& form) {
+  CheckGame(form, "gameNo", -1);
+  LevelClear clear;
+  clear.grade = static_cast<int>(NumberField(form, "grade", kMaxReportNumber));
+  clear.stage = static_cast<int>(NumberField(form, "stageNum", kMaxReportNumber));
+  clear.level = static_cast<int>(NumberField(form, "level", kMaxReportNumber));
+  std::int64_t now = _options.now();
+  PupilRecord pupil = ReportingPupil(_store, form, now);
+  _store.RecordLevelClear(pupil.userNo, clear, now);
+  return Success();
+}
+
+nlohmann::json PlatformApi::SaveStarData(const Form& form) {
+  CheckGame(form, "gameId", -1);
+  std::optional<nlohmann::json> upload = ParseStarDocument(Field(form, "starData", kMaxStarDocumentBytes));
+  if (!upload) throw Refusal{-1, "별 기록의 형식이 올바르지 않습니다."};
+  std::int64_t now = _options.now();
+  PupilRecord pupil = KeyHolder(_store, form, now);
+  nlohmann::json merged = _store.MergeStarDocument(pupil.userNo, *upload, now);
+  return Success({{"progDetailContent", merged.dump()}});
+}
+
+nlohmann::json PlatformApi::LoadStarData(const Form& form) {
+  CheckGame(form, "gameId", -1);
+  PupilRecord pupil = KeyHolder(_store, form, _options.now());
+  return Success({{"progDetailContent", _store.StarDocument(pupil.userNo).dump()}});
+}
+
+} // namespace ZarvoPlatform

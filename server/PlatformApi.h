@@ -1,0 +1,63 @@
+#pragma once
+// The six requests of the school platform's game API, from a decoded form to
+// a JSON answer {"code", "error", "data"}: code 1 is success, -1 a refusal
+// with a message for the pupil, -2 a fatal refusal at sign-in. The HTTP
+// layer (PlatformServer) only moves text; every rule about what is accepted
+// lives here.
+//
+//   game/login             gameNo, loginId, loginPw    -> data.uuid
+//   game/userInfo          gameNo, uuid                -> data.userNo/uuid/isGuest,
+//                                                         lastGrade/lastStage/lastLevel,
+//                                                         startTime/endTime when set
+//   game/over              userNo, gameNo, uuid        play-time report
+//   game/prog/save         userNo, gameNo, grade, stageNum, level, uuid
+//   game/prog/detail/save  gameId, starData, uuid      merged by the greater count
+//   game/get/prog/detail   uuid, gameId                -> data.progDetailContent
+//
+// Reports name the pupil by "userNo" and must carry a live sign-in key of
+// that same pupil, so nobody can post clears or play time for another.
+#include "server/PlatformOptions.h"
+#include "server/PlatformStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace ZarvoPlatform {
+
+// Form fields as decoded from the request; a repeated name keeps its first value.
+using Form = std::multimap<std::string, std::string>;
+
+struct ApiAnswer {
+  int httpStatus = 200;
+  nlohmann::json body;
+};
+
+class PlatformApi {
+public:
+  PlatformApi(PlatformStore& store, const PlatformOptions& options);
+
+  // `path` is what follows "/api/". Never throws.
+  ApiAnswer Handle(std::string_view path, const Form& form);
+
+  // The answer that stands for an HTTP failure (unknown path, body too
+  // large, server fault): the same keys as every answer, plus "status",
+  // "path" and "timestamp" as the platform's error bodies carry.
+  static nlohmann::json ErrorBody(int httpStatus, std::string_view path, std::string_view message,
+                                  std::int64_t now);
+
+private:
+  nlohmann::json SignIn(const Form& form);
+  nlohmann::json UserInfo(const Form& form);
+  nlohmann::json PlayTimeReport(const Form& form);
+  nlohmann::json LevelClearReport(const Form& form);
+  nlohmann::json SaveStarData(const Form& form);
+  nlohmann::json LoadStarData(const Form& form);
+
+  PlatformStore& _store;
+  const PlatformOptions& _options;
+};
+
+} // namespace ZarvoPlatform

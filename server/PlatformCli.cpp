@@ -1,0 +1,247 @@
+#include "server/PlatformCli.h"
+
+#include "server/ClockTime.h"
+#include "server/ListenAddress.h"
+#include "server/PlatformOptions.h"
+#include "server/PlatformServer.h"
+#include "server/PlatformStore.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace ZarvoPlatform {
+
+namespace {
+
+constexpr const char* kUsage = R"(zarvo-platform: the school platform's game API for Zarvo, on one SQLite file.
+
+Commands:
+  serve [--listen ADDR:PORT] [--db FILE] [--tls-cert FILE --tls-key FILE]
+        [--insecure-lan] [--guest-id ID]
+      Answers the game. Listens on 127.0.0.1:18018 unless told otherwise
+      (port 0 picks a free one; the first line printed names it). Any
+      address other than loopback needs --tls-cert and --tls-key, or
+      --insecure-lan for plain HTTP on a network you trust.
+  add-pupil LOGIN --grade G [--db FILE]
+      Adds a pupil of grade 1 to 6. The password is read from standard
+      input (one line), never from the command line.
+  list-pupils [--db FILE]
+      Prints user number, login id, grade and whether it is the guest.
+  progress LOGIN [--db FILE]
+      Prints the pupil's stars, level clears and play-time reports as JSON.
+  set-shutdown HH:mm HH:mm [--db FILE]
+      Sets the daily shutdown window (the game ends itself inside it; a
+      window may run over midnight, as 22:00 06:00 does).
+  set-shutdown off [--db FILE]
+      Turns the window off (the default).
+
+The database defaults to $XDG_DATA_HOME/zarvo/platform.sqlite3 (else
+~/.local/share/zarvo/platform.sqlite3). The guest account, which always
+exists, is "guest" with the password "zarvo-guest", the values the game's
+installation settings carry; change them with --guest-id and the
+environment variable ZARVO_GUEST_PASSWORD, and change the game's settings
+to match.
+)";
+
+// The command's words and its --options, as given.
+struct Arguments {
+  std::vector<std::string> words;
+  std::map<std::string, std::string> values;
+  std::set<std::string> switches;
+};
+
+const std::set<std::string> kValueOptions = {"--db", "--grade", "--listen", "--tls-cert", "--tls-key", "--guest-id"};
+const std::set<std::string> kSwitches = {"--insecure-lan"};
+
+struct UsageError {
+  std::string message;
+};
+
+Arguments Parse(const std::vector<std::string>& args) {
+  Arguments parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (kSwitches.contains(arg)) {
+      parsed.switches.insert(arg);
+    } else if (kValueOptions.contains(arg)) {
+      if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
+      parsed.values[arg] = args[++i];
+    } else if (arg.starts_with("--")) {
+      throw UsageError{"unknown option " + arg};
+    } else {
+      parsed.words.push_back(arg);
+    }
+  }
+  return parsed;
+}
+
+std::string Value(const Arguments& arguments, const std::string& name, const std::string& fallback) {
+  auto found = arguments.values.find(name);
+  return found == arguments.values.end() ? fallback : found->second;
+}
+
+// The administration commands leave the guest account as the server keeps it.
+PlatformStore OpenStore(const Arguments& arguments) {
+  std::filesystem::path database = Value(arguments, "--db", DefaultDatabasePath());
+  if (database.has_parent_path()) std::filesystem::create_directories(database.parent_path());
+  return PlatformStore(database.string(), std::nullopt);
+}
+
+void ExpectWords(const Arguments& arguments, std::size_t count) {
+  if (arguments.words.size() != count) throw UsageError{"wrong number of arguments for " + arguments.words[0]};
+}
+
+// A login id is what a pupil types: printable, no spaces, at most 64 bytes.
+bool ValidLoginId(const std::string& loginId) {
+  if (loginId.empty() || loginId.size() > 64) return false;
+  for (unsigned char c : loginId)
+    if (c <= ' ' || c == 0x7f) return false;
+  return true;
+}
+
+std::string ReadPassword(CliStreams& streams) {
+  termios saved{};
+  bool hidden = streams.interactive && tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (hidden) {
+    streams.err << "Password: " << std::flush;
+    termios quiet = saved;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+  }
+  std::string password;
+  std::getline(streams.in, password);
+  if (hidden) {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    streams.err << "\n";
+  }
+  if (!password.empty() && password.back() == '\r') password.pop_back();
+  return password;
+}
+
+int AddPupil(const Arguments& arguments, CliStreams& streams) {
+  ExpectWords(arguments, 2);
+  const std::string& loginId = arguments.words[1];
+  if (!ValidLoginId(loginId)) throw UsageError{"a login id is 1 to 64 printable characters without spaces"};
+  std::string gradeText = Value(arguments, "--grade", "");
+  if (gradeText.size() != 1 || gradeText[0] < '1' || gradeText[0] > '6') throw UsageError{"--grade is 1 to 6"};
+  std::string password = ReadPassword(streams);
+  if (password.empty()) {
+    streams.err << "zarvo-platform: no password on standard input\n";
+    return 1;
+  }
+  PlatformStore store = OpenStore(arguments);
+  if (store.AddPupil(loginId, gradeText[0] - '0', password) == AddPupilResult::LoginTaken) {
+    streams.err << "zarvo-platform: the login id " << loginId << " is taken\n";
+    return 1;
+  }
+  streams.out << "added " << loginId << "\n";
+  return 0;
+}
+
+int ListPupils(const Arguments& arguments, CliStreams& streams) {
+  ExpectWords(arguments, 1);
+  PlatformStore store = OpenStore(arguments);
+  for (const PupilRecord& pupil : store.ListPupils())
+    streams.out << pupil.userNo << "\t" << pupil.loginId << "\t" << pupil.grade << (pupil.isGuest ? "\tguest" : "")
+                << "\n";
+  return 0;
+}
+
+int Progress(const Arguments& arguments, CliStreams& streams) {
+  ExpectWords(arguments, 2);
+  PlatformStore store = OpenStore(arguments);
+  std::optional<PupilRecord> pupil = store.FindPupil(arguments.words[1]);
+  if (!pupil) {
+    streams.err << "zarvo-platform: no pupil " << arguments.words[1] << "\n";
+    return 1;
+  }
+  LevelClear last = store.LastLevelClear(pupil->userNo);
+  nlohmann::json report = {
+      {"loginId", pupil->loginId},
+      {"userNo", pupil->userNo},
+      {"grade", pupil->grade},
+      {"levelClears", store.LevelClearCount(pupil->userNo)},
+      {"lastClear", {{"grade", last.grade}, {"stage", last.stage}, {"level", last.level}}},
+      {"playTimeReports", store.PlayTimeCount(pupil->userNo)},
+      {"stars", store.StarDocument(pupil->userNo)},
+  };
+  streams.out << report.dump(2) << "\n";
+  return 0;
+}
+
+int SetShutdown(const Arguments& arguments, CliStreams& streams) {
+  std::optional<ShutdownWindow> window;
+  if (arguments.words.size() == 2 && arguments.words[1] == "off") {
+    window = std::nullopt;
+  } else {
+    ExpectWords(arguments, 3);
+    if (!ParseClockTime(arguments.words[1]) || !ParseClockTime(arguments.words[2]))
+      throw UsageError{"times are HH:mm, 00:00 to 23:59"};
+    window = ShutdownWindow{arguments.words[1], arguments.words[2]};
+  }
+  PlatformStore store = OpenStore(arguments);
+  store.SetShutdown(window);
+  streams.out << (window ? "shutdown window " + window->startTime + " to " + window->endTime : "shutdown window off")
+              << "\n";
+  return 0;
+}
+
+int Serve(const Arguments& arguments, CliStreams& streams, const std::function<void()>& waitForStop) {
+  ExpectWords(arguments, 1);
+  PlatformOptions options;
+  std::string listen = Value(arguments, "--listen", std::string(kDefaultListenHost) + ":" + std::to_string(kDefaultPort));
+  std::optional<ListenAddress> address = ParseListenAddress(listen);
+  if (!address) throw UsageError{"--listen takes ADDR:PORT, for example 127.0.0.1:18018 or [::1]:0"};
+  options.listenHost = address->host;
+  options.port = address->port;
+  options.databasePath = Value(arguments, "--db", DefaultDatabasePath());
+  options.tlsCertificate = Value(arguments, "--tls-cert", "");
+  options.tlsPrivateKey = Value(arguments, "--tls-key", "");
+  options.insecureLan = arguments.switches.contains("--insecure-lan");
+  options.guest.loginId = Value(arguments, "--guest-id", kDefaultGuestLoginId);
+  if (const char* password = std::getenv("ZARVO_GUEST_PASSWORD"); password && *password)
+    options.guest.password = password;
+  options.log = [&streams](std::string_view line) { streams.err << line << std::endl; };
+
+  PlatformServer server(options);
+  ServerStart started = server.Start();
+  if (!started.ok) return 1;
+  streams.out << "zarvo-platform: listening on " << server.BaseUrl() << std::endl;
+  waitForStop();
+  server.Stop();
+  return 0;
+}
+
+} // namespace
+
+int RunPlatformCommand(const std::vector<std::string>& args, CliStreams streams,
+                       const std::function<void()>& waitForStop) {
+  if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
+    (args.empty() ? streams.err : streams.out) << kUsage;
+    return args.empty() ? 2 : 0;
+  }
+  try {
+    Arguments arguments = Parse(args);
+    std::string command = arguments.words.empty() ? "" : arguments.words[0];
+    if (command == "serve") return Serve(arguments, streams, waitForStop);
+    if (command == "add-pupil") return AddPupil(arguments, streams);
+    if (command == "list-pupils") return ListPupils(arguments, streams);
+    if (command == "progress") return Progress(arguments, streams);
+    if (command == "set-shutdown") return SetShutdown(arguments, streams);
+    throw UsageError{"unknown command " + command};
+  } catch (const UsageError& usage) {
+    streams.err << "zarvo-platform: " << usage.message << " (see zarvo-platform --help)\n";
+    return 2;
+  } catch (const std::exception& failure) {
+    streams.err << "zarvo-platform: " << failure.what() << "\n";
+    return 1;
+  }
+}
+
+} // namespace ZarvoPlatform

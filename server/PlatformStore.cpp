@@ -1,0 +1,248 @@
+#include "server/PlatformStore.h"
+
+#include "server/Secrets.h"
+#include "server/StarDocument.h"
+
+namespace ZarvoPlatform {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS pupils (
+  user_no INTEGER PRIMARY KEY,
+  login_id TEXT NOT NULL UNIQUE,
+  grade INTEGER NOT NULL,
+  password_hash TEXT NOT NULL,
+  is_guest INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS sign_in_keys (
+  key_digest BLOB PRIMARY KEY,
+  user_no INTEGER NOT NULL REFERENCES pupils(user_no),
+  issued_at INTEGER NOT NULL,
+  expires_at INTEGER NOT NULL
+) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS progress (
+  user_no INTEGER PRIMARY KEY REFERENCES pupils(user_no),
+  document TEXT NOT NULL,
+  updated_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS level_clears (
+  id INTEGER PRIMARY KEY,
+  user_no INTEGER NOT NULL REFERENCES pupils(user_no),
+  grade INTEGER NOT NULL,
+  stage INTEGER NOT NULL,
+  level INTEGER NOT NULL,
+  cleared_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS level_clears_by_pupil ON level_clears(user_no, id);
+CREATE TABLE IF NOT EXISTS play_reports (
+  id INTEGER PRIMARY KEY,
+  user_no INTEGER NOT NULL REFERENCES pupils(user_no),
+  reported_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS play_reports_by_pupil ON play_reports(user_no);
+CREATE TABLE IF NOT EXISTS settings (
+  name TEXT PRIMARY KEY,
+  value TEXT NOT NULL
+);
+)sql";
+
+// A hash to check against when the login id is unknown, so a wrong id
+// takes as long as a wrong password and does not tell which ids exist.
+const std::string& DecoyHash() {
+  static const std::string hash = HashPassword("zarvo decoy password");
+  return hash;
+}
+
+PupilRecord ReadPupil(const SqliteStatement& row) {
+  return PupilRecord{row.Int(0), row.Text(1), static_cast<int>(row.Int(2)), row.Int(3) != 0};
+}
+
+} // namespace
+
+PlatformStore::PlatformStore(const std::string& path, const std::optional<GuestAccount>& guest) : _db(path) {
+  InitSecrets();
+  CreateSchema();
+  if (guest) EnsureGuest(*guest);
+}
+
+void PlatformStore::CreateSchema() {
+  std::lock_guard hold(_lock);
+  _db.Execute(kSchema);
+}
+
+void PlatformStore::EnsureGuest(const GuestAccount& guest) {
+  std::optional<PupilRecord> existing = FindPupil(guest.loginId);
+  if (existing) {
+    std::string hash;
+    {
+      std::lock_guard hold(_lock);
+      auto select = _db.Prepare("SELECT password_hash FROM pupils WHERE user_no = ?");
+      select.Bind(1, existing->userNo);
+      if (select.Step()) hash = select.Text(0);
+    }
+    if (existing->isGuest && VerifyPassword(hash, guest.password)) return;
+  }
+  std::string hash = HashPassword(guest.password);
+  std::lock_guard hold(_lock);
+  auto upsert = _db.Prepare(
+      "INSERT INTO pupils (login_id, grade, password_hash, is_guest) VALUES (?, 1, ?, 1) "
+      "ON CONFLICT(login_id) DO UPDATE SET password_hash = excluded.password_hash, is_guest = 1");
+  upsert.Bind(1, guest.loginId).Bind(2, hash).Run();
+}
+
+AddPupilResult PlatformStore::AddPupil(const std::string& loginId, int grade, std::string_view password) {
+  std::string hash = HashPassword(password);
+  std::lock_guard hold(_lock);
+  auto insert = _db.Prepare(
+      "INSERT INTO pupils (login_id, grade, password_hash) VALUES (?, ?, ?) ON CONFLICT(login_id) DO NOTHING");
+  insert.Bind(1, loginId).Bind(2, grade).Bind(3, hash).Run();
+  auto changed = _db.Prepare("SELECT changes()");
+  return changed.Step() && changed.Int(0) == 1 ? AddPupilResult::Added : AddPupilResult::LoginTaken;
+}
+
+std::vector<PupilRecord> PlatformStore::ListPupils() {
+  std::lock_guard hold(_lock);
+  auto select = _db.Prepare("SELECT user_no, login_id, grade, is_guest FROM pupils ORDER BY user_no");
+  std::vector<PupilRecord> pupils;
+  while (select.Step()) pupils.push_back(ReadPupil(select));
+  return pupils;
+}
+
+std::optional<PupilRecord> PlatformStore::FindPupil(const std::string& loginId) {
+  std::lock_guard hold(_lock);
+  auto select = _db.Prepare("SELECT user_no, login_id, grade, is_guest FROM pupils WHERE login_id = ?");
+  select.Bind(1, loginId);
+  if (!select.Step()) return std::nullopt;
+  return ReadPupil(select);
+}
+
+std::optional<std::string> PlatformStore::SignIn(const std::string& loginId, std::string_view password,
+                                                 std::int64_t now, std::int64_t expiresAt) {
+  std::optional<std::int64_t> userNo;
+  std::string hash = DecoyHash();
+  {
+    std::lock_guard hold(_lock);
+    auto select = _db.Prepare("SELECT user_no, password_hash FROM pupils WHERE login_id = ?");
+    select.Bind(1, loginId);
+    if (select.Step()) {
+      userNo = select.Int(0);
+      hash = select.Text(1);
+    }
+  }
+  // The slow check runs unlocked: other pupils' requests go on meanwhile.
+  if (!VerifyPassword(hash, password) || !userNo) return std::nullopt;
+
+  std::string key = NewSignInKey();
+  std::lock_guard hold(_lock);
+  SqliteTransaction transaction(_db);
+  _db.Prepare("DELETE FROM sign_in_keys WHERE expires_at <= ?").Bind(1, now).Run();
+  auto insert = _db.Prepare("INSERT INTO sign_in_keys (key_digest, user_no, issued_at, expires_at) VALUES (?, ?, ?, ?)");
+  insert.BindBlob(1, SignInKeyDigest(key)).Bind(2, *userNo).Bind(3, now).Bind(4, expiresAt).Run();
+  transaction.Commit();
+  return key;
+}
+
+std::optional<PupilRecord> PlatformStore::KeyOwner(std::string_view key, std::int64_t now) {
+  std::vector<unsigned char> digest = SignInKeyDigest(key);
+  std::lock_guard hold(_lock);
+  auto select = _db.Prepare(
+      "SELECT p.user_no, p.login_id, p.grade, p.is_guest, k.key_digest, k.expires_at "
+      "FROM sign_in_keys k JOIN pupils p ON p.user_no = k.user_no WHERE k.key_digest = ?");
+  select.BindBlob(1, digest);
+  if (!select.Step() || !SameDigest(select.Blob(4), digest) || select.Int(5) <= now) return std::nullopt;
+  return ReadPupil(select);
+}
+
+void PlatformStore::RecordLevelClear(std::int64_t userNo, const LevelClear& clear, std::int64_t now) {
+  std::lock_guard hold(_lock);
+  auto insert =
+      _db.Prepare("INSERT INTO level_clears (user_no, grade, stage, level, cleared_at) VALUES (?, ?, ?, ?, ?)");
+  insert.Bind(1, userNo).Bind(2, clear.grade).Bind(3, clear.stage).Bind(4, clear.level).Bind(5, now).Run();
+}
+
+void PlatformStore::RecordPlayTime(std::int64_t userNo, std::int64_t now) {
+  std::lock_guard hold(_lock);
+  _db.Prepare("INSERT INTO play_reports (user_no, reported_at) VALUES (?, ?)").Bind(1, userNo).Bind(2, now).Run();
+}
+
+LevelClear PlatformStore::LastLevelClear(std::int64_t userNo) {
+  std::lock_guard hold(_lock);
+  auto select =
+      _db.Prepare("SELECT grade, stage, level FROM level_clears WHERE user_no = ? ORDER BY id DESC LIMIT 1");
+  select.Bind(1, userNo);
+  if (!select.Step()) return {};
+  return LevelClear{static_cast<int>(select.Int(0)), static_cast<int>(select.Int(1)), static_cast<int>(select.Int(2))};
+}
+
+std::int64_t PlatformStore::LevelClearCount(std::int64_t userNo) {
+  std::lock_guard hold(_lock);
+  auto select = _db.Prepare("SELECT count(*) FROM level_clears WHERE user_no = ?");
+  select.Bind(1, userNo);
+  return select.Step() ? select.Int(0) : 0;
+}
+
+std::int64_t PlatformStore::PlayTimeCount(std::int64_t userNo) {
+  std::lock_guard hold(_lock);
+  auto select = _db.Prepare("SELECT count(*) FROM play_reports WHERE user_no = ?");
+  select.Bind(1, userNo);
+  return select.Step() ? select.Int(0) : 0;
+}
+
+nlohmann::json PlatformStore::StarDocument(std::int64_t userNo) {
+  std::lock_guard hold(_lock);
+  auto select = _db.Prepare("SELECT document FROM progress WHERE user_no = ?");
+  select.Bind(1, userNo);
+  if (!select.Step()) return nlohmann::json::object();
+  return ParseStarDocument(select.Text(0)).value_or(nlohmann::json::object());
+}
+
+nlohmann::json PlatformStore::MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload,
+                                                std::int64_t now) {
+  std::lock_guard hold(_lock);
+  SqliteTransaction transaction(_db);
+  auto select = _db.Prepare("SELECT document FROM progress WHERE user_no = ?");
+  select.Bind(1, userNo);
+  nlohmann::json stored = nlohmann::json::object();
+  if (select.Step()) stored = ParseStarDocument(select.Text(0)).value_or(nlohmann::json::object());
+  nlohmann::json merged = MergeStarDocuments(stored, upload);
+  auto upsert = _db.Prepare(
+      "INSERT INTO progress (user_no, document, updated_at) VALUES (?, ?, ?) "
+      "ON CONFLICT(user_no) DO UPDATE SET document = excluded.document, updated_at = excluded.updated_at");
+  upsert.Bind(1, userNo).Bind(2, merged.dump()).Bind(3, now).Run();
+  transaction.Commit();
+  return merged;
+}
+
+std::optional<std::string> PlatformStore::Setting(const std::string& name) {
+  auto select = _db.Prepare("SELECT value FROM settings WHERE name = ?");
+  select.Bind(1, name);
+  if (!select.Step()) return std::nullopt;
+  return select.Text(0);
+}
+
+std::optional<ShutdownWindow> PlatformStore::Shutdown() {
+  std::lock_guard hold(_lock);
+  std::optional<std::string> start = Setting("shutdownStart");
+  std::optional<std::string> end = Setting("shutdownEnd");
+  if (!start || !end) return std::nullopt;
+  return ShutdownWindow{*start, *end};
+}
+
+void PlatformStore::SetShutdown(const std::optional<ShutdownWindow>& window) {
+  std::lock_guard hold(_lock);
+  SqliteTransaction transaction(_db);
+  _db.Execute("DELETE FROM settings WHERE name IN ('shutdownStart', 'shutdownEnd')");
+  if (window) {
+    auto insert = _db.Prepare("INSERT INTO settings (name, value) VALUES ('shutdownStart', ?), ('shutdownEnd', ?)");
+    insert.Bind(1, window->startTime).Bind(2, window->endTime).Run();
+  }
+  transaction.Commit();
+}
+
+std::string PlatformStore::IntegrityCheck() {
+  std::lock_guard hold(_lock);
+  return _db.PragmaText("PRAGMA integrity_check");
+}
+
+} // namespace ZarvoPlatform

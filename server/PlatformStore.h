@@ -1,0 +1,90 @@
+#pragma once
+// The platform's storage: one SQLite file holding the pupils, their sign-in
+// keys, progress documents, level-clear and play-time records, and the
+// daily shutdown window. Safe to call from the server's worker threads:
+// statements run one at a time under a lock, and password hashing, the slow
+// part of a sign-in, runs outside it.
+#include "server/SqliteDatabase.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ZarvoPlatform {
+
+struct GuestAccount {
+  std::string loginId;
+  std::string password;
+};
+
+struct PupilRecord {
+  std::int64_t userNo = 0;
+  std::string loginId;
+  int grade = 0;
+  bool isGuest = false;
+};
+
+struct LevelClear {
+  int grade = 0;
+  int stage = 0;
+  int level = 0;
+};
+
+struct ShutdownWindow {
+  std::string startTime; // "HH:mm"
+  std::string endTime;
+};
+
+enum class AddPupilResult { Added, LoginTaken };
+
+class PlatformStore {
+public:
+  // Opens or creates the database file. With a guest account, makes sure it
+  // exists with that password; the administration commands leave it as the
+  // server set it.
+  PlatformStore(const std::string& path, const std::optional<GuestAccount>& guest);
+
+  AddPupilResult AddPupil(const std::string& loginId, int grade, std::string_view password);
+  std::vector<PupilRecord> ListPupils();
+  std::optional<PupilRecord> FindPupil(const std::string& loginId);
+
+  // A new sign-in key valid until `expiresAt` (seconds since the epoch), or
+  // empty when the id or the password is wrong.
+  std::optional<std::string> SignIn(const std::string& loginId, std::string_view password, std::int64_t now,
+                                    std::int64_t expiresAt);
+  // The pupil a key belongs to while it has not expired.
+  std::optional<PupilRecord> KeyOwner(std::string_view key, std::int64_t now);
+
+  void RecordLevelClear(std::int64_t userNo, const LevelClear& clear, std::int64_t now);
+  void RecordPlayTime(std::int64_t userNo, std::int64_t now);
+  // The most recent clear, or all zeros when the pupil has none.
+  LevelClear LastLevelClear(std::int64_t userNo);
+  std::int64_t LevelClearCount(std::int64_t userNo);
+  std::int64_t PlayTimeCount(std::int64_t userNo);
+
+  // The stored progress document ({} when there is none).
+  nlohmann::json StarDocument(std::int64_t userNo);
+  // Merges an upload into the stored document and returns the result.
+  nlohmann::json MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload, std::int64_t now);
+
+  std::optional<ShutdownWindow> Shutdown();
+  // Times must already be valid "HH:mm"; empty turns the window off.
+  void SetShutdown(const std::optional<ShutdownWindow>& window);
+
+  // "ok" when SQLite finds the file sound.
+  std::string IntegrityCheck();
+
+private:
+  void CreateSchema();
+  void EnsureGuest(const GuestAccount& guest);
+  std::optional<std::string> Setting(const std::string& name);
+
+  std::mutex _lock;
+  SqliteDatabase _db;
+};
+
+} // namespace ZarvoPlatform

@@ -1,0 +1,116 @@
+#include "server/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+namespace ZarvoPlatform {
+
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
+  throw SqliteError(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+} // namespace
+
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : _db(db) {
+  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &_stmt, nullptr) != SQLITE_OK)
+    Fail(db, "SQLite prepare");
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(_stmt); }
+
+SqliteStatement& SqliteStatement::Bind(int index, std::int64_t value) {
+  if (sqlite3_bind_int64(_stmt, index, value) != SQLITE_OK) Fail(_db, "SQLite bind");
+  return *this;
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
+  if (sqlite3_bind_text(_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+    Fail(_db, "SQLite bind");
+  return *this;
+}
+
+SqliteStatement& SqliteStatement::BindBlob(int index, const std::vector<unsigned char>& bytes) {
+  if (sqlite3_bind_blob(_stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+    Fail(_db, "SQLite bind");
+  return *this;
+}
+
+bool SqliteStatement::Step() {
+  int rc = sqlite3_step(_stmt);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  Fail(_db, "SQLite step");
+}
+
+void SqliteStatement::Run() {
+  while (Step()) {
+  }
+}
+
+std::int64_t SqliteStatement::Int(int column) const { return sqlite3_column_int64(_stmt, column); }
+
+std::string SqliteStatement::Text(int column) const {
+  auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_stmt, column))) : std::string();
+}
+
+std::vector<unsigned char> SqliteStatement::Blob(int column) const {
+  auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(_stmt, column));
+  return bytes ? std::vector<unsigned char>(bytes, bytes + sqlite3_column_bytes(_stmt, column))
+               : std::vector<unsigned char>();
+}
+
+bool SqliteStatement::IsNull(int column) const { return sqlite3_column_type(_stmt, column) == SQLITE_NULL; }
+
+SqliteDatabase::SqliteDatabase(const std::string& path) {
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+  if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
+    std::string message = std::string("cannot open database ") + path + ": " + sqlite3_errmsg(_db);
+    sqlite3_close(_db);
+    throw SqliteError(message);
+  }
+  // Another process (an add-pupil run beside the server) may hold the write
+  // lock for a moment; wait for it rather than fail the pupil's request.
+  sqlite3_busy_timeout(_db, 5000);
+  // WAL keeps readers and the writer apart; NORMAL still writes every commit
+  // to the log before answering, so a killed server loses nothing it confirmed.
+  Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+}
+
+SqliteDatabase::~SqliteDatabase() { sqlite3_close(_db); }
+
+void SqliteDatabase::Execute(std::string_view sql) {
+  std::string text(sql);
+  char* message = nullptr;
+  if (sqlite3_exec(_db, text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    std::string what = message ? message : "unknown error";
+    sqlite3_free(message);
+    throw SqliteError("SQLite: " + what);
+  }
+}
+
+SqliteStatement SqliteDatabase::Prepare(std::string_view sql) { return SqliteStatement(_db, sql); }
+
+std::string SqliteDatabase::PragmaText(std::string_view pragma) {
+  SqliteStatement statement(_db, pragma);
+  return statement.Step() ? statement.Text(0) : std::string();
+}
+
+SqliteTransaction::SqliteTransaction(SqliteDatabase& db) : _db(db) { _db.Execute("BEGIN IMMEDIATE"); }
+
+SqliteTransaction::~SqliteTransaction() {
+  if (_done) return;
+  try {
+    _db.Execute("ROLLBACK");
+  } catch (const SqliteError&) {
+    // The transaction is already gone (SQLite rolls back on some errors itself).
+  }
+}
+
+void SqliteTransaction::Commit() {
+  _db.Execute("COMMIT");
+  _done = true;
+}
+
+} // namespace ZarvoPlatform

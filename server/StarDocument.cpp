@@ -1,0 +1,67 @@
+#include "server/StarDocument.h"
+
+#include <algorithm>
+
+namespace ZarvoPlatform {
+
+namespace {
+
+// grade -> stage -> counts is three levels; a little room for keys of the
+// platform's own, none for nesting that would only cost stack to write back.
+constexpr int kMaxDepth = 8;
+
+struct TooDeep {};
+
+nlohmann::json MergeValue(const nlohmann::json& stored, const nlohmann::json& upload);
+
+nlohmann::json MergeArrays(const nlohmann::json& stored, const nlohmann::json& upload) {
+  nlohmann::json merged = nlohmann::json::array();
+  std::size_t count = std::max(stored.size(), upload.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i >= stored.size()) merged.push_back(upload[i]);
+    else if (i >= upload.size()) merged.push_back(stored[i]);
+    else merged.push_back(MergeValue(stored[i], upload[i]));
+  }
+  return merged;
+}
+
+nlohmann::json MergeValue(const nlohmann::json& stored, const nlohmann::json& upload) {
+  if (stored.is_null()) return upload;
+  if (stored.is_number() && upload.is_number())
+    return upload.get<double>() > stored.get<double>() ? upload : stored;
+  if (stored.type() != upload.type()) return stored;
+  if (stored.is_array()) return MergeArrays(stored, upload);
+  if (stored.is_object()) return MergeStarDocuments(stored, upload);
+  return upload;
+}
+
+} // namespace
+
+std::optional<nlohmann::json> ParseStarDocument(std::string_view text) {
+  if (text.size() > kMaxStarDocumentBytes) return std::nullopt;
+  try {
+    auto depthCheck = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+      if (depth > kMaxDepth) throw TooDeep{};
+      return true;
+    };
+    nlohmann::json document = nlohmann::json::parse(text, depthCheck);
+    if (!document.is_object()) return std::nullopt;
+    return document;
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  } catch (const TooDeep&) {
+    return std::nullopt;
+  }
+}
+
+nlohmann::json MergeStarDocuments(const nlohmann::json& stored, const nlohmann::json& upload) {
+  if (!stored.is_object()) return upload;
+  nlohmann::json merged = stored;
+  for (const auto& [key, value] : upload.items()) {
+    auto found = merged.find(key);
+    merged[key] = found == merged.end() ? value : MergeValue(*found, value);
+  }
+  return merged;
+}
+
+} // namespace ZarvoPlatform

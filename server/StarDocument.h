@@ -1,0 +1,26 @@
+#pragma once
+// The pupil's progress document: {"grade1": {"stage1": [3, 2, 0, 0, 0], ...}, ...}.
+// The game sends its whole copy after every new record; a copy made before
+// the game had loaded the stored one holds only that run's stars. Merging
+// per level by the greater count means no upload can lower a stored star,
+// and keys the game does not know are kept as the game sent them.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string_view>
+
+namespace ZarvoPlatform {
+
+// The largest document text accepted (a full 6 x 6 x 5 table is ~500 bytes).
+inline constexpr std::size_t kMaxStarDocumentBytes = 64 * 1024;
+
+// Reads an uploaded document: a JSON object, not larger or deeper than a
+// progress document can sensibly be. Empty when it is anything else.
+std::optional<nlohmann::json> ParseStarDocument(std::string_view text);
+
+// The stored document with `upload` merged in: in arrays of numbers each
+// element keeps the greater value; objects merge key by key; a stored value
+// is never replaced by one of another kind; other values take the upload's.
+nlohmann::json MergeStarDocuments(const nlohmann::json& stored, const nlohmann::json& upload);
+
+} // namespace ZarvoPlatform

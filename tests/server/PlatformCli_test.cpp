@@ -1,0 +1,139 @@
+// The administration commands as a teacher runs them, on a real database file.
+#include "server/PlatformCli.h"
+#include "server/PlatformStore.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace ZarvoPlatformTest {
+namespace {
+
+class PlatformCliTest : public ::testing::Test {
+protected:
+  struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+  };
+
+  Outcome Run(std::vector<std::string> args, const std::string& input = "") {
+    args.push_back("--db");
+    args.push_back(Database());
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    int status = ZarvoPlatform::RunPlatformCommand(args, {in, out, err, false}, [] {});
+    return {status, out.str(), err.str()};
+  }
+
+  std::string Database() const { return (folder.Path() / "school" / "platform.sqlite3").string(); }
+
+  ZarvoTest::TempFolder folder;
+};
+
+TEST_F(PlatformCliTest, AddPupilReadsThePasswordFromStandardInput) {
+  Outcome added = Run({"add-pupil", "mina", "--grade", "3"}, "hunter2\n");
+  ASSERT_EQ(added.status, 0) << added.err;
+  EXPECT_EQ(added.out, "added mina\n");
+
+  ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
+  EXPECT_TRUE(store.SignIn("mina", "hunter2", 0, 100));
+  EXPECT_FALSE(store.SignIn("mina", "hunter2\n", 0, 100));
+  EXPECT_EQ(store.FindPupil("mina")->grade, 3);
+}
+
+TEST_F(PlatformCliTest, AddPupilRefusals) {
+  ASSERT_EQ(Run({"add-pupil", "mina", "--grade", "3"}, "hunter2\n").status, 0);
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+  };
+  const Case cases[] = {
+      {"login taken", {"add-pupil", "mina", "--grade", "2"}, "other\n", 1},
+      {"no password", {"add-pupil", "joon", "--grade", "2"}, "", 1},
+      {"empty password line", {"add-pupil", "joon", "--grade", "2"}, "\n", 1},
+      {"no grade", {"add-pupil", "joon"}, "pw\n", 2},
+      {"grade 7", {"add-pupil", "joon", "--grade", "7"}, "pw\n", 2},
+      {"grade 0", {"add-pupil", "joon", "--grade", "0"}, "pw\n", 2},
+      {"space in the id", {"add-pupil", "jo on", "--grade", "2"}, "pw\n", 2},
+      {"password as an argument", {"add-pupil", "joon", "--grade", "2", "--password", "pw"}, "", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Run(c.args, c.input).status, c.status) << c.what;
+  EXPECT_EQ(Run({"list-pupils"}).out, "1\tmina\t3\n");
+}
+
+TEST_F(PlatformCliTest, ProgressShowsStarsAndReports) {
+  ASSERT_EQ(Run({"add-pupil", "mina", "--grade", "3"}, "hunter2\n").status, 0);
+  {
+    ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
+    std::int64_t userNo = store.FindPupil("mina")->userNo;
+    store.MergeStarDocument(userNo, nlohmann::json::parse(R"({"grade1":{"stage2":[0,0,3,0,0]}})"), 10);
+    store.RecordLevelClear(userNo, {0, 2, 3}, 10);
+    store.RecordPlayTime(userNo, 10);
+    store.RecordPlayTime(userNo, 70);
+  }
+  Outcome progress = Run({"progress", "mina"});
+  ASSERT_EQ(progress.status, 0) << progress.err;
+  nlohmann::json report = nlohmann::json::parse(progress.out);
+  EXPECT_EQ(report["stars"].dump(), R"({"grade1":{"stage2":[0,0,3,0,0]}})");
+  EXPECT_EQ(report["levelClears"], 1);
+  EXPECT_EQ(report["lastClear"].dump(), R"({"grade":0,"level":3,"stage":2})");
+  EXPECT_EQ(report["playTimeReports"], 2);
+  EXPECT_EQ(Run({"progress", "nobody"}).status, 1);
+}
+
+TEST_F(PlatformCliTest, SetShutdownTakesTwoClockTimesOrOff) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  };
+  const Case cases[] = {
+      {{"set-shutdown", "22:00", "06:00"}, 0}, {{"set-shutdown", "24:00", "06:00"}, 2},
+      {{"set-shutdown", "9:00", "10:00"}, 2},  {{"set-shutdown", "09:00:00", "10:00"}, 2},
+      {{"set-shutdown", "22:00"}, 2},          {{"set-shutdown"}, 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Run(c.args).status, c.status) << c.args.size();
+  {
+    ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
+    ASSERT_TRUE(store.Shutdown());
+    EXPECT_EQ(store.Shutdown()->startTime, "22:00");
+    EXPECT_EQ(store.Shutdown()->endTime, "06:00");
+  }
+  EXPECT_EQ(Run({"set-shutdown", "off"}).status, 0);
+  ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
+  EXPECT_FALSE(store.Shutdown());
+}
+
+TEST_F(PlatformCliTest, UsageAndUnknownCommands) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(ZarvoPlatform::RunPlatformCommand({"--help"}, {in, out, err, false}, [] {}), 0);
+  EXPECT_NE(out.str().find("zarvo-guest"), std::string::npos);
+  EXPECT_EQ(ZarvoPlatform::RunPlatformCommand({}, {in, out, err, false}, [] {}), 2);
+  EXPECT_EQ(Run({"drop-everything"}).status, 2);
+  EXPECT_EQ(Run({"serve", "--listen", "nowhere"}).status, 2);
+}
+
+TEST_F(PlatformCliTest, ServeRefusesPlainHttpOnTheNetwork) {
+  Outcome refused = Run({"serve", "--listen", "0.0.0.0:0"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("--insecure-lan"), std::string::npos) << refused.err;
+}
+
+TEST_F(PlatformCliTest, ServeAnswersUntilToldToStop) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  bool waited = false;
+  int status = ZarvoPlatform::RunPlatformCommand({"serve", "--listen", "127.0.0.1:0", "--db", Database()},
+                                                 {in, out, err, false}, [&] { waited = true; });
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(out.str().rfind("zarvo-platform: listening on http://127.0.0.1:", 0), 0u) << out.str();
+}
+
+} // namespace
+} // namespace ZarvoPlatformTest
