@@ -91,6 +91,7 @@ public:
   SilentServer& operator=(const SilentServer&) = delete;
 
   std::string BaseUrl() const;
+  int Port() const { return _port; }
   // Connections accepted so far.
   int Connections() const { return _accepted.load(); }
   void Kill();
