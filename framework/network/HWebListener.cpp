@@ -61,6 +61,8 @@ bool HWebListener::StartHttpListener(int port, ListenOn where) {
   }
   if (port != 0) _port = port;
   _thread = std::thread([this] { _server->listen_after_bind(); });
+  // A Stop before the accept loop runs would be lost and leave it running.
+  while (!_server->is_running()) std::this_thread::yield();
   return true;
 }
 

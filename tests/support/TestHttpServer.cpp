@@ -43,6 +43,8 @@ TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) 
   _port = _server->bind_to_any_port("127.0.0.1");
   // Connections queue in the bound socket until the loop accepts them.
   _thread = std::thread([this] { _server->listen_after_bind(); });
+  // A stop before the loop runs would be lost and leave the loop running.
+  while (!_server->is_running()) std::this_thread::yield();
 }
 
 TestHttpServer::~TestHttpServer() { Stop(); }
