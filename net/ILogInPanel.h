@@ -14,6 +14,7 @@ public:
   virtual void ErrorPopup(const std::string& error) = 0;
   // The sign-in went through: the panel's object is deactivated.
   virtual void ClosePanel() = 0;
-  // Every attempt to reach the server failed; the buttons work again.
+  // Every try to reach the server failed, or its answer could not be read;
+  // the buttons work again.
   virtual void ServerUnreachable() = 0;
 };

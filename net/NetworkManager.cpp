@@ -156,6 +156,7 @@ void NetworkManager::AndroidLogin(bool isGuest) {
 }
 
 void NetworkManager::OnLogInAnswer(const std::string& body, bool isGuest) {
+  bool read = false;
   Handle("AndroidLogin", [&] {
     const nlohmann::json answer = ApiAnswer::Parse(body);
     ILogInPanel* panel = FindInScene<ILogInPanel>(Corvel::IncludeInactive::Yes);
@@ -179,7 +180,11 @@ void NetworkManager::OnLogInAnswer(const std::string& body, bool isGuest) {
       }
       default: break;
     }
+    read = true;
   });
+  // An answer that cannot be read (a maintenance page, a success without a
+  // key) is no sign-in: the buttons work again, as after no answer at all.
+  if (!read) OnSignInUnreachable();
 }
 
 void NetworkManager::Login() {

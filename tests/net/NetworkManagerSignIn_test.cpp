@@ -56,19 +56,21 @@ TEST_F(SignInTest, EachAnswerCodeLeavesTheButtonsAsItShould) {
     bool loginning;
     std::size_t panelErrors;
     std::size_t popups;
+    int toldUnreadable;
   };
   const Case cases[] = {
-      {"refused", Answer(-1), false, 1, 0},
-      {"fatal", Answer(-2), true, 0, 1},
-      {"unknown code", Answer(7), true, 0, 0},
-      {"no code", R"({"data":{"uuid":"x"}})", true, 0, 0},
-      {"code as text", R"({"code":"1","data":{"uuid":"x"}})", true, 0, 0},
-      {"success without a key", Answer(1, "[]"), true, 0, 0},
-      {"not JSON", "<html>", true, 0, 0},
+      {"refused", Answer(-1), false, 1, 0, 0},
+      {"fatal", Answer(-2), true, 0, 1, 0},
+      {"unknown code", Answer(7), true, 0, 0, 0},
+      {"no code", R"({"data":{"uuid":"x"}})", true, 0, 0, 0},
+      {"code as text", R"({"code":"1","data":{"uuid":"x"}})", true, 0, 0, 0},
+      {"success without a key", Answer(1, "[]"), false, 0, 0, 1},
+      {"not JSON", "<html>", false, 0, 0, 1},
   };
   for (const auto& c : cases) {
     NetworkManager::ResetSession();
     panel->errors.clear();
+    panel->unreachable = 0;
     popup->shown.clear();
     popup->showing = false;
     AnswerLogIn(c.body);
@@ -77,6 +79,7 @@ TEST_F(SignInTest, EachAnswerCodeLeavesTheButtonsAsItShould) {
     EXPECT_EQ(NetworkManager::isLoginning, c.loginning) << c.name;
     EXPECT_EQ(panel->errors.size(), c.panelErrors) << c.name;
     EXPECT_EQ(popup->shown.size(), c.popups) << c.name;
+    EXPECT_EQ(panel->unreachable, c.toldUnreadable) << c.name;
     EXPECT_EQ(NetworkManager::uuid, "") << c.name;
   }
   EXPECT_EQ(panel->closed, 0);
