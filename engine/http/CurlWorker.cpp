@@ -87,7 +87,7 @@ void Configure(CurlWorker::Job& job) {
     default: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, HttpMethodName(r.method)); break;
   }
   const bool sendsBody = r.method == HttpMethod::Post || r.method == HttpMethod::Put || r.method == HttpMethod::Patch ||
-                         !r.body.empty();
+                         (r.method == HttpMethod::Delete && !r.body.empty());
   if (sendsBody && r.chunkBytes > 0) {
     curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, HttpMethodName(r.method));
