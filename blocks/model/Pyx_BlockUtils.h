@@ -6,11 +6,22 @@ namespace Corvel {
 class SceneObject;
 }
 class I_Pyx_Block;
+class I_Pyx_BlockSectionHeaderInput;
 class I_Pyx_Instruction;
 class I_Pyx_InstructionBase;
 
 class Pyx_BlockUtils {
 public:
+  // A copy of the block with everything nested in it, through the block
+  // serializer's records, in the block's own programming environment,
+  // 10 units right of and 10 units above the original. A trigger's copy is
+  // registered to run. Null when the block's template is not there.
+  static Corvel::SceneObject* DuplicateBlock(I_Pyx_Block* block);
+  // Puts an operation block in the place of `input`, the way an operation
+  // dropped on it lands: in the header at the input's place, the input
+  // switched off until the operation leaves. False when the input has no
+  // header to go into.
+  static bool PutOperationIntoInput(Corvel::SceneObject* operation, I_Pyx_BlockSectionHeaderInput* input);
   // A trigger's stack leaves the execution manager first, so it never runs
   // again; the block goes at the end of the frame.
   static void RemoveBlock(I_Pyx_Block* block);
