@@ -82,7 +82,9 @@ void Pyx_DragDropManager::OnPointerDown() {
   // Moves count from the press: a finger that lands away from where the
   // last one lifted has not dragged anything.
   _lastPosition = _pressPosition;
-  _currentDrag = _raycaster ? _raycaster->GetDragAtPosition(PointerPosition()) : nullptr;
+  // A press on an open menu or on its catcher takes no block.
+  bool menu = _contextMenuManager && _contextMenuManager->WasActiveThisFrame();
+  _currentDrag = _raycaster && !menu ? _raycaster->GetDragAtPosition(PointerPosition()) : nullptr;
   isDragging = false;
   _holdCounter = 0;
   if (_currentDrag) _currentDrag->OnPointerDown();
