@@ -71,13 +71,13 @@ TEST_F(CanvasPan, TheMouseDraggingEmptyCanvasPansAndDraggingABlockDoesNot) {
   EXPECT_EQ(EnvCorner(), start) << "a block was carried";
   EXPECT_NE(Corner(block) - EnvCorner(), blockLocal);
 
-  DragAndDrop({1600, 400}, {1500, 480});
+  DragAndDrop({1250, 400}, {1150, 480});
   EXPECT_LT(EnvCorner().x, start.x);
   EXPECT_GT(EnvCorner().y, start.y);
 }
 
 TEST_F(CanvasPan, TheWheelScrollsTheCanvas) {
-  Input::QueueMousePosition({1500, 500});
+  Input::QueueMousePosition({1200, 500});
   Input::QueueScroll({0, -1});
   Step();
   EXPECT_NE(EnvCorner(), start);
