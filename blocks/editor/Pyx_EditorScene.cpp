@@ -300,6 +300,11 @@ SceneObject* Pyx_EditorScene::Place(const std::string& templatePath, Vector2 scr
   return block;
 }
 
+float Pyx_EditorScene::Scale() const {
+  auto* rect = canvas ? canvas->Owner()->GetComponent<RectTransform>() : nullptr;
+  return rect && rect->WorldRect().width > 0 ? rect->WorldRect().width / kScreenWidth : 1.0f;
+}
+
 std::vector<Pyx_EditorPage> Pyx_EditorScene::DefaultPages() {
   return {
       {"이벤트",

@@ -56,6 +56,8 @@ struct Pyx_EditorScene {
   // A block from its template, free on the canvas with its top-left corner
   // at `screenTopLeft`; null when the template does not load.
   Corvel::SceneObject* Place(const std::string& templatePath, Corvel::Vector2 screenTopLeft) const;
+  // Screen pixels per reference unit.
+  float Scale() const;
 
   Corvel::Ref<Corvel::Canvas> canvas;
   Corvel::Ref<Pyx_DragDropManager> dragDrop;
