@@ -11,6 +11,7 @@
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace Corvel;
 using namespace ZarvoTest;
@@ -224,6 +225,32 @@ TEST_F(DragDrop, ABlockCarriedBackOverTheCanvasStaysWhereItWasLeft) {
   DropCornerAt(loose, {1000, 500});
   EXPECT_EQ(loose->Parent(), EnvObject());
   EXPECT_EQ(Corner(loose), (Vector2{1000, 500}));
+}
+
+// A body spot with no block and no drag handler above it (a drop zone of
+// the scene's own) is a target like any other.
+TEST_F(DragDrop, ASpotWithNoDragHandlerAboveItIsStillATarget) {
+  SceneObject* zone = RectTransform::Create("DropZone", EnvObject())->Owner();
+  zone->GetComponent<RectTransform>()->SetPivot({0, 1});
+  zone->GetTransform()->SetPosition({900, 300, 0});
+  zone->AddComponent<Pyx_SpotBlockBody>();
+  Step();
+  DropCornerAt(loose, {910, 300});
+  EXPECT_EQ(loose->Parent(), zone);
+}
+
+// The editor may go before the blocks do (a scene being torn down): what
+// still refers to it must find it gone, not touch it.
+TEST_F(DragDrop, BlocksOutliveTheEditorSafely) {
+  DropCornerAt(loose, BodyPivot());
+  Ref<SceneObject> nested(loose);
+  world->DestroyImmediate(Editor()->Owner());
+  EXPECT_EQ(Pyx_DragDropManager::instance.Get(), nullptr);
+  world->Destroy(trigger);
+  Step();
+  Press({900, 500});
+  Release({900, 500});
+  EXPECT_FALSE(nested);
 }
 
 } // namespace
