@@ -1,14 +1,12 @@
 #include "app/zarvo/EditorDemo.h"
 
+#include "app/zarvo/DemoScene.h"
 #include "app/zarvo/EditorDemoScript.h"
 #include "blocks/editor/Pyx_DragDropManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/SkyMaterial.h"
-#include "engine/render/Skybox.h"
 #include "framework/sound/HSoundManager.h"
 
 using namespace Corvel;
@@ -21,25 +19,14 @@ Color Hex(const char* hex) { return *Color::FromHex(hex); }
 
 // Looking past the box, so that it stands in the strip right of the canvas.
 Camera* BuildCamera() {
-  SceneObject* object = SceneObject::Create("Main Camera");
-  object->SetTag(Camera::kMainCameraTag);
-  auto* camera = object->AddComponent<Camera>();
-  camera->SetFieldOfView(50);
-  camera->SetClearFlags(CameraClearFlags::Skybox);
-  object->AddComponent<Skybox>()->SetMaterial(
-      std::make_shared<SkyMaterial>(Hex("#63AEF5"), Hex("#E3F2FD"), Hex("#C5E1C8")));
-  object->GetTransform()->SetPosition({-4, 3, -7});
-  object->GetTransform()->LookAt({-4, 0.5f, 0});
+  Camera* camera = DemoScene::MakeSkyCamera();
+  camera->GetTransform()->SetPosition({-4, 3, -7});
+  camera->GetTransform()->LookAt({-4, 0.5f, 0});
   return camera;
 }
 
 void BuildStage() {
-  SceneObject* sun = SceneObject::Create("Sun");
-  sun->GetTransform()->SetEulerAngles({48, 35, 0});
-  auto* light = sun->AddComponent<Light>();
-  light->SetColor(Hex("#FFF6E5"));
-  light->SetIntensity(0.62f);
-  light->SetAmbientColor(Hex("#6B7385"));
+  DemoScene::MakeSun();
   SceneObject* ground = SceneObject::Create("Ground");
   ground->GetTransform()->SetLocalScale({40, 1, 40});
   ground->AddComponent<MeshRenderer>(PrimitiveMesh::Plane, Hex("#C5E1A5"))->SetReceiveShadows(false);

@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "Picture.h"
 #include "app/zarvo/EditorDemo.h"
@@ -36,17 +39,22 @@ const int kFrames = EditorDemoScript::FramesFor(4) + 10;
 class EditorScreenshotTest : public WorldFixture {
 protected:
   static void SetUpTestSuite() {
+    // Tests run side by side, each drawing its own picture; each one then
+    // takes the shared name, with the same picture every time.
     std::filesystem::path folder = std::filesystem::path(ZARVO_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
-    png = (folder / "editor.png").string();
-    std::filesystem::remove(png);
-    std::string log = (folder / "editor.log").string();
+    std::string own = "editor." + std::to_string(::getpid());
+    std::string png = (folder / (own + ".png")).string();
+    std::string log = (folder / (own + ".log")).string();
     status = RunZarvo("--editor --sample-program --mute --width " + std::to_string(kWidth) + " --height " +
                           std::to_string(kHeight) + " --frames " + std::to_string(kFrames) + " --screenshot '" + png +
                           "'",
                       log);
     output = ReadAll(log);
     loaded = status == 0 && picture.Load(png);
+    std::error_code ignored;
+    if (loaded) std::filesystem::rename(png, folder / "editor.png", ignored);
+    std::filesystem::remove(log, ignored);
   }
 
   EditorScreenshotTest() {
@@ -72,7 +80,6 @@ protected:
   static Rgb ColourOf(SceneObject* block) { return ToRgb(block->GetComponent<I_Pyx_BlockLayout>()->Color()); }
   float Units(float reference) const { return reference * demo.editor.Scale(); }
 
-  static inline std::string png;
   static inline int status = -1;
   static inline std::string output;
   static inline Picture picture;
