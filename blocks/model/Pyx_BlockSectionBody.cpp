@@ -1,9 +1,9 @@
 #include "blocks/model/Pyx_BlockSectionBody.h"
 
+#include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
-#include "blocks/interfaces/I_Pyx_Spot.h"
 #include "blocks/model/Pyx_HighlightShadow.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"

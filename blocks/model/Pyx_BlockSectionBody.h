@@ -2,11 +2,11 @@
 // The body of a section: its direct children are the nested blocks, in
 // execution order, active or not. The body spot on the same object is where
 // a dragged block lands as the first child.
+#include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionBody.h"
-#include "blocks/interfaces/I_Pyx_Spot.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 

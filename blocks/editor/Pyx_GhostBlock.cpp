@@ -1,8 +1,8 @@
-#include "blocks/model/Pyx_GhostBlock.h"
+#include "blocks/editor/Pyx_GhostBlock.h"
 
+#include "blocks/editor/I_Pyx_Drag.h"
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
-#include "blocks/interfaces/I_Pyx_Drag.h"
 #include "engine/core/SceneObject.h"
 
 void Pyx_GhostBlock::Awake() {

@@ -1,11 +1,11 @@
 #pragma once
 // The editor's preview of where a dragged block would land: shaped like a
 // block, of kind none, with no instruction, so it never runs.
+#include "blocks/editor/I_Pyx_Drag.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
 #include "blocks/interfaces/I_Pyx_BlocksStack.h"
-#include "blocks/interfaces/I_Pyx_Drag.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
