@@ -13,6 +13,7 @@
 #include "blocks/control/Pyx_VirtualJoystick.h"
 #include "blocks/control/Pyx_VirtualJoystickButton.h"
 #include "blocks/editor/Pyx_BlockSpots.h"
+#include "blocks/editor/Pyx_EditorTypes.h"
 #include "blocks/editor/Pyx_GhostBlock.h"
 #include "blocks/execution/Pyx_BlocksStack.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
@@ -163,5 +164,6 @@ void RegisterBlockTypes() {
   RegisterControl(registry);
   RegisterOperations(registry);
   RegisterSamples(registry);
+  RegisterEditorTypes(registry);
   Pyx_BlockTemplateImporter::Register();
 }

@@ -26,7 +26,13 @@ public:
   Corvel::Shadow* Shadow() override;
   void UpdateChildBlocksList() override;
   // Laid out every frame by the block editor's layout pass.
-  void UpdateLayout() override {}
+  // Grows with its blocks, which overlap by kOverlap; the last section of a
+  // block that is not a trigger leaves room for the block's foot.
+  void UpdateLayout() override;
+
+  static constexpr float kMinHeight = 50;
+  static constexpr float kOverlap = 10;
+  static constexpr float kFootHeight = 50;
 
 protected:
   void Awake() override;

@@ -4,6 +4,7 @@
 
 namespace Corvel {
 class SceneObject;
+class Transform;
 }
 class I_Pyx_Block;
 class I_Pyx_BlockSectionHeaderInput;
@@ -31,4 +32,11 @@ public:
   static I_Pyx_Instruction* GetParentInstructionOfType(I_Pyx_InstructionBase* instruction, BlockTypeEnum blockType);
   // Block templates are made by the game's authors; nothing is made at run time.
   static Corvel::SceneObject* CreatePrefab(I_Pyx_Block* block);
+  // Strips a copy of a block down to its picture, at once: the header
+  // items, sections, headers and bodies lose their components, the outer
+  // area goes, every spot goes, and the root loses its drag handler,
+  // instruction, layout, block and stack.
+  static void RemoveEngineComponents(Corvel::Transform* blockTransform);
+  // Makes the picture a palette entry: Pyx_UI_SelectionBlock and its drag.
+  static void AddSelectionMenuComponents(Corvel::Transform* blockTransform);
 };
