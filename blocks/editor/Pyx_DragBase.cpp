@@ -38,7 +38,13 @@ Corvel::Vector2 Pyx_DragBase::RayPoint() const {
 void Pyx_DragBase::CarryWithPointer() {
   Pyx_DragDropManager* manager = Manager();
   Corvel::SceneObject* carrier = manager ? manager->DraggedObjects() : nullptr;
-  if (carrier && Owner()->Parent() != carrier) Owner()->SetParent(carrier, Corvel::KeepWorld::Yes);
+  if (!carrier || Owner()->Parent() == carrier) return;
+  // The pointer has moved since the press: the block keeps its place
+  // relative to the point where it was taken.
+  manager->MovePointerContainer();
+  Corvel::Vector2 moved = manager->PointerPosition() - manager->PressPosition();
+  Owner()->SetParent(carrier, Corvel::KeepWorld::Yes);
+  GetTransform()->Translate({moved.x, moved.y, 0});
 }
 
 Pyx_ProgrammingEnv* Pyx_DragBase::EnvironmentOf(I_Pyx_Spot* spot) {

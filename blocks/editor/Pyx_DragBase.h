@@ -33,7 +33,8 @@ public:
 protected:
   void Awake() override;
 
-  // Under the pointer container, keeping the place on the screen.
+  // Under the pointer container, as far from the pointer as from the point
+  // where the block was taken.
   void CarryWithPointer();
   // Free-standing in the environment under the block's corner; deleted
   // when there is none. False when the block was deleted.

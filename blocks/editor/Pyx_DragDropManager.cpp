@@ -22,7 +22,7 @@ using Corvel::MouseButton;
 void Pyx_DragDropManager::Awake() {
   if (draggedObjectsTransform) _pointer = draggedObjectsTransform->GetComponent<Pyx_Pointer>();
   _raycaster = GetComponent<Pyx_Raycaster>();
-  _programmingEnv = Owner()->GetWorld().FindObjectOfType<Pyx_ProgrammingEnv>();
+  _programmingEnv = Owner()->GetWorld().FindObjectOfType<Pyx_ProgrammingEnv>(Corvel::IncludeInactive::Yes);
 }
 
 void Pyx_DragDropManager::OnEnable() { instance = this; }
@@ -72,9 +72,19 @@ void Pyx_DragDropManager::Update() {
 // The press is handled in the frame it happens, before this frame's
 // release: a click that goes down and up within one frame leaves no drag
 // behind for the next press.
-void Pyx_DragDropManager::OnPointerDown() {
+void Pyx_DragDropManager::MovePointerContainer() {
   if (_pointer) _pointer->MoveToPointer();
-  _currentDrag = _raycaster ? _raycaster->GetDragAtPosition(PointerPosition()) : nullptr;
+}
+
+void Pyx_DragDropManager::OnPointerDown() {
+  MovePointerContainer();
+  _pressPosition = PointerPosition();
+  // Moves count from the press: a finger that lands away from where the
+  // last one lifted has not dragged anything.
+  _lastPosition = _pressPosition;
+  // A press on an open menu or on its catcher takes no block.
+  bool menu = _contextMenuManager && _contextMenuManager->WasActiveThisFrame();
+  _currentDrag = _raycaster && !menu ? _raycaster->GetDragAtPosition(PointerPosition()) : nullptr;
   isDragging = false;
   _holdCounter = 0;
   if (_currentDrag) _currentDrag->OnPointerDown();

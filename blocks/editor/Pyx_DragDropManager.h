@@ -40,6 +40,10 @@ public:
   void OnDrag();
   void OnPointerUp();
   Corvel::Vector2 PointerPosition() const;
+  // Where the pointer went down for the current drag.
+  Corvel::Vector2 PressPosition() const { return _pressPosition; }
+  // Moves the pointer container to the pointer now, not at its next update.
+  void MovePointerContainer();
 
   I_Pyx_Drag* CurrentDrag() const { return _currentDrag.Get(); }
   void SetCurrentDrag(I_Pyx_Drag* drag) { _currentDrag = drag; }
@@ -88,4 +92,5 @@ private:
   bool isDragging = false;
   float _holdCounter = 0;
   Corvel::Vector2 _lastPosition;
+  Corvel::Vector2 _pressPosition;
 };

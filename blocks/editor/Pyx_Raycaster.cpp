@@ -25,11 +25,13 @@ std::vector<Corvel::RaycastResult> Pyx_Raycaster::RaycastAll(Corvel::Vector2 pos
   return hits;
 }
 
+// Only what is seen under the pointer: a block under an open menu or
+// under the menu's catcher panel is not taken.
 I_Pyx_Drag* Pyx_Raycaster::GetDragAtPosition(Corvel::Vector2 position) {
   for (const auto& hit : RaycastAll(position)) {
     Corvel::SceneObject* object = hit.Object();
     if (!object) continue;
-    if (auto* drag = object->GetComponentInParent<I_Pyx_Drag>()) return drag;
+    return object->GetComponentInParent<I_Pyx_Drag>();
   }
   return nullptr;
 }

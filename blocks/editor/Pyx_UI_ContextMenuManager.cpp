@@ -1,6 +1,7 @@
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
 void Pyx_UI_ContextMenuManager::Awake() { instance = this; }
@@ -50,7 +51,15 @@ void Pyx_UI_ContextMenuManager::CloseContextMenu() {
   Forget();
 }
 
+bool Pyx_UI_ContextMenuManager::WasActiveThisFrame() const {
+  return isActive || (_everClosed && _closedFrame == Corvel::Time::frameCount());
+}
+
 void Pyx_UI_ContextMenuManager::Forget() {
+  if (isActive) {
+    _everClosed = true;
+    _closedFrame = Corvel::Time::frameCount();
+  }
   _currentContextMenu.Reset();
   isActive = false;
   if (panelCancel) panelCancel->SetActive(false);

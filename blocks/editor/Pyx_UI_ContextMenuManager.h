@@ -5,6 +5,7 @@
 // (a press there closes the menu) and the editor starts no drags. A menu
 // that closed itself some other way is noticed at the next frame, so the
 // catcher never stays up over the canvas.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
   void CloseContextMenu();
 
   bool IsActive() const { return isActive; }
+  // Whether a menu is open or closed during this frame: the press that
+  // closed it (on the catcher) is spent.
+  bool WasActiveThisFrame() const;
   I_Pyx_UI_ContextMenu* CurrentContextMenu() const { return _currentContextMenu.Get(); }
   const std::vector<Corvel::Ref<I_Pyx_UI_ContextMenu>>& ContextMenus() const { return _contextMenuArray; }
 
@@ -43,4 +47,6 @@ private:
   std::vector<Corvel::Ref<I_Pyx_UI_ContextMenu>> _contextMenuArray;
   Corvel::Ref<I_Pyx_UI_ContextMenu> _currentContextMenu;
   bool isActive = false;
+  std::uint64_t _closedFrame = 0;
+  bool _everClosed = false;
 };
