@@ -6,13 +6,16 @@
 #include "blocks/editor/Pyx_GhostBlock.h"
 #include "blocks/editor/Pyx_Pointer.h"
 #include "blocks/editor/Pyx_Raycaster.h"
+#include "blocks/editor/Pyx_SaveLoadMenuLayout.h"
 #include "blocks/editor/Pyx_UI_BlockContextMenu.h"
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 #include "blocks/editor/Pyx_UI_NewVariablePanel.h"
 #include "blocks/editor/Pyx_UI_PanelCancel.h"
+#include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
 #include "blocks/editor/Pyx_UI_SelectionButton.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
+#include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
@@ -231,7 +234,8 @@ void BuildMenus(Pyx_EditorScene& scene, SceneObject* canvas) {
   catcher->Owner()->AddComponent<Pyx_UI_PanelCancel>();
   scene.panelCancel = catcher->Owner();
   scene.blockMenu = dynamic_cast<Pyx_UI_BlockContextMenu*>(BuildMenu(root->Owner(), "BlockMenu", true));
-  scene.envMenu = BuildMenu(root->Owner(), "EnvMenu", false);
+  Pyx_UI_ContextMenu* envMenu = Pyx_SaveLoadMenuLayout::BuildMenu(root->Owner());
+  scene.envMenu = envMenu;
   scene.menus = root->Owner()->AddComponent<Pyx_UI_ContextMenuManager>();
   scene.menus->panelCancel = catcher->Owner();
 }
@@ -282,6 +286,11 @@ Pyx_EditorScene Pyx_EditorScene::Build(const std::vector<Pyx_EditorPage>& pages,
   scene.execution = SceneObject::Create("ExecutionManager")->AddComponent<Pyx_ExecutionManager>();
   scene.playButton->onClick.AddListener({scene.execution.Get(), &Pyx_ExecutionManager::Play});
   scene.stopButton->onClick.AddListener({scene.execution.Get(), &Pyx_ExecutionManager::Stop});
+  // Made once the canvas is awake, so that it finds the environment.
+  scene.history = SceneObject::Create("UndoHistory")->AddComponent<Pyx_UndoHistory>();
+  Pyx_UndoButtons undo = Pyx_SaveLoadMenuLayout::BuildUndoButtons(root->Owner()->FindChild("RunBar"), scene.history.Get(), {470, 23});
+  scene.undoButton = undo.undo;
+  scene.redoButton = undo.redo;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     for (const auto& path : pages[i].templates) scene.selectionViewer->AddTemplateToPanel(path, static_cast<int>(i));
   }
