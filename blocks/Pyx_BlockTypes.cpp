@@ -14,6 +14,7 @@
 #include "blocks/control/Pyx_VirtualJoystickButton.h"
 #include "blocks/editor/Pyx_BlockSpots.h"
 #include "blocks/editor/Pyx_EditorTypes.h"
+#include "blocks/editor/Pyx_ProgramFileTypes.h"
 #include "blocks/editor/Pyx_GhostBlock.h"
 #include "blocks/execution/Pyx_BlocksStack.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
@@ -165,5 +166,6 @@ void RegisterBlockTypes() {
   RegisterOperations(registry);
   RegisterSamples(registry);
   RegisterEditorTypes(registry);
+  RegisterProgramFileTypes(registry);
   Pyx_BlockTemplateImporter::Register();
 }

@@ -6,13 +6,17 @@
 #include "blocks/editor/Pyx_GhostBlock.h"
 #include "blocks/editor/Pyx_Pointer.h"
 #include "blocks/editor/Pyx_Raycaster.h"
+#include "blocks/editor/Pyx_SaveLoadMenuLayout.h"
 #include "blocks/editor/Pyx_UI_BlockContextMenu.h"
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 #include "blocks/editor/Pyx_UI_NewVariablePanel.h"
 #include "blocks/editor/Pyx_UI_PanelCancel.h"
+#include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
 #include "blocks/editor/Pyx_UI_SelectionButton.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
+#include "blocks/editor/Pyx_UiBuild.h"
+#include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
@@ -43,38 +47,10 @@ constexpr Color kPaletteColor{0.93f, 0.95f, 0.97f, 1};
 constexpr Color kCanvasColor{0.98f, 0.98f, 0.96f, 1};
 constexpr Color kInk{0.2f, 0.24f, 0.3f, 1};
 
-// `x` right and `y` down from the parent's top-left corner.
-RectTransform* TopLeft(const std::string& name, SceneObject* parent, float x, float y, float w, float h) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetSizeDelta({w, h});
-  rect->SetAnchoredPosition({x, -y});
-  return rect;
-}
-
-RectTransform* Fill(const std::string& name, SceneObject* parent) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetSizeDelta({0, 0});
-  return rect;
-}
-
-Image* Paint(RectTransform* rect, Color color) {
-  auto* image = rect->Owner()->AddComponent<Image>();
-  image->SetColor(color);
-  return image;
-}
-
-Text* Write(RectTransform* rect, const std::string& text, int size, Color color, TextAnchor alignment) {
-  auto* label = rect->Owner()->AddComponent<Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetColor(color);
-  label->SetAlignment(alignment);
-  label->SetRaycastTarget(false);
-  return label;
-}
+using Pyx_UiBuild::Fill;
+using Pyx_UiBuild::Paint;
+using Pyx_UiBuild::TopLeft;
+using Pyx_UiBuild::Write;
 
 Button* MakeButton(SceneObject* parent, const std::string& label, float x, float y, float w, float h, Color color) {
   RectTransform* rect = TopLeft(label, parent, x, y, w, h);
@@ -231,7 +207,8 @@ void BuildMenus(Pyx_EditorScene& scene, SceneObject* canvas) {
   catcher->Owner()->AddComponent<Pyx_UI_PanelCancel>();
   scene.panelCancel = catcher->Owner();
   scene.blockMenu = dynamic_cast<Pyx_UI_BlockContextMenu*>(BuildMenu(root->Owner(), "BlockMenu", true));
-  scene.envMenu = BuildMenu(root->Owner(), "EnvMenu", false);
+  Pyx_UI_ContextMenu* envMenu = Pyx_SaveLoadMenuLayout::BuildMenu(root->Owner());
+  scene.envMenu = envMenu;
   scene.menus = root->Owner()->AddComponent<Pyx_UI_ContextMenuManager>();
   scene.menus->panelCancel = catcher->Owner();
 }
@@ -283,6 +260,11 @@ Pyx_EditorScene Pyx_EditorScene::Build(const std::vector<Pyx_EditorPage>& pages,
   scene.execution = SceneObject::Create("ExecutionManager")->AddComponent<Pyx_ExecutionManager>();
   scene.playButton->onClick.AddListener({scene.execution.Get(), &Pyx_ExecutionManager::Play});
   scene.stopButton->onClick.AddListener({scene.execution.Get(), &Pyx_ExecutionManager::Stop});
+  // Made once the canvas is awake, so that it finds the environment.
+  scene.history = SceneObject::Create("UndoHistory")->AddComponent<Pyx_UndoHistory>();
+  Pyx_UndoButtons undo = Pyx_SaveLoadMenuLayout::BuildUndoButtons(root->Owner()->FindChild("RunBar"), scene.history.Get(), {470, 23});
+  scene.undoButton = undo.undo;
+  scene.redoButton = undo.redo;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     for (const auto& path : pages[i].templates) scene.selectionViewer->AddTemplateToPanel(path, static_cast<int>(i));
   }

@@ -32,6 +32,7 @@ class Pyx_UI_BlocksSelectionViewer;
 class Pyx_UI_ContextMenu;
 class Pyx_UI_ContextMenuManager;
 class Pyx_UI_NewVariablePanel;
+class Pyx_UndoHistory;
 class Pyx_VariablesManager;
 
 struct Pyx_EditorPage {
@@ -77,5 +78,8 @@ struct Pyx_EditorScene {
   Corvel::Ref<Corvel::SceneObject> ghost;
   Corvel::Ref<Corvel::Button> playButton;
   Corvel::Ref<Corvel::Button> stopButton;
+  Corvel::Ref<Pyx_UndoHistory> history;
+  Corvel::Ref<Corvel::Button> undoButton;
+  Corvel::Ref<Corvel::Button> redoButton;
   std::vector<Corvel::Ref<Corvel::Button>> tabs;
 };

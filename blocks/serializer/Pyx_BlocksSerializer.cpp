@@ -190,6 +190,12 @@ void RegisterTrigger(SceneObject* object, I_Pyx_Block* block, I_Pyx_ProgrammingE
   }
 }
 
+// Text beside the element; white space around it is fine.
+bool IsText(pugi::xml_node node) {
+  if (node.type() != pugi::node_pcdata && node.type() != pugi::node_cdata) return false;
+  return std::string_view(node.value()).find_first_not_of(" \t\r\n") != std::string_view::npos;
+}
+
 std::string Printable(const std::string& name) { return name.find('\0') == std::string::npos ? name : "(a name with NUL)"; }
 
 } // namespace
@@ -228,7 +234,7 @@ std::optional<Pyx_SerializableBlock> Pyx_BlocksSerializer::XMLToSerializable(std
   if (blockString.size() < 2) return std::nullopt;
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(
-      blockString.data(), blockString.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+      blockString.data(), blockString.size(), pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment, pugi::encoding_utf8);
   if (!parsed) {
     why = std::string("not XML (") + parsed.description() + " at character " + std::to_string(parsed.offset) + ")";
     return std::nullopt;
@@ -236,12 +242,16 @@ std::optional<Pyx_SerializableBlock> Pyx_BlocksSerializer::XMLToSerializable(std
   // Exactly one element, with nothing but white space around it.
   pugi::xml_node root;
   for (pugi::xml_node node : document.children()) {
-    if (node.type() == pugi::node_element && !root) {
-      root = node;
-    } else if (node.type() == pugi::node_element || node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-      why = "more than one XML element";
+    if (IsText(node)) {
+      why = "not one XML element: text beside it";
       return std::nullopt;
     }
+    if (node.type() != pugi::node_element) continue;
+    if (root) {
+      why = "not one XML element: a second element";
+      return std::nullopt;
+    }
+    root = node;
   }
   if (!root) {
     why = "no XML element";

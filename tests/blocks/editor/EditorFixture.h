@@ -11,11 +11,13 @@
 #include "blocks/editor/Pyx_EditorScene.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/execution/Pyx_RunSettings.h"
+#include "blocks/serializer/Pyx_DataFolder.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Screen.h"
 #include "framework/sound/HSoundManager.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 namespace ZarvoTest {
@@ -28,6 +30,8 @@ protected:
   explicit EditorFixture(std::vector<Pyx_EditorPage> pages = {}) {
     Corvel::Screen::Reset();
     Corvel::Input::Reset();
+    // The environment's menu lists the saves folder; never the user's own.
+    Pyx_DataFolder::Set(data.Path());
     RegisterBlockTypes();
     Pyx_RunSettings::Current() = Pyx_RunSettings{};
     sound = Corvel::SceneObject::Create("SoundManager")->AddComponent<Halvorn::HSoundManager>();
@@ -35,6 +39,7 @@ protected:
     Step();
   }
   ~EditorFixture() override {
+    Pyx_DataFolder::Set({});
     Corvel::Input::Reset();
     Corvel::Screen::Reset();
   }
@@ -82,6 +87,7 @@ protected:
 
   Pyx_DragDropManager* Editor() const { return scene.dragDrop.Get(); }
 
+  TempFolder data;
   Halvorn::HSoundManager* sound = nullptr;
   Pyx_EditorScene scene;
 };
