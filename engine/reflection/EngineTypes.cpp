@@ -1,5 +1,6 @@
 #include "engine/reflection/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -16,6 +17,7 @@ void RegisterEngineTypes() {
   RegisterUiTypes();
   RegisterAudioTypes();
   RegisterRenderTypes();
+  RegisterAnimationTypes();
 }
 
 } // namespace Corvel

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/AnimationGraph.h"
 #include "engine/audio/AudioClipImporter.h"
 #include "engine/render/Model.h"
 #include "engine/render/SkyMaterial.h"
@@ -29,7 +30,8 @@ struct ResourceStore {
                                                                      {".wav", &AudioClipImporter::Import},
                                                                      {".ogg", &AudioClipImporter::Import},
                                                                      {Model::kExtension, &Model::Import},
-                                                                     {SkyMaterial::kExtension, &SkyMaterial::Import}};
+                                                                     {SkyMaterial::kExtension, &SkyMaterial::Import},
+                                                                     {AnimationGraph::kExtension, &AnimationGraph::Import}};
   std::unordered_map<std::string, std::shared_ptr<Resource>> cache;
 };
 
@@ -43,12 +45,16 @@ struct FoundFile {
   const Resources::Importer* importer;
 };
 
-std::optional<FoundFile> FindFile(const std::string& path) {
+// The first importer's file that exists, or only `extension`'s when given.
+std::optional<FoundFile> FindFile(const std::string& path, std::string_view extension = {}) {
   std::filesystem::path root = Resources::Root();
-  for (const auto& [extension, importer] : Store().importers) {
-    std::filesystem::path file = root / (path + extension);
+  for (const auto& [ownExtension, importer] : Store().importers) {
+    if (!extension.empty() && ownExtension != extension) continue;
+    std::filesystem::path file = root / (path + ownExtension);
     std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) return FoundFile{{path, file, path + extension}, &importer};
+    if (std::filesystem::is_regular_file(file, error)) {
+      return FoundFile{{path, file, path + ownExtension}, &importer};
+    }
   }
   return std::nullopt;
 }
@@ -101,23 +107,27 @@ void Resources::RegisterImporter(std::string extension, Importer importer) {
   importers.emplace_back(std::move(extension), std::move(importer));
 }
 
-std::shared_ptr<Resource> Resources::LoadResource(std::string_view path) {
+std::shared_ptr<Resource> Resources::LoadResource(std::string_view path) { return LoadResource(path, {}); }
+
+std::shared_ptr<Resource> Resources::LoadResource(std::string_view path, std::string_view extension) {
   if (auto problem = ResourcePath::Problem(path)) {
     Log::Error("Resources.Load: refused path '{0}': {1}", ResourcePath::Printable(path), *problem);
     return nullptr;
   }
-  std::string key(path);
+  std::string name(path);
+  // A path never holds a NUL (refused above), so typed keys never meet plain ones.
+  std::string key = extension.empty() ? name : name + '\0' + std::string(extension);
   ResourceStore& store = Store();
   if (auto hit = store.cache.find(key); hit != store.cache.end()) return hit->second;
-  std::optional<FoundFile> found = FindFile(key);
+  std::optional<FoundFile> found = FindFile(name, extension);
   if (!found) {
-    Log::Warning("Resources.Load: no resource at '{0}' (looked for {1} under {2})", key, ExtensionList(),
-                 Root().string());
+    Log::Warning("Resources.Load: no resource at '{0}' (looked for {1} under {2})", name,
+                 extension.empty() ? ExtensionList() : std::string(extension), Root().string());
     return nullptr;
   }
   std::shared_ptr<Resource> resource = Import(*found);
   if (!resource) return nullptr;
-  resource->_resourcePath = key;
+  resource->_resourcePath = name;
   store.cache[key] = resource;
   return resource;
 }

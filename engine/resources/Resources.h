@@ -6,6 +6,9 @@
 //
 // When files with different extensions share a path, the extension whose
 // importer was registered first wins; ".json" (templates) always comes first.
+// A resource class that names its own extension (Model::kExtension) is
+// loaded from exactly that file, so a model and its controller can share
+// one path ("03. Models/Dinosaur").
 // Paths are outside input and are checked (ResourcePath.h). Main thread only.
 #include <filesystem>
 #include <functional>
@@ -49,6 +52,9 @@ public:
   static SceneObject* InstantiateTemplate(std::string_view path, SceneObject* parent = nullptr);
 
   static std::shared_ptr<Resource> LoadResource(std::string_view path);
+  // The file of `path` with exactly this extension (".model.json"), cached
+  // apart from the other files that share the path.
+  static std::shared_ptr<Resource> LoadResource(std::string_view path, std::string_view extension);
   // Whether a load of `path` would find a file (or a cached resource),
   // without loading it or logging anything: for callers whose missing
   // content is silent by design (the sound manager's clips). A refused path
@@ -68,7 +74,9 @@ private:
 template <class T>
 std::shared_ptr<T> Resources::Load(std::string_view path) {
   static_assert(std::is_base_of_v<Resource, T>, "Load takes a resource class");
-  std::shared_ptr<Resource> resource = LoadResource(path);
+  std::shared_ptr<Resource> resource;
+  if constexpr (requires { T::kExtension; }) resource = LoadResource(path, T::kExtension);
+  else resource = LoadResource(path);
   if (!resource) return nullptr;
   std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(resource);
   if (!typed) ReportWrongClass(path, *resource, typeid(T));
