@@ -292,7 +292,8 @@ std::optional<std::string> CheckState(const AnimationGraph& graph, const Require
     }
   }
   float seconds = SecondsBeforeExit(graph, *state);
-  if (required.minSeconds == RequiredState::kUntilLeft && seconds != RequiredState::kUntilLeft) {
+  if (seconds == RequiredState::kUntilLeft) return std::nullopt;
+  if (required.minSeconds == RequiredState::kUntilLeft) {
     return "the state '" + required.name + "' must wait for a trigger, but ends on its own";
   }
   if (!(seconds > required.minSeconds)) {

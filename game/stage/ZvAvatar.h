@@ -10,7 +10,7 @@ class ZvAvatar : public ZvMapUnit {
 public:
   eAvatarState AvatarState() const { return _avatarState; }
   Corvel::Transform* FirePoint() const { return _firePoint.Get(); }
-  void SetFirePoint(Corvel::Transform* point) { _firePoint = point; }
+  void SetFirePoint(Corvel::Transform* point);
 
   void Awake() override;
   void OnEnable() override;

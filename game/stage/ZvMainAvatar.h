@@ -45,15 +45,13 @@ public:
 
 private:
   void CheckDeath();
-  void CheckPickup();
-  void CheckEggs();
   // The items within reach of the main collider this frame.
   std::vector<ZvMapItem*> ItemsInReach() const;
 
   static inline Corvel::Ref<ZvMainAvatar> s_instance;
   eMoveDirection _moveDirection = eMoveDirection::None;
   Corvel::Vector3 _nextTilePosition = Corvel::Vector3::Zero();
-  bool _warnedNoReach = false;
+  mutable bool _warnedNoReach = false;
 };
 
 } // namespace Halvorn::Zarvo
