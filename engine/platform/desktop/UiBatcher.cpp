@@ -84,9 +84,11 @@ void UiBatcher::Begin() {
   _covered.clear();
 }
 
+// memcmp may not be given the null data of an empty list (a world with no
+// canvas), even for zero bytes.
 bool UiBatcher::SameAsLast() const {
   return _batches == _lastBatches && _vertices.size() == _lastVertices.size() &&
-         std::memcmp(_vertices.data(), _lastVertices.data(), _vertices.size() * sizeof(Vertex)) == 0;
+         (_vertices.empty() || std::memcmp(_vertices.data(), _lastVertices.data(), _vertices.size() * sizeof(Vertex)) == 0);
 }
 
 void UiBatcher::KeepAsLast() {
