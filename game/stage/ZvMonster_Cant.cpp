@@ -16,7 +16,7 @@ using Corvel::Vector3;
 
 void ZvMonster_Cant::OnEnable() {
   ZvMonster::OnEnable();
-  SetTrigger("Move");
+  SetTrigger(ZvAnimationNames::kMove);
   speed = kSpeed;
 }
 

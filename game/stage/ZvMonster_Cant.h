@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvMonster.h"
 
 namespace Halvorn::Zarvo {

@@ -34,7 +34,7 @@ void ZvMonster_Rex::CheckAttack(ZvMainAvatar& avatar) {
   }
   if (attackready && !anistart && onTile &&
       avatar.CodingBlockCount - currCodingBlockCount == kBlocksBeforeAttack) {
-    SetTrigger("Attack");
+    SetTrigger(ZvAnimationNames::kAttack);
     anistart = true;
     // The attack lasts as long as the attack state, not the idle state
     // playing at the moment of the trigger, and each attack counts afresh.
@@ -46,7 +46,7 @@ void ZvMonster_Rex::CheckAttack(ZvMainAvatar& avatar) {
     anitimer = std::min(anitimer + Corvel::Time::deltaTime(), animationendtime);
     return;
   }
-  SetTrigger("Idle");
+  SetTrigger(ZvAnimationNames::kIdle);
   avatar.SetActionState(eAvatarState::Die);
   attackready = false;
   anistart = false;

@@ -7,13 +7,14 @@
 // road and it is gone for the rest of the run. The count is never restarted.
 #include <cstdint>
 
+#include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvMonster.h"
 
 namespace Halvorn::Zarvo {
 
 class ZvMonster_Rex : public ZvMonster {
 public:
-  static constexpr const char* kAttackState = "Monster_Attack";
+  static constexpr const char* kAttackState = ZvAnimationNames::kRexAttack;
   // Blocks the dinosaur may complete on the attack tile before the attack.
   static constexpr std::int32_t kBlocksBeforeAttack = 3;
 

@@ -21,7 +21,7 @@ void ZvMonster_Scal::Update() {
 void ZvMonster_Scal::CheckAttack(ZvMainAvatar& avatar) {
   if (!attackready && OnAttackTile(avatar)) attackready = true;
   if (attackready) {
-    SetTrigger("Attack");
+    SetTrigger(ZvAnimationNames::kAttack);
     // Each attack counts afresh, for the length of the attack state itself.
     if (!anistart) anitimer = 0.0f;
     anistart = true;
@@ -34,7 +34,7 @@ void ZvMonster_Scal::CheckAttack(ZvMainAvatar& avatar) {
     anitimer = std::min(anitimer + Corvel::Time::deltaTime(), animationendtime);
     return;
   }
-  SetTrigger("Idle");
+  SetTrigger(ZvAnimationNames::kIdle);
   avatar.SetActionState(eAvatarState::Die);
   attackready = false;
   anistart = false;

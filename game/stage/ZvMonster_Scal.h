@@ -4,13 +4,14 @@
 // dinosaur dies, even if it has left the tile meanwhile. While attacking it
 // turns to look at the dinosaur.
 #include "engine/math/Quaternion.h"
+#include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvMonster.h"
 
 namespace Halvorn::Zarvo {
 
 class ZvMonster_Scal : public ZvMonster {
 public:
-  static constexpr const char* kAttackState = "Attack";
+  static constexpr const char* kAttackState = ZvAnimationNames::kScalAttack;
 
   bool attackready = false;
   bool anistart = false;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "blocks/execution/Pyx_InstructionBase.h"
+#include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvStageTypes.h"
 
 namespace Halvorn::Zarvo {
@@ -25,6 +26,7 @@ class Pyx_AvatarCommand : public Pyx_InstructionBase {
 public:
   using ZvMainAvatar = Halvorn::Zarvo::ZvMainAvatar;
   using eAvatarState = Halvorn::Zarvo::eAvatarState;
+  using ZvAnimationNames = Halvorn::Zarvo::ZvAnimationNames;
 
   bool ExecuteInUpdate() const override { return true; }
   void Function() final;

@@ -6,7 +6,7 @@ void Pyx_AvatarStrike::Step(ZvMainAvatar& avatar) {
   if (_firstPlay) {
     _firstPlay = false;
     _timer = 0.0f;
-    SetTrigger(avatar, "Attack");
+    SetTrigger(avatar, ZvAnimationNames::kAttack);
     animationendtime = kAnimationSeconds;
   }
   if (_timer < animationendtime) {
@@ -15,8 +15,8 @@ void Pyx_AvatarStrike::Step(ZvMainAvatar& avatar) {
     return;
   }
   EndRun();
-  if (_onEnd == AttackTrigger::Reset) ResetTrigger(avatar, "Attack");
-  SetTrigger(avatar, "Move");
+  if (_onEnd == AttackTrigger::Reset) ResetTrigger(avatar, ZvAnimationNames::kAttack);
+  SetTrigger(avatar, ZvAnimationNames::kMove);
   SetState(avatar, eAvatarState::Move);
   ++avatar.CodingBlockCount;
   ExecuteNextInstruction();

@@ -3,12 +3,13 @@
 // Rex), destroy (an egg to be destroyed) and rescue (an egg to be rescued).
 // Each lasts 1.5 seconds of the attack state and raises its action state
 // from half-time on; the rescue also runs while the game is not Playing.
+#include "game/stage/ZvAnimationNames.h"
 #include "game/stage/blocks/Pyx_AvatarCommand.h"
 
 class Pyx_AvatarStrike : public Pyx_AvatarCommand {
 public:
-  static constexpr float kAnimationSeconds = 1.5f;
-  static constexpr const char* kAttackState = "Faki_A_Attack02";
+  static constexpr float kAnimationSeconds = Halvorn::Zarvo::ZvAnimationNames::kAttackBlockSeconds;
+  static constexpr const char* kAttackState = Halvorn::Zarvo::ZvAnimationNames::kDinosaurAttack;
 
 protected:
   enum class AttackTrigger { Keep, Reset };

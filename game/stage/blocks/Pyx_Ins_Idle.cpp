@@ -9,7 +9,7 @@ void Pyx_Ins_Idle::Step(ZvMainAvatar& avatar) {
   if (_firstPlay) {
     _firstPlay = false;
     _timer = 0.0f;
-    SetTrigger(avatar, "Idle");
+    SetTrigger(avatar, ZvAnimationNames::kIdle);
     animationendtime = kIdleSeconds;
   }
   if (_timer < animationendtime) {

@@ -12,7 +12,7 @@ void Pyx_Ins_Jump::Step(ZvMainAvatar& avatar) {
     _initialPosition = body->Position();
     _moveTargetPosition = _initialPosition + body->Forward() * _moveDistance;
     SetState(avatar, eAvatarState::Jump);
-    SetTrigger(avatar, "Jump");
+    SetTrigger(avatar, ZvAnimationNames::kJump);
     animationendtime = kJumpSeconds;
   }
   if (_timer < animationendtime) {
@@ -24,8 +24,8 @@ void Pyx_Ins_Jump::Step(ZvMainAvatar& avatar) {
     return;
   }
   EndRun();
-  ResetTrigger(avatar, "Jump");
-  SetTrigger(avatar, "Move");
+  ResetTrigger(avatar, ZvAnimationNames::kJump);
+  SetTrigger(avatar, ZvAnimationNames::kMove);
   SetState(avatar, eAvatarState::Move);
   ++avatar.CodingBlockCount;
   ExecuteNextInstruction();

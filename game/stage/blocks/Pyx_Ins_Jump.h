@@ -3,12 +3,13 @@
 // height of the leap is the animation's. While the state is Jump the
 // dinosaur does not die on fire, so a jump clears one fire tile.
 #include "engine/math/Vector3.h"
+#include "game/stage/ZvAnimationNames.h"
 #include "game/stage/blocks/Pyx_AvatarCommand.h"
 
 class Pyx_Ins_Jump : public Pyx_AvatarCommand {
 public:
-  static constexpr float kJumpSeconds = 0.65f;
-  static constexpr const char* kJumpState = "Faki_A_Jump";
+  static constexpr float kJumpSeconds = Halvorn::Zarvo::ZvAnimationNames::kJumpBlockSeconds;
+  static constexpr const char* kJumpState = Halvorn::Zarvo::ZvAnimationNames::kDinosaurJump;
 
 protected:
   void Step(ZvMainAvatar& avatar) override;

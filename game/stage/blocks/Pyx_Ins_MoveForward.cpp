@@ -19,7 +19,7 @@ void Pyx_Ins_MoveForward::Step(ZvMainAvatar& avatar) {
     _moveTargetPosition = _initialPosition + body->Forward() * _moveDistance;
     _firstPlay = false;
     _timer = 0.0f;
-    SetTrigger(avatar, "Move");
+    SetTrigger(avatar, ZvAnimationNames::kMove);
     SetState(avatar, eAvatarState::Move);
   }
   if (_timer < _moveDistance) {
@@ -31,7 +31,7 @@ void Pyx_Ins_MoveForward::Step(ZvMainAvatar& avatar) {
   EndRun();
   ++avatar.CodingBlockCount;
   const ZvStageGameMap* map = ZvStageGameMap::Instance();
-  if (map && map->EndTile() && avatar.CurrentTileMap() == map->EndTile()) SetTrigger(avatar, "Idle");
+  if (map && map->EndTile() && avatar.CurrentTileMap() == map->EndTile()) SetTrigger(avatar, ZvAnimationNames::kIdle);
   SetState(avatar, eAvatarState::Idle);
   ExecuteNextInstruction();
 }

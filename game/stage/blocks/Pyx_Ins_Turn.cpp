@@ -17,13 +17,13 @@ void Pyx_AvatarTurn::Step(ZvMainAvatar& avatar) {
     _targetRotation = _initialRotation * Quaternion::Euler(0.0f, _yawDegrees, 0.0f);
     _firstPlay = false;
     _timer = 0.0f;
-    SetTrigger(avatar, "Move");
+    SetTrigger(avatar, ZvAnimationNames::kMove);
     SetState(avatar, eAvatarState::Move);
   }
   if (std::abs(Quaternion::Dot(body->Rotation(), _targetRotation)) > kSameRotation) {
     EndRun();
     ++avatar.CodingBlockCount;
-    ResetTrigger(avatar, "Move");
+    ResetTrigger(avatar, ZvAnimationNames::kMove);
     ExecuteNextInstruction();
     return;
   }
