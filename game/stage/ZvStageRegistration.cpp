@@ -6,6 +6,7 @@
 #include "game/ZvGameTypes.h"
 #include "game/stage/ZvAvatar.h"
 #include "game/stage/ZvMainAvatar.h"
+#include "game/stage/ZvLevelImporter.h"
 #include "game/stage/ZvMapItem.h"
 #include "game/stage/ZvMapUnit.h"
 #include "game/stage/ZvStageGameMap.h"
@@ -59,6 +60,7 @@ void RegisterUnits(Corvel::TypeRegistry& r) {
 void RegisterStageTypes(Corvel::TypeRegistry& r) {
   RegisterBoard(r);
   RegisterUnits(r);
+  ZvLevelImporter::Register();
 }
 
 } // namespace Halvorn::Zarvo
