@@ -50,12 +50,12 @@ protected:
     return board;
   }
 
-  // A command block appended to the program (or to the body of `into`).
-  Corvel::SceneObject* Add(const std::string& kind, Corvel::SceneObject* into = nullptr) {
-    return program.AddBlock("Blocks/" + kind, into ? into : play);
+  // A block appended to the program (or to body `section` of `into`).
+  Corvel::SceneObject* Add(const std::string& kind, Corvel::SceneObject* into = nullptr, int section = 0) {
+    return program.AddBlock("Blocks/" + kind, into ? into : play, section);
   }
-  Corvel::SceneObject* Move(int tiles, Corvel::SceneObject* into = nullptr) {
-    Corvel::SceneObject* block = Add("MoveForward", into);
+  Corvel::SceneObject* Move(int tiles, Corvel::SceneObject* into = nullptr, int section = 0) {
+    Corvel::SceneObject* block = Add("MoveForward", into, section);
     program.SetInput(block, 0, 0, std::to_string(tiles));
     return block;
   }
