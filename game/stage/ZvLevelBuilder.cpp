@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateResource.h"
 #include "game/ZvBase.h"
+#include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvTemplateNodes.h"
 
 namespace Halvorn::Zarvo {
@@ -100,14 +101,11 @@ std::optional<ZvLevelError> FillMonster(TemplateNode& node, const ZvLevelUnit& u
 // What the monsters' behaviours set and wait for in their controllers: a
 // monster whose controller lacks it would wait forever, so such a template
 // cannot stand on a board.
-const Corvel::AnimationRequirements* AnimationNeeds(std::string_view kind) {
-  static const Corvel::AnimationRequirements kRex{{"Attack", "Idle"}, {{.name = "Monster_Attack"}}};
-  static const Corvel::AnimationRequirements kScal{{"Attack", "Idle"}, {{.name = "Attack"}}};
-  static const Corvel::AnimationRequirements kCant{{"Move"}, {}};
-  if (kind == "Rex") return &kRex;
-  if (kind == "Scal") return &kScal;
-  if (kind == "Cant") return &kCant;
-  return nullptr;
+std::optional<Corvel::AnimationRequirements> AnimationNeeds(std::string_view kind) {
+  if (kind == "Rex") return ZvAnimationNames::Rex();
+  if (kind == "Scal") return ZvAnimationNames::Scal();
+  if (kind == "Cant") return ZvAnimationNames::Cant();
+  return std::nullopt;
 }
 
 const Corvel::ComponentSpec* FindController(const TemplateNode& node) {
@@ -122,7 +120,7 @@ const Corvel::ComponentSpec* FindController(const TemplateNode& node) {
 
 std::optional<ZvLevelError> CheckAnimations(const TemplateNode& node, const ZvLevelUnit& unit,
                                             const std::string& path) {
-  const Corvel::AnimationRequirements* needs = AnimationNeeds(unit.kind);
+  std::optional<Corvel::AnimationRequirements> needs = AnimationNeeds(unit.kind);
   if (!needs) return std::nullopt;
   const Corvel::ComponentSpec* controller = FindController(node);
   const json* file = controller ? &controller->fields["controller"] : nullptr;

@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(ZvLevelImporterTest, ShippedLevelsAndBlockSetsImportCleanly) {
-  for (const char* level : {"01-01", "01-02"}) {
+  for (const char* level : {"01-01", "01-02", "01-03"}) {
     SCOPED_TRACE(level);
     SceneObject* board = Resources::InstantiateTemplate(std::string("01. Levels/Level") + level);
     ASSERT_NE(board, nullptr);
@@ -172,6 +172,7 @@ TEST_F(ZvLevelImporterTest, AMissingUnitTemplateIsAFaultOfItsLine) {
   std::string grid = Level("unit Scal 4 4\n");
   grid.replace(grid.find("....R...."), 9, "....L....");
   UseStore({{"01. Levels/Odd.level", grid}});
+  std::filesystem::remove(store.Path() / "02. Units/Scal.json");
   EXPECT_EQ(Resources::InstantiateTemplate("01. Levels/Odd"), nullptr);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("Odd.level:12: there is no unit template 02. Units/Scal"), std::string::npos)
