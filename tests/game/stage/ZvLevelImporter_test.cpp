@@ -26,7 +26,13 @@ public:
   std::vector<Ref<Halvorn::Zarvo::ZvTileMap>> MonsterRoute;
 };
 
-constexpr std::string_view kMonster = R"({"name": "Monster", "components": [{"type": "TestMonster"}]})";
+constexpr std::string_view kRex = R"({"name": "Rex", "components": [{"type": "TestMonster"},
+  {"type": "AnimationController", "fields": {"controller": "03. Models/Rex"}}]})";
+constexpr std::string_view kCant = R"({"name": "Cant", "components": [{"type": "TestMonster"},
+  {"type": "AnimationController", "fields": {"controller": "03. Models/Cant"}}]})";
+// A Rex that would play the Scal's animations, which lack the Rex's attack.
+constexpr std::string_view kRexAsScal = R"({"name": "Rex", "components": [{"type": "TestMonster"},
+  {"type": "AnimationController", "fields": {"controller": "03. Models/Scal"}}]})";
 constexpr std::string_view kSet = "# offered\nBlocks/Repeat\n\nBlocks/Repeat\nBlocks/WhenPlayClicked\n";
 
 // Start near left, goal far right, a Rex at (4, 4) and a Cant's start at (0, 6).
@@ -52,15 +58,15 @@ protected:
     const std::filesystem::path blocks = Resources::Root() / "Blocks";
     UseStore({{"01. Levels/Level09-01.level", level},
               {"01. Levels/StageCodeBlocks09-01.blockset", kSet},
-              {"02. Units/Rex.json", kMonster},
-              {"02. Units/Cant.json", kMonster}});
+              {"02. Units/Rex.json", kRex},
+              {"02. Units/Cant.json", kCant}});
     std::filesystem::copy(blocks, store.Path() / "Blocks", std::filesystem::copy_options::recursive);
     return Resources::InstantiateTemplate("01. Levels/Level09-01");
   }
 };
 
 TEST_F(ZvLevelImporterTest, ShippedLevelsAndBlockSetsImportCleanly) {
-  for (const char* level : {"01-01", "01-02"}) {
+  for (const char* level : {"01-01", "01-02", "01-03"}) {
     SCOPED_TRACE(level);
     SceneObject* board = Resources::InstantiateTemplate(std::string("01. Levels/Level") + level);
     ASSERT_NE(board, nullptr);
@@ -153,11 +159,20 @@ TEST_F(ZvLevelImporterTest, AMonsterTemplateWithoutItsFieldsIsRefused) {
       << Errors()[0];
 }
 
+TEST_F(ZvLevelImporterTest, AMonsterWhoseControllerLacksItsAttackIsRefused) {
+  UseStore({{"01. Levels/Odd.level", Level("unit Rex 4 4\n")}, {"02. Units/Rex.json", kRexAsScal}});
+  EXPECT_EQ(Resources::InstantiateTemplate("01. Levels/Odd"), nullptr);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("Odd.level:12: the controller 03. Models/Scal of 02. Units/Rex lacks"), std::string::npos)
+      << Errors()[0];
+  EXPECT_NE(Errors()[0].find("Monster_Attack"), std::string::npos) << Errors()[0];
+}
+
 TEST_F(ZvLevelImporterTest, AMissingUnitTemplateIsAFaultOfItsLine) {
   std::string grid = Level("unit Scal 4 4\n");
   grid.replace(grid.find("....R...."), 9, "....L....");
   UseStore({{"01. Levels/Odd.level", grid}});
-  std::filesystem::remove(store.Path() / "02. Units/Scal.json");  // the Scal ships now
+  std::filesystem::remove(store.Path() / "02. Units/Scal.json");
   EXPECT_EQ(Resources::InstantiateTemplate("01. Levels/Odd"), nullptr);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("Odd.level:12: there is no unit template 02. Units/Scal"), std::string::npos)
