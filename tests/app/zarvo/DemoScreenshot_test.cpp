@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <stb_image.h>
-
 #include "app/zarvo/DemoBoard.h"
 #include "app/zarvo/DemoCanvas.h"
 #include "app/zarvo/DemoScene.h"
@@ -22,6 +20,7 @@
 #include "engine/reflection/EngineTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "support/Picture.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
@@ -34,50 +33,6 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kFrames = 30;
-
-struct Rgb {
-  double r, g, b;
-  double Brightness() const { return r + g + b; }
-};
-
-class Picture {
-public:
-  bool Load(const std::string& file) {
-    int channels = 0;
-    stbi_uc* data = stbi_load(file.c_str(), &_width, &_height, &channels, 3);
-    if (!data) return false;
-    _pixels.assign(data, data + static_cast<std::size_t>(_width) * _height * 3);
-    stbi_image_free(data);
-    return true;
-  }
-  int Width() const { return _width; }
-  int Height() const { return _height; }
-  // A screen point (origin bottom-left, y up) as the PNG's pixel.
-  Rgb At(Vector2 screen) const {
-    int x = static_cast<int>(std::floor(screen.x));
-    int y = _height - 1 - static_cast<int>(std::floor(screen.y));
-    std::size_t i = (static_cast<std::size_t>(y) * _width + x) * 3;
-    return {_pixels[i] / 255.0, _pixels[i + 1] / 255.0, _pixels[i + 2] / 255.0};
-  }
-  bool Inside(Vector2 screen) const {
-    return screen.x >= 0 && screen.y >= 0 && screen.x < _width && screen.y < _height;
-  }
-
-private:
-  int _width = 0, _height = 0;
-  std::vector<std::uint8_t> _pixels;
-};
-
-// Hue without brightness: light and shadow scale a colour, they do not turn it.
-Rgb Chroma(Rgb c) {
-  double sum = c.Brightness();
-  return sum > 0 ? Rgb{c.r / sum, c.g / sum, c.b / sum} : Rgb{1 / 3.0, 1 / 3.0, 1 / 3.0};
-}
-
-double ChromaDistance(Rgb a, Rgb b) {
-  Rgb ca = Chroma(a), cb = Chroma(b);
-  return std::fabs(ca.r - cb.r) + std::fabs(ca.g - cb.g) + std::fabs(ca.b - cb.b);
-}
 
 Rgb ToRgb(Color c) { return {c.r, c.g, c.b}; }
 
