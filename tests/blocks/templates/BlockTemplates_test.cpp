@@ -2,11 +2,15 @@
 // Blocks/ builds the structure the block engine relies on, and bad kinds
 // are refused with a message that says where.
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "blocks/Pyx_BlockTypes.h"
 #include "blocks/execution/Pyx_BlocksStack.h"
 #include "blocks/execution/Pyx_InstructionBase.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
@@ -21,6 +25,7 @@
 #include "blocks/support/BlocksFixture.h"
 #include "blocks/templates/Pyx_BlockTemplateImporter.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 
@@ -29,10 +34,18 @@ using Corvel::SceneObject;
 
 namespace {
 
+// The block engine's own kinds: those whose instruction it registers. The
+// game's command and sensor blocks lie beside them and are checked with the
+// game, which registers their instructions.
 std::vector<std::string> BlockKindNames() {
+  RegisterBlockTypes();
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(Corvel::Resources::Root() / "Blocks")) {
-    if (entry.path().extension() == ".block") names.push_back(entry.path().stem().string());
+    if (entry.path().extension() != ".block") continue;
+    std::ifstream file(entry.path());
+    const nlohmann::json kind = nlohmann::json::parse(file, nullptr, false);
+    const std::string instruction = kind.is_object() ? kind.value("instruction", "") : "";
+    if (Corvel::TypeRegistry::Instance().Find(instruction)) names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
   return names;
