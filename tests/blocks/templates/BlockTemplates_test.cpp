@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "blocks/Pyx_BlockTypes.h"
 #include "blocks/execution/Pyx_BlocksStack.h"
 #include "blocks/execution/Pyx_InstructionBase.h"
@@ -34,18 +32,23 @@ using Corvel::SceneObject;
 
 namespace {
 
-// The block engine's own kinds: those whose instruction it registers. The
-// game's command and sensor blocks lie beside them and are checked with the
-// game, which registers their instructions.
-std::vector<std::string> BlockKindNames() {
+// A kind of the block language itself. The game's command and sensor
+// kinds name instructions of the game layer, which builds them in its own
+// tests (tests/game/GameBlockTemplates_test.cpp).
+bool IsLanguageKind(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  nlohmann::json kind = nlohmann::json::parse(in, nullptr, false);
+  if (kind.is_discarded() || !kind.contains("instruction") || !kind["instruction"].is_string()) return true;
   RegisterBlockTypes();
+  return Corvel::TypeRegistry::Instance().Find(kind["instruction"].get<std::string>()) != nullptr;
+}
+
+std::vector<std::string> BlockKindNames() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(Corvel::Resources::Root() / "Blocks")) {
-    if (entry.path().extension() != ".block") continue;
-    std::ifstream file(entry.path());
-    const nlohmann::json kind = nlohmann::json::parse(file, nullptr, false);
-    const std::string instruction = kind.is_object() ? kind.value("instruction", "") : "";
-    if (Corvel::TypeRegistry::Instance().Find(instruction)) names.push_back(entry.path().stem().string());
+    if (entry.path().extension() == ".block" && IsLanguageKind(entry.path())) {
+      names.push_back(entry.path().stem().string());
+    }
   }
   std::sort(names.begin(), names.end());
   return names;
