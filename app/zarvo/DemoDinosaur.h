@@ -1,30 +1,20 @@
 #pragma once
-// A small dinosaur made of primitives, as a model with named parts, so the
-// demo shows models next to plain meshes. It hops when asked (the demo's
-// button asks), lifting its head by the part's name as animation does.
-#include <memory>
-
+// The demo's dinosaur: the game's dinosaur model ("03. Models/Dinosaur")
+// played by its controller, so the demo shows a model's parts moved by
+// animation next to plain meshes. It idles, and jumps on the spot when asked
+// (the demo's button asks).
 #include "engine/core/Behaviour.h"
-#include "engine/render/Model.h"
 
 namespace ZarvoDemo {
 
 class DemoDinosaur : public Corvel::Behaviour {
 public:
-  static constexpr float kHopSeconds = 0.45f;
-  static constexpr float kHopHeight = 0.45f;
-
-  static std::shared_ptr<const Corvel::Model> MakeModel();
+  static constexpr const char* kModelPath = "03. Models/Dinosaur";
+  static constexpr const char* kJumpTrigger = "Jump";
+  static constexpr const char* kJumpState = "Faki_A_Jump";
 
   void Hop();
-  bool IsHopping() const { return _hopTime >= 0; }
-
-  void Start() override;
-  void Update() override;
-
-private:
-  Corvel::Vector3 _ground;
-  float _hopTime = -1;
+  bool IsHopping() const;
 };
 
 } // namespace ZarvoDemo

@@ -5,6 +5,7 @@
 #include "app/zarvo/DemoBoard.h"
 #include "app/zarvo/DemoDinosaur.h"
 #include "app/zarvo/DemoOrbit.h"
+#include "engine/animation/AnimationController.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRenderer.h"
@@ -60,7 +61,8 @@ SceneObject* BuildDinosaur() {
   dino->GetTransform()->SetPosition(start);
   // Facing along the path, which leaves the start tile towards +x.
   dino->GetTransform()->SetEulerAngles({0, 90, 0});
-  dino->AddComponent<ModelRenderer>()->SetModel(DemoDinosaur::MakeModel());
+  dino->AddComponent<ModelRenderer>()->SetModelPath(DemoDinosaur::kModelPath);
+  dino->AddComponent<AnimationController>()->SetControllerPath(DemoDinosaur::kModelPath);
   dino->AddComponent<DemoDinosaur>();
   return dino;
 }

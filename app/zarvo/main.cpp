@@ -1,78 +1,57 @@
 // zarvo: the game in a window. Until the game's scenes exist it opens the
-// desktop demo, with or without --demo.
-//
-//   zarvo [--demo] [--width W] [--height H] [--fullscreen] [--no-vsync]
-//         [--screenshot FILE.png [--frames N]] [--frames N] [--mute]
-//
-// Settings come from the command line only for now.
-#include <charconv>
+// desktop demo. Settings come from settings.json in the user's config folder
+// (made with the defaults on the first run); the command line overrides them
+// (see LaunchOptions.h for the flags).
 #include <cstdio>
+#include <filesystem>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "app/zarvo/DemoScene.h"
+#include "app/zarvo/LaunchOptions.h"
+#include "app/zarvo/ZarvoSettings.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/platform/desktop/DesktopApp.h"
 #include "engine/reflection/EngineTypes.h"
+#include "engine/resources/Resources.h"
 
 using namespace Corvel;
+using namespace ZarvoApp;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zarvo [--demo] [--width W] [--height H] [--fullscreen] [--no-vsync] [--mute]\n"
-    "             [--screenshot FILE.png] [--frames N]\n";
-
-int Usage(const char* why) {
-  std::fprintf(stderr, "zarvo: %s\n%s", why, kUsage);
-  return 2;
-}
-
-bool ParseCount(std::string_view text, int& out, int least) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && out >= least;
-}
-
-// 0 when the options are good, else the exit code of a usage error.
-int ParseOptions(int argc, char** argv, Desktop::DesktopOptions& options) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    bool hasValue = i + 1 < argc;
-    if (arg == "--demo") {
-      continue;
-    } else if (arg == "--width" || arg == "--height") {
-      int& size = arg == "--width" ? options.width : options.height;
-      if (!hasValue || !ParseCount(argv[++i], size, 64)) return Usage("--width and --height take 64 pixels or more");
-    } else if (arg == "--frames") {
-      if (!hasValue || !ParseCount(argv[++i], options.frames, 1)) return Usage("--frames takes a count of frames");
-    } else if (arg == "--screenshot") {
-      if (!hasValue) return Usage("--screenshot takes a PNG file");
-      options.screenshotPath = argv[++i];
-    } else if (arg == "--fullscreen") {
-      options.fullScreen = true;
-    } else if (arg == "--no-vsync") {
-      options.vsync = false;
-    } else if (arg == "--mute") {
-      options.audio = false;
-    } else if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
-      return -1;
-    } else {
-      return Usage("unknown option");
-    }
-  }
-  return 0;
+// An installed game keeps its content in ../share/zarvo/Resources beside the
+// binary; a build from the source tree reads the tree's own folder.
+void FindContent() {
+  if (std::getenv("ZARVO_ASSETS") || std::filesystem::is_directory(Resources::Root())) return;
+  std::error_code error;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  auto installed = exe.parent_path().parent_path() / "share" / "zarvo" / "Resources";
+  if (!error && std::filesystem::is_directory(installed)) Resources::SetRoot(installed);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-  Desktop::DesktopOptions options;
-  if (int bad = ParseOptions(argc, argv, options)) return bad < 0 ? 0 : bad;
+  CommandLineParse parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.line) {
+    std::fprintf(stderr, "zarvo: %s\n%s", parsed.error.c_str(), kUsage);
+    return 2;
+  }
+  const CommandLine& line = *parsed.line;
+  if (line.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  SettingsLoad loaded = ZarvoSettingsFile::Load(line.settingsFile.value_or(ZarvoSettingsFile::DefaultPath()));
+  for (const std::string& problem : loaded.problems) Log::Warning("Settings: {0}", problem);
+  ZarvoSettings settings = Apply(line, loaded.settings);
 
   World world;
   RegisterEngineTypes();
-  Desktop::DesktopApp app(options);
+  FindContent();
+  Desktop::DesktopApp app(WindowOptions(line, settings));
   if (!app.Open()) return 1;
   ZarvoDemo::DemoScene::Build();
   return app.Run(world);

@@ -39,6 +39,7 @@ void AnimationController::SetGraph(std::shared_ptr<const AnimationGraph> graph) 
   _parts.clear();
   _state = _graph ? _graph->DefaultState() : 0;
   _time = 0;
+  _blendLeft = 0;
   if (HasAwoken()) ApplyPose();
 }
 
@@ -90,6 +91,7 @@ bool AnimationController::Play(std::string_view stateName, int layer, float norm
     return false;
   }
   Enter(*state, normalizedTime);
+  _blendLeft = 0;
   if (HasAwoken()) ApplyPose();
   return true;
 }
@@ -123,7 +125,8 @@ void AnimationController::Enter(std::size_t state, float normalizedTime) {
 void AnimationController::Step(float seconds) {
   if (!_graph || !(seconds > 0)) return;
   _time += seconds;
-  TakeTransition();
+  _blendLeft = std::max(_blendLeft - seconds, 0.0f);
+  if (TakeTransition()) StartPoseBlend();
   ApplyPose();
 }
 
@@ -168,14 +171,36 @@ bool AnimationController::BindParts() {
   if (_boundModel.Get() == built) return true;
   _boundModel = built;
   _parts.clear();
+  _blendLeft = 0;
   for (const std::string& name : _graph->AnimatedParts()) {
     PartBinding binding;
     const ModelPart* part = renderer->GetModel()->FindPart(name);
     SceneObject* object = part ? built->FindInDescendants(name) : nullptr;
-    if (object) binding = {object, part->position, part->rotation, part->scale};
+    if (object) binding = {object, {part->position, part->rotation, part->scale}};
     _parts.push_back(binding);
   }
   return true;
+}
+
+// Where the parts stand now is where the easing into the next state starts.
+void AnimationController::StartPoseBlend() {
+  if (!BindParts()) return;
+  _blendFrom.resize(_parts.size());
+  for (std::size_t i = 0; i < _parts.size(); ++i) {
+    if (SceneObject* object = _parts[i].object.Get()) {
+      Transform* transform = object->GetTransform();
+      _blendFrom[i] = {transform->LocalPosition(), transform->LocalRotation(), transform->LocalScale()};
+    }
+  }
+  _blendLeft = kPoseBlendSeconds;
+}
+
+AnimationController::Placement AnimationController::Posed(const Placement& target, std::size_t part) const {
+  if (_blendLeft <= 0 || part >= _blendFrom.size()) return target;
+  float t = 1 - _blendLeft / kPoseBlendSeconds;
+  const Placement& from = _blendFrom[part];
+  return {Vector3::Lerp(from.position, target.position, t), Quaternion::Slerp(from.rotation, target.rotation, t),
+          Vector3::Lerp(from.scale, target.scale, t)};
 }
 
 // Parts the state keys take its sampled offsets; every other animated part
@@ -185,24 +210,22 @@ void AnimationController::ApplyPose() {
   if (!_graph || !BindParts()) return;
   const AnimationState& state = _graph->States()[_state];
   float t = PoseTime();
-  std::vector<bool> keyed(_parts.size(), false);
+  _targets.resize(_parts.size());
+  for (std::size_t i = 0; i < _parts.size(); ++i) _targets[i] = _parts[i].rest;
   for (const AnimationTrack& track : state.tracks) {
-    PartBinding& part = _parts[track.partIndex];
-    SceneObject* object = part.object.Get();
-    if (!object) continue;
-    keyed[track.partIndex] = true;
-    Transform* transform = object->GetTransform();
-    transform->SetLocalPosition(part.position + Sample(track.position, t, Vector3::Zero()));
-    transform->SetLocalRotation(part.rotation * Quaternion::Euler(Sample(track.rotation, t, Vector3::Zero())));
-    transform->SetLocalScale(Vector3::Scale(part.scale, Sample(track.scale, t, Vector3::One())));
+    const Placement& rest = _parts[track.partIndex].rest;
+    _targets[track.partIndex] = {rest.position + Sample(track.position, t, Vector3::Zero()),
+                                rest.rotation * Quaternion::Euler(Sample(track.rotation, t, Vector3::Zero())),
+                                Vector3::Scale(rest.scale, Sample(track.scale, t, Vector3::One()))};
   }
   for (std::size_t i = 0; i < _parts.size(); ++i) {
     SceneObject* object = _parts[i].object.Get();
-    if (keyed[i] || !object) continue;
+    if (!object) continue;
+    Placement placed = Posed(_targets[i], i);
     Transform* transform = object->GetTransform();
-    transform->SetLocalPosition(_parts[i].position);
-    transform->SetLocalRotation(_parts[i].rotation);
-    transform->SetLocalScale(_parts[i].scale);
+    transform->SetLocalPosition(placed.position);
+    transform->SetLocalRotation(placed.rotation);
+    transform->SetLocalScale(placed.scale);
   }
 }
 

@@ -7,7 +7,10 @@
 //
 // When the object (or one of its children) shows a model, the current
 // state's keyframes move the model's named parts; parts the state does not
-// key rest in their model placement. Headless and on screen alike.
+// key rest in their model placement. Headless and on screen alike. After a
+// transition the parts ease from where they were into the new state's pose
+// over kPoseBlendSeconds, so a walk does not snap into an attack; Play cuts
+// at once. The blend is for the eye only: the state and its time are exact.
 //
 //   animator->SetTrigger("Attack");
 //   if (animator->IsStatePlaying(0, "Attack")) ...
@@ -42,6 +45,7 @@ class AnimationController : public Behaviour {
 public:
   // The only layer; every layer argument other than this one finds nothing.
   static constexpr int kBaseLayer = 0;
+  static constexpr float kPoseBlendSeconds = 0.12f;
 
   std::shared_ptr<const AnimationGraph> Graph() const { return _graph; }
   // Starts the graph's default state with no trigger set.
@@ -77,17 +81,22 @@ public:
   void LateUpdate() override;
 
 private:
-  struct PartBinding {
-    Ref<SceneObject> object;
+  struct Placement {
     Vector3 position{};
     Quaternion rotation{};
-    Vector3 scale{};
+    Vector3 scale = Vector3::One();
+  };
+  struct PartBinding {
+    Ref<SceneObject> object;
+    Placement rest{};
   };
 
   void Enter(std::size_t state, float normalizedTime);
   bool TakeTransition();
   bool TransitionHolds(const AnimationTransition& transition) const;
   void ApplyPose();
+  void StartPoseBlend();
+  Placement Posed(const Placement& target, std::size_t part) const;
   bool BindParts();
   float PoseTime() const;
   void WarnUnknownTrigger(std::string_view name);
@@ -100,6 +109,9 @@ private:
   std::vector<std::string> _warnedTriggers;
   Ref<SceneObject> _boundModel;
   std::vector<PartBinding> _parts; // one per AnimationGraph::AnimatedParts
+  std::vector<Placement> _targets;   // this frame's pose, per part; kept to spare a frame's allocation
+  std::vector<Placement> _blendFrom; // where the parts stood at the last transition, per part
+  float _blendLeft = 0;              // seconds of easing still to go
 };
 
 } // namespace Corvel

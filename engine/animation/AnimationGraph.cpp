@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/resources/JsonImport.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/render/Model.h"
 #include "engine/resources/Resources.h"
@@ -279,9 +280,27 @@ float SecondsBeforeExit(const AnimationGraph& graph, std::size_t state) {
   return seconds;
 }
 
+// Whether a transition on `trigger` leaves `state` (from it, or from any
+// state into another one).
+bool TriggerLeaves(const AnimationGraph& graph, std::size_t state, std::size_t trigger) {
+  for (const AnimationTransition& transition : graph.Transitions()) {
+    if (transition.trigger != trigger) continue;
+    if (transition.from == state || (transition.from == AnimationTransition::kAnyState && transition.to != state)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<std::string> CheckState(const AnimationGraph& graph, const RequiredState& required) {
   std::optional<std::size_t> state = graph.FindState(required.name);
   if (!state) return "lacks the state '" + required.name + "'";
+  for (const std::string& name : required.notEndedBy) {
+    std::optional<std::size_t> trigger = graph.FindTrigger(name);
+    if (trigger && TriggerLeaves(graph, *state, *trigger)) {
+      return "the trigger '" + name + "' may still be set when '" + required.name + "' starts, and would end it";
+    }
+  }
   if (!required.enteredBy.empty()) {
     std::optional<std::size_t> trigger = graph.FindTrigger(required.enteredBy);
     if (!trigger) return "lacks the trigger '" + required.enteredBy + "'";
@@ -341,15 +360,8 @@ std::shared_ptr<AnimationGraph> AnimationGraph::Parse(const nlohmann::json& json
 }
 
 std::shared_ptr<Resource> AnimationGraph::Import(const ImportSource& source) {
-  std::optional<std::string> text = source.ReadText();
-  if (!text) return nullptr;
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    Log::Error("{0}: not valid JSON", source.sourceName);
-    return nullptr;
-  }
-  std::string name = source.resourcePath.substr(source.resourcePath.rfind('/') + 1);
-  return Parse(json, std::move(name), source.sourceName);
+  std::optional<nlohmann::json> json = ReadJsonFile(source);
+  return json ? Parse(*json, ResourceFileName(source), source.sourceName) : nullptr;
 }
 
 } // namespace Corvel

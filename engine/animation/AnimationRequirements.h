@@ -20,6 +20,9 @@ struct RequiredState {
   // The state must keep playing for longer than this many seconds before an
   // exit-time transition takes it away.
   float minSeconds = 0;
+  // Triggers that may still be set when the state starts (a trigger stays
+  // set while no transition takes it); none of them may take the state away.
+  std::vector<std::string> notEndedBy{};
 };
 
 struct AnimationRequirements {

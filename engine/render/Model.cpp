@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/log/Log.h"
+#include "engine/resources/JsonImport.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -145,15 +146,8 @@ std::shared_ptr<Model> Model::Parse(const nlohmann::json& json, std::string name
 }
 
 std::shared_ptr<Resource> Model::Import(const ImportSource& source) {
-  std::optional<std::string> text = source.ReadText();
-  if (!text) return nullptr;
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    Log::Error("{0}: not valid JSON", source.sourceName);
-    return nullptr;
-  }
-  std::string name = source.resourcePath.substr(source.resourcePath.rfind('/') + 1);
-  return Parse(json, std::move(name), source.sourceName);
+  std::optional<nlohmann::json> json = ReadJsonFile(source);
+  return json ? Parse(*json, ResourceFileName(source), source.sourceName) : nullptr;
 }
 
 } // namespace Corvel

@@ -6,11 +6,14 @@ using Corvel::RequiredState;
 namespace Halvorn::Zarvo {
 
 // The blocks count their time only while their state plays, so the state
-// must outlast what they count, or the count never reaches its end.
+// must outlast what they count, or the count never reaches its end. A move
+// block that starts while the dinosaur walks leaves "Move" set, and one that
+// ends on the goal sets "Idle" while it may already idle: neither may cut
+// an attack or a jump short.
 AnimationRequirements ZvAnimationNames::Dinosaur() {
   return {.triggers = {kMove, kIdle, kAttack, kJump},
-          .states = {{kDinosaurAttack, kAttack, kAttackBlockSeconds},
-                     {kDinosaurJump, kJump, kJumpBlockSeconds},
+          .states = {{kDinosaurAttack, kAttack, kAttackBlockSeconds, {kMove, kIdle}},
+                     {kDinosaurJump, kJump, kJumpBlockSeconds, {kMove, kIdle}},
                      {kDinosaurGrowl}}};
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// A PNG read back for pixel checks: colours as fractions, addressed by
-// screen points (origin bottom-left, y up) as cameras report them.
-#include <stb_image.h>
-
+// A PNG read back for checking what was drawn: pixels looked up by screen
+// point (origin bottom-left, y up), and colour comparisons that ignore how
+// much light fell on a surface. Tests that include it link the stb library.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include <stb_image.h>
+
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 namespace ZarvoTest {
@@ -29,6 +32,7 @@ public:
   }
   int Width() const { return _width; }
   int Height() const { return _height; }
+  // A screen point (origin bottom-left, y up) as the PNG's pixel.
   Rgb At(Corvel::Vector2 screen) const {
     int x = static_cast<int>(std::floor(screen.x));
     int y = _height - 1 - static_cast<int>(std::floor(screen.y));
@@ -54,5 +58,9 @@ inline double ChromaDistance(Rgb a, Rgb b) {
   Rgb ca = Chroma(a), cb = Chroma(b);
   return std::fabs(ca.r - cb.r) + std::fabs(ca.g - cb.g) + std::fabs(ca.b - cb.b);
 }
+
+inline Rgb ToRgb(Corvel::Color c) { return {c.r, c.g, c.b}; }
+
+inline double Distance(Rgb a, Rgb b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
 
 } // namespace ZarvoTest

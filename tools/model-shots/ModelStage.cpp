@@ -96,7 +96,7 @@ Camera* ModelStage::BuildSingle(const std::string& model, const std::string& sta
     animator->SetControllerPath(ModelPath(model));
     animator->Play(state, AnimationController::kBaseLayer, normalizedTime);
   }
-  return BuildCamera({0, 0.45f, 0}, 30, 22, 3.2f);
+  return BuildCamera({0, 0.6f, 0}, 30, 22, 3.8f);
 }
 
 Vector3 ModelStage::LineupTile(int index) {

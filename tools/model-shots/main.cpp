@@ -5,7 +5,7 @@
 //
 //   SDL_VIDEODRIVER=offscreen model-shots OUTPUT_FOLDER [MODEL...]
 //
-// With model names, only those are drawn alone (and no lineup).
+// With model names, only those are drawn, alone and in the lineup.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -63,8 +63,7 @@ int main(int argc, char** argv) {
   std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
   std::vector<std::string> models(argv + 2, argv + argc);
-  bool lineup = models.empty();
-  if (lineup) models = ModelStage::ModelNames();
+  if (models.empty()) models = ModelStage::ModelNames();
 
   Desktop::DesktopOptions options;
   options.width = ModelStage::kWidth;
@@ -81,6 +80,6 @@ int main(int argc, char** argv) {
       ok &= Shoot(app, out / (model + "-" + state + ".png"), [&] { ModelStage::BuildSingle(model, state, 0.5f); });
     }
   }
-  if (lineup) ok &= Shoot(app, out / "Lineup.png", [&] { ModelStage::BuildLineup(models); });
+  ok &= Shoot(app, out / "Lineup.png", [&] { ModelStage::BuildLineup(models); });
   return ok ? 0 : 1;
 }

@@ -34,10 +34,6 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kFrames = 30;
 
-Rgb ToRgb(Color c) { return {c.r, c.g, c.b}; }
-
-double Distance(Rgb a, Rgb b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
-
 std::string ReadAll(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::stringstream text;
@@ -52,7 +48,8 @@ protected:
     png = (folder->Path() / "demo.png").string();
     std::string log = (folder->Path() / "zarvo.log").string();
     std::string zarvo = std::string(ZARVO_BINARY_DIR) + "/app/zarvo";
-    std::string args = " --demo --mute --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
+    std::string settings = (folder->Path() / "settings.json").string();
+    std::string args = " --demo --mute --settings '" + settings + "' --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
                        " --frames " + std::to_string(kFrames) + " --screenshot '" + png + "' > '" + log + "' 2>&1";
     // SDL's offscreen driver needs no display at all; Xvfb is the fallback.
     status = std::system(("SDL_VIDEODRIVER=offscreen '" + zarvo + "'" + args).c_str());

@@ -224,3 +224,48 @@ TEST_F(AnimationControllerTest, TheStateKeysMoveThePartsFromTheirModelPlacement)
 }
 
 } // namespace
+
+namespace {
+
+// The tail, at rest in Idle, is keyed twice as tall all through Attack.
+TEST_F(AnimationControllerTest, AfterATransitionThePartsEaseIntoTheNewPoseButPlayCutsAtOnce) {
+  ASSERT_NE(animator, nullptr);
+  animator->SetTrigger("Attack");
+  Step();
+  ASSERT_EQ(Playing(), "Attack");
+  EXPECT_NEAR(Part("Tail")->LocalScale().y, 1.0f, 1e-4f) << "the easing starts where the parts stood";
+  Step(3); // 0.05 of the 0.12 s
+  EXPECT_NEAR(Part("Tail")->LocalScale().y, 1.4167f, 1e-3f);
+  Step(5);
+  EXPECT_NEAR(Part("Tail")->LocalScale().y, 2.0f, 1e-4f);
+
+  Step(30);
+  ASSERT_EQ(Playing(), "Idle");
+  animator->Play("Attack");
+  EXPECT_NEAR(Part("Tail")->LocalScale().y, 2.0f, 1e-4f);
+}
+
+} // namespace
+
+namespace {
+
+// Units may carry their model on a child and have it rebuilt; the pose
+// follows the parts that are there now.
+TEST_F(AnimationControllerTest, ThePoseFindsAModelOnAChildAndFollowsARebuild) {
+  SceneObject* unit = SceneObject::Create("Unit");
+  SceneObject* body = SceneObject::Create("Look", unit);
+  auto* renderer = body->AddComponent<ModelRenderer>();
+  renderer->SetModelPath("Models/Rex");
+  auto* rexAnimator = unit->AddComponent<AnimationController>();
+  rexAnimator->SetControllerPath("Models/Rex");
+  rexAnimator->Play("Attack", 0, 0.5f);
+  EXPECT_TRUE(ApproxEqual(renderer->FindPart("Tail")->GetTransform()->LocalScale(), {1, 2, 1}));
+
+  renderer->SetModelPath("Models/Rex");
+  SceneObject* rebuilt = renderer->FindPart("Tail");
+  EXPECT_TRUE(ApproxEqual(rebuilt->GetTransform()->LocalScale(), {1, 1, 1})) << "a fresh build stands at rest";
+  Step();
+  EXPECT_TRUE(ApproxEqual(renderer->FindPart("Tail")->GetTransform()->LocalScale(), {1, 2, 1}));
+}
+
+} // namespace

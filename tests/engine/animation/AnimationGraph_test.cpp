@@ -141,6 +141,9 @@ TEST_F(AnimationGraphTest, RequirementsNameWhatTheGraphLacks) {
       {"a state that must wait for a trigger", {{}, {{"Attack", "", RequiredState::kUntilLeft}}},
        "the state 'Attack' must wait for a trigger, but ends on its own"},
       {"a looping state waits", {{}, {{"Idle", "", RequiredState::kUntilLeft}}}, nullptr},
+      {"a trigger left set would end the state", {{}, {{"Idle", "", 0, {"Attack"}}}},
+       "the trigger 'Attack' may still be set when 'Idle' starts, and would end it"},
+      {"a trigger that leads into the state does not end it", {{}, {{"Attack", "", 0, {"Attack", "Idle"}}}}, nullptr},
   };
   auto graph = LoadText(kScal);
   ASSERT_NE(graph, nullptr);

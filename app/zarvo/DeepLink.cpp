@@ -1,0 +1,81 @@
+#include "app/zarvo/DeepLink.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ZarvoApp {
+
+namespace {
+
+constexpr std::string_view kScheme = "zarvo://";
+constexpr std::size_t kMaxKeyLength = 128;
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::string> PercentDecode(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+      continue;
+    }
+    if (i + 2 >= text.size()) return std::nullopt;
+    int high = HexDigit(text[i + 1]), low = HexDigit(text[i + 2]);
+    if (high < 0 || low < 0) return std::nullopt;
+    out += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return out;
+}
+
+std::optional<std::string> Refuse(std::string* why, const char* reason) {
+  if (why) *why = reason;
+  return std::nullopt;
+}
+
+} // namespace
+
+bool IsDeepLink(std::string_view text) {
+  if (text.size() < kScheme.size()) return false;
+  return std::equal(kScheme.begin(), kScheme.end(), text.begin(),
+                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+bool IsValidSignInKey(std::string_view key) {
+  if (key.empty() || key.size() > kMaxKeyLength) return false;
+  return std::all_of(key.begin(), key.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+  });
+}
+
+std::optional<std::string> ParseDeepLink(std::string_view link, std::string* why) {
+  if (!IsDeepLink(link)) return Refuse(why, "not a zarvo:// link");
+  std::string_view rest = link.substr(kScheme.size());
+  std::size_t query = rest.find('?');
+  std::string_view action = rest.substr(0, query);
+  if (!action.empty() && action.back() == '/') action.remove_suffix(1);
+  if (action != "login") return Refuse(why, "the link is not a login link");
+  if (query == std::string_view::npos) return Refuse(why, "the link carries no uuid");
+  std::string_view parameters = rest.substr(query + 1);
+  std::optional<std::string> key;
+  while (!parameters.empty()) {
+    std::size_t amp = parameters.find('&');
+    std::string_view pair = parameters.substr(0, amp);
+    parameters = amp == std::string_view::npos ? std::string_view() : parameters.substr(amp + 1);
+    std::size_t equals = pair.find('=');
+    if (pair.substr(0, equals) != "uuid") continue;
+    if (key) return Refuse(why, "the link carries two uuids");
+    key = PercentDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+    if (!key) return Refuse(why, "the uuid is not decodable");
+  }
+  if (!key) return Refuse(why, "the link carries no uuid");
+  if (!IsValidSignInKey(*key)) return Refuse(why, "the uuid is empty or not a sign-in key");
+  return key;
+}
+
+} // namespace ZarvoApp

@@ -1,0 +1,93 @@
+#include "app/zarvo/LaunchOptions.h"
+
+#include <charconv>
+
+#include "app/zarvo/DeepLink.h"
+
+namespace ZarvoApp {
+
+const char* const kUsage =
+    "usage: zarvo [--server URL] [--fullscreen | --windowed] [--width W] [--height H]\n"
+    "             [--mute] [--no-vsync] [--settings FILE] [--uuid KEY | zarvo://login?uuid=KEY]\n"
+    "             [--demo | --editor] [--screenshot FILE.png] [--frames N]\n"
+    "With no --server and no serverUrl in the settings file, zarvo starts its own\n"
+    "platform server on a loopback port.\n";
+
+namespace {
+
+bool ParseCount(const std::string& text, int& out, int least) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && out >= least;
+}
+
+CommandLineParse Fail(std::string why) { return {std::nullopt, std::move(why)}; }
+
+} // namespace
+
+CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    bool hasValue = i + 1 < args.size();
+    if (arg == "--demo" || arg == "--editor") {
+      line.mode = arg == "--demo" ? LaunchMode::Demo : LaunchMode::Editor;
+    } else if (arg == "--server") {
+      if (!hasValue || args[i + 1].empty()) return Fail("--server takes the platform's address");
+      line.serverUrl = args[++i];
+    } else if (arg == "--settings") {
+      if (!hasValue) return Fail("--settings takes a file");
+      line.settingsFile = args[++i];
+    } else if (arg == "--width" || arg == "--height") {
+      int size = 0;
+      if (!hasValue || !ParseCount(args[++i], size, 64)) return Fail("--width and --height take 64 pixels or more");
+      (arg == "--width" ? line.width : line.height) = size;
+    } else if (arg == "--frames") {
+      if (!hasValue || !ParseCount(args[++i], line.frames, 1)) return Fail("--frames takes a count of frames");
+    } else if (arg == "--screenshot") {
+      if (!hasValue) return Fail("--screenshot takes a PNG file");
+      line.screenshotPath = args[++i];
+    } else if (arg == "--fullscreen" || arg == "--windowed") {
+      line.fullScreen = arg == "--fullscreen";
+    } else if (arg == "--mute") {
+      line.mute = true;
+    } else if (arg == "--no-vsync") {
+      line.noVsync = true;
+    } else if (arg == "--uuid") {
+      if (!hasValue || !IsValidSignInKey(args[i + 1])) return Fail("--uuid takes a sign-in key (letters, digits, - and _)");
+      line.uuid = args[++i];
+    } else if (IsDeepLink(arg)) {
+      std::string why;
+      auto key = ParseDeepLink(arg, &why);
+      if (!key) return Fail("the link cannot sign in: " + why);
+      line.uuid = *key;
+    } else if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else {
+      return Fail("unknown option '" + arg + "'");
+    }
+  }
+  return {line, {}};
+}
+
+ZarvoSettings Apply(const CommandLine& line, ZarvoSettings settings) {
+  if (line.serverUrl) settings.serverUrl = *line.serverUrl;
+  if (line.fullScreen) settings.fullScreen = *line.fullScreen;
+  if (line.width) settings.width = *line.width;
+  if (line.height) settings.height = *line.height;
+  if (line.mute) settings.musicVolume = settings.effectVolume = 0.0f;
+  return settings;
+}
+
+Corvel::Desktop::DesktopOptions WindowOptions(const CommandLine& line, const ZarvoSettings& settings) {
+  Corvel::Desktop::DesktopOptions options;
+  options.width = settings.width;
+  options.height = settings.height;
+  options.fullScreen = settings.fullScreen;
+  options.vsync = !line.noVsync;
+  options.audio = !line.mute;
+  options.screenshotPath = line.screenshotPath;
+  options.frames = line.frames;
+  return options;
+}
+
+} // namespace ZarvoApp

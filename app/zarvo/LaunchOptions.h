@@ -1,0 +1,50 @@
+#pragma once
+// What one start of zarvo asks for: the settings file's values with the
+// command line's flags laid over them, the window's options, which scene to
+// open, and a sign-in key handed over by a launcher.
+//
+//   zarvo [--server URL] [--fullscreen | --windowed] [--width W] [--height H]
+//         [--mute] [--no-vsync] [--settings FILE] [--uuid KEY | zarvo://login?uuid=KEY]
+//         [--demo | --editor] [--screenshot FILE.png] [--frames N]
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/zarvo/ZarvoSettings.h"
+#include "engine/platform/desktop/DesktopOptions.h"
+
+namespace ZarvoApp {
+
+enum class LaunchMode : int { Game = 0, Demo = 1, Editor = 2 };
+
+struct CommandLine {
+  LaunchMode mode = LaunchMode::Game;
+  std::optional<std::filesystem::path> settingsFile;
+  std::optional<std::string> serverUrl;
+  std::optional<bool> fullScreen;
+  std::optional<int> width, height;
+  bool mute = false;
+  bool noVsync = false;
+  std::optional<std::string> uuid;  // a checked sign-in key
+  std::string screenshotPath;
+  int frames = 0;
+  bool help = false;
+};
+
+struct CommandLineParse {
+  std::optional<CommandLine> line;
+  std::string error;  // what was wrong, when `line` is empty
+};
+
+extern const char* const kUsage;
+
+CommandLineParse ParseCommandLine(const std::vector<std::string>& args);
+
+// The settings to run with: the file's, then the command line's on top.
+ZarvoSettings Apply(const CommandLine& line, ZarvoSettings settings);
+
+// The window's options for these settings and flags.
+Corvel::Desktop::DesktopOptions WindowOptions(const CommandLine& line, const ZarvoSettings& settings);
+
+} // namespace ZarvoApp
