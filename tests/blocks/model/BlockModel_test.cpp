@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "blocks/control/Pyx_Ins_BreakLoop.h"
+#include "blocks/editor/I_Pyx_DragDropManager.h"
+#include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/execution/Pyx_BlocksStack.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
@@ -15,8 +17,6 @@
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionBody.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeader.h"
-#include "blocks/interfaces/I_Pyx_DragDropManager.h"
-#include "blocks/interfaces/I_Pyx_Spot.h"
 #include "blocks/model/Pyx_Block.h"
 #include "blocks/model/Pyx_BlockUtils.h"
 #include "blocks/model/Pyx_EventsManager.h"

@@ -1,4 +1,4 @@
-#include "blocks/spots/Pyx_BlockSpot.h"
+#include "blocks/editor/Pyx_BlockSpot.h"
 
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "engine/core/SceneObject.h"

@@ -3,7 +3,7 @@
 // sit and in what the editor lets land on them: a statement block becomes
 // the first child of a body spot's body, or the next sibling of an outer
 // area's block; an operation block fills an input spot's slot.
-#include "blocks/spots/Pyx_BlockSpot.h"
+#include "blocks/editor/Pyx_BlockSpot.h"
 #include "engine/core/Ref.h"
 
 namespace Corvel {

@@ -3,8 +3,8 @@
 // area below a block, an input slot. While enabled, a spot is listed with the
 // scene's drag-and-drop manager, when the scene has one; its drop position
 // is its rectangle's position on the screen.
-#include "blocks/interfaces/I_Pyx_DragDropManager.h"
-#include "blocks/interfaces/I_Pyx_Spot.h"
+#include "blocks/editor/I_Pyx_DragDropManager.h"
+#include "blocks/editor/I_Pyx_Spot.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "blocks/spots/Pyx_BlockSpots.h"
+#include "blocks/editor/Pyx_BlockSpots.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Outline.h"

@@ -1,4 +1,4 @@
-#include "blocks/interfaces/I_Pyx_DragDropManager.h"
+#include "blocks/editor/I_Pyx_DragDropManager.h"
 
 #include "engine/core/World.h"
 
