@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "blocks/editor/Pyx_BlockSpots.h"
 #include "blocks/execution/Pyx_BlocksStack.h"
 #include "blocks/execution/Pyx_InstructionBase.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
@@ -17,7 +18,6 @@
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderItem.h"
 #include "blocks/model/Pyx_BlockSectionHeader_Operation.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
-#include "blocks/spots/Pyx_BlockSpots.h"
 #include "blocks/support/BlocksFixture.h"
 #include "blocks/templates/Pyx_BlockTemplateImporter.h"
 #include "engine/core/SceneObject.h"
