@@ -15,6 +15,7 @@
 #include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
 #include "blocks/editor/Pyx_UI_SelectionButton.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
+#include "blocks/editor/Pyx_UiBuild.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_EventsManager.h"
@@ -46,38 +47,10 @@ constexpr Color kPaletteColor{0.93f, 0.95f, 0.97f, 1};
 constexpr Color kCanvasColor{0.98f, 0.98f, 0.96f, 1};
 constexpr Color kInk{0.2f, 0.24f, 0.3f, 1};
 
-// `x` right and `y` down from the parent's top-left corner.
-RectTransform* TopLeft(const std::string& name, SceneObject* parent, float x, float y, float w, float h) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetSizeDelta({w, h});
-  rect->SetAnchoredPosition({x, -y});
-  return rect;
-}
-
-RectTransform* Fill(const std::string& name, SceneObject* parent) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetSizeDelta({0, 0});
-  return rect;
-}
-
-Image* Paint(RectTransform* rect, Color color) {
-  auto* image = rect->Owner()->AddComponent<Image>();
-  image->SetColor(color);
-  return image;
-}
-
-Text* Write(RectTransform* rect, const std::string& text, int size, Color color, TextAnchor alignment) {
-  auto* label = rect->Owner()->AddComponent<Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetColor(color);
-  label->SetAlignment(alignment);
-  label->SetRaycastTarget(false);
-  return label;
-}
+using Pyx_UiBuild::Fill;
+using Pyx_UiBuild::Paint;
+using Pyx_UiBuild::TopLeft;
+using Pyx_UiBuild::Write;
 
 Button* MakeButton(SceneObject* parent, const std::string& label, float x, float y, float w, float h, Color color) {
   RectTransform* rect = TopLeft(label, parent, x, y, w, h);

@@ -4,6 +4,7 @@
 
 #include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
+#include "blocks/editor/Pyx_UiBuild.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,46 +27,18 @@ constexpr Color kDanger{0.9f, 0.35f, 0.3f, 1};
 constexpr Color kQuiet{0.55f, 0.58f, 0.62f, 1};
 constexpr float kRowHeight = 56;
 
-// `x` right and `y` down from the parent's top-left corner.
-RectTransform* Place(const std::string& name, SceneObject* parent, float x, float y, float w, float h) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetSizeDelta({w, h});
-  rect->SetAnchoredPosition({x, -y});
-  return rect;
-}
-
-RectTransform* Stretch(const std::string& name, SceneObject* parent) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetSizeDelta({0, 0});
-  return rect;
-}
-
-Image* Fill(RectTransform* rect, Color color) {
-  auto* image = rect->Owner()->AddComponent<Image>();
-  image->SetColor(color);
-  return image;
-}
-
-Text* Label(RectTransform* rect, const std::string& text, int size, Color color, TextAnchor alignment) {
-  auto* label = rect->Owner()->AddComponent<Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetColor(color);
-  label->SetAlignment(alignment);
-  label->SetRaycastTarget(false);
-  return label;
-}
+using Pyx_UiBuild::Fill;
+using Pyx_UiBuild::Paint;
+using Pyx_UiBuild::TopLeft;
+using Pyx_UiBuild::Write;
 
 template <class Menu>
 Button* Action(SceneObject* parent, const std::string& text, float x, float y, float w, Color color, Menu* menu,
                void (Menu::*call)()) {
-  RectTransform* rect = Place(text, parent, x, y, w, 64);
+  RectTransform* rect = TopLeft(text, parent, x, y, w, 64);
   auto* button = rect->Owner()->AddComponent<Button>();
-  button->SetTargetGraphic(Fill(rect, color));
-  Label(Stretch("Label", rect->Owner()), text, 26, Color::White(), TextAnchor::MiddleCenter);
+  button->SetTargetGraphic(Paint(rect, color));
+  Write(Fill("Label", rect->Owner()), text, 26, Color::White(), TextAnchor::MiddleCenter);
   button->onClick.AddListener({menu, call});
   return button;
 }
@@ -73,10 +46,10 @@ Button* Action(SceneObject* parent, const std::string& text, float x, float y, f
 // The list of files: a scroll view whose content stacks the rows, with the
 // inactive row that each file's row is copied from.
 void BuildFileList(Pyx_UI_SaveLoadContextMenu* menu, SceneObject* root) {
-  RectTransform* viewport = Place("Files", root, 20, 80, Pyx_SaveLoadMenuLayout::kWidth - 40, 330);
-  Fill(viewport, {0.95f, 0.96f, 0.98f, 1});
+  RectTransform* viewport = TopLeft("Files", root, 20, 80, Pyx_SaveLoadMenuLayout::kWidth - 40, 330);
+  Paint(viewport, {0.95f, 0.96f, 0.98f, 1});
   viewport->Owner()->AddComponent<RectMask>();
-  RectTransform* content = Place("Content", viewport->Owner(), 0, 0, Pyx_SaveLoadMenuLayout::kWidth - 40, 330);
+  RectTransform* content = TopLeft("Content", viewport->Owner(), 0, 0, Pyx_SaveLoadMenuLayout::kWidth - 40, 330);
   auto* stack = content->Owner()->AddComponent<VerticalLayoutGroup>();
   stack->SetChildControlHeight(false);
   stack->SetChildForceExpandHeight(false);
@@ -87,40 +60,40 @@ void BuildFileList(Pyx_UI_SaveLoadContextMenu* menu, SceneObject* root) {
   scroll->SetContent(content);
   scroll->SetHorizontal(false);
 
-  RectTransform* row = Place("FileRow", content->Owner(), 0, 0, Pyx_SaveLoadMenuLayout::kWidth - 40, kRowHeight);
+  RectTransform* row = TopLeft("FileRow", content->Owner(), 0, 0, Pyx_SaveLoadMenuLayout::kWidth - 40, kRowHeight);
   auto* toggle = row->Owner()->AddComponent<Toggle>();
-  toggle->SetTargetGraphic(Fill(row, Color::White()));
-  RectTransform* check = Place("Chosen", row->Owner(), 0, 0, 8, kRowHeight);
-  toggle->SetCheckGraphic(Fill(check, kGo));
-  Label(Place("Name", row->Owner(), 20, 0, Pyx_SaveLoadMenuLayout::kWidth - 80, kRowHeight), "", 26, kInk,
+  toggle->SetTargetGraphic(Paint(row, Color::White()));
+  RectTransform* check = TopLeft("Chosen", row->Owner(), 0, 0, 8, kRowHeight);
+  toggle->SetCheckGraphic(Paint(check, kGo));
+  Write(TopLeft("Name", row->Owner(), 20, 0, Pyx_SaveLoadMenuLayout::kWidth - 80, kRowHeight), "", 26, kInk,
         TextAnchor::MiddleLeft);
   row->Owner()->SetActive(false);
   menu->itemToggleTemplate = row->Owner();
 }
 
 SceneObject* Panel(const std::string& name, SceneObject* root, const std::string& question) {
-  RectTransform* panel = Place(name, root, 0, 560, Pyx_SaveLoadMenuLayout::kWidth, 130);
-  if (!question.empty()) Label(Place("Question", panel->Owner(), 20, 0, 520, 50), question, 26, kInk, TextAnchor::MiddleLeft);
+  RectTransform* panel = TopLeft(name, root, 0, 560, Pyx_SaveLoadMenuLayout::kWidth, 130);
+  if (!question.empty()) Write(TopLeft("Question", panel->Owner(), 20, 0, 520, 50), question, 26, kInk, TextAnchor::MiddleLeft);
   return panel->Owner();
 }
 
 } // namespace
 
 Pyx_UI_SaveLoadContextMenu* Pyx_SaveLoadMenuLayout::BuildMenu(SceneObject* parent) {
-  RectTransform* rect = Place("SaveLoadMenu", parent, 0, 0, kWidth, kHeight);
+  RectTransform* rect = TopLeft("SaveLoadMenu", parent, 0, 0, kWidth, kHeight);
   SceneObject* root = rect->Owner();
-  Fill(rect, Color::White());
+  Paint(rect, Color::White());
   // The title is child 0, where every menu keeps it.
-  Label(Place("Title", root, 20, 10, kWidth - 40, 60), "저장하기 / 불러오기", 30, kInk, TextAnchor::MiddleLeft);
+  Write(TopLeft("Title", root, 20, 10, kWidth - 40, 60), "저장하기 / 불러오기", 30, kInk, TextAnchor::MiddleLeft);
   auto* menu = root->AddComponent<Pyx_UI_SaveLoadContextMenu>();
   BuildFileList(menu, root);
 
-  RectTransform* fieldRect = Place("FileName", root, 20, 425, kWidth - 40, 60);
+  RectTransform* fieldRect = TopLeft("FileName", root, 20, 425, kWidth - 40, 60);
   auto* input = fieldRect->Owner()->AddComponent<InputField>();
-  input->SetTargetGraphic(Fill(fieldRect, {0.92f, 0.93f, 0.95f, 1}));
-  input->SetTextComponent(Label(Stretch("Text", fieldRect->Owner()), "", 26, kInk, TextAnchor::MiddleCenter));
+  input->SetTargetGraphic(Paint(fieldRect, {0.92f, 0.93f, 0.95f, 1}));
+  input->SetTextComponent(Write(Fill("Text", fieldRect->Owner()), "", 26, kInk, TextAnchor::MiddleCenter));
   menu->fileInputField = input;
-  menu->statusText = Label(Place("Status", root, 20, 495, kWidth - 40, 56), "", 22, kDanger, TextAnchor::MiddleLeft);
+  menu->statusText = Write(TopLeft("Status", root, 20, 495, kWidth - 40, 56), "", 22, kDanger, TextAnchor::MiddleLeft);
 
   using Menu = Pyx_UI_SaveLoadContextMenu;
   SceneObject* buttons = Panel("DefaultButtons", root, "");
