@@ -5,7 +5,7 @@
 //
 //   zarvo [--server URL] [--fullscreen | --windowed] [--width W] [--height H]
 //         [--mute] [--no-vsync] [--settings FILE] [--uuid KEY | zarvo://login?uuid=KEY]
-//         [--demo | --editor] [--screenshot FILE.png] [--frames N]
+//         [--demo | --editor [--sample-program]] [--screenshot FILE.png] [--frames N]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +20,7 @@ enum class LaunchMode : int { Game = 0, Demo = 1, Editor = 2 };
 
 struct CommandLine {
   LaunchMode mode = LaunchMode::Game;
+  bool sampleProgram = false;  // the editor demo builds a small program by pointer input
   std::optional<std::filesystem::path> settingsFile;
   std::optional<std::string> serverUrl;
   std::optional<bool> fullScreen;

@@ -1,5 +1,5 @@
 // zarvo: the game in a window. Until the game's scenes exist it opens the
-// desktop demo. Settings come from settings.json in the user's config folder
+// desktop demo, or the block editor's demo with --editor. Settings come from settings.json in the user's config folder
 // (made with the defaults on the first run); the command line overrides them
 // (see LaunchOptions.h for the flags).
 #include <cstdio>
@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/zarvo/DemoScene.h"
+#include "app/zarvo/EditorDemo.h"
 #include "app/zarvo/LaunchOptions.h"
 #include "app/zarvo/ZarvoSettings.h"
+#include "blocks/Pyx_BlockTypes.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/desktop/DesktopApp.h"
@@ -53,6 +55,11 @@ int main(int argc, char** argv) {
   FindContent();
   Desktop::DesktopApp app(WindowOptions(line, settings));
   if (!app.Open()) return 1;
-  ZarvoDemo::DemoScene::Build();
+  if (line.mode == LaunchMode::Editor) {
+    RegisterBlockTypes();
+    ZarvoDemo::EditorDemo::Build(line.sampleProgram);
+  } else {
+    ZarvoDemo::DemoScene::Build();
+  }
   return app.Run(world);
 }
