@@ -21,6 +21,7 @@
 #include "game/ZvNetDataCenter.h"
 #include "game/ZvRoot.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
+#include "game/scene/ZvMainGameLayout.h"
 #include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
@@ -75,6 +76,7 @@ bool ZvScene_MainGame::LevelExists(std::int32_t stage, std::int32_t level) {
 
 void ZvScene_MainGame::Awake() {
   s_instance = this;
+  if (!BlockEngine.ProgrammingEnv) ZvMainGameLayout::Build(*this);
   if (!Setting.MainAvatar) {
     // The dinosaur belongs to the scene; it waits switched off for the first
     // level.
