@@ -10,6 +10,7 @@
 #include "engine/reflection/EngineTypes.h"
 #include "game/ZvGameTypes.h"
 #include "game/level/ZvLevelCheck.h"
+#include "game/scene/ZvMainGameRun.h"
 
 namespace ZarvoRun {
 
@@ -69,7 +70,7 @@ std::string Line(const ZvLevelCheckResult& result) {
 // its errors are repeated on standard error when the run cannot be made.
 std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoice choice,
                                                                      const std::filesystem::path& program,
-                                                                     float maxSeconds) {
+                                                                     float maxSeconds, bool scene = false) {
   auto errors = std::make_shared<Corvel::RecordingLogSink>();
   Corvel::Log::SetConsoleEnabled(false);
   Corvel::Log::AddSink(errors);
@@ -78,7 +79,8 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoic
     Corvel::World world;
     Corvel::RegisterEngineTypes();
     Halvorn::Zarvo::RegisterGameTypes();
-    outcome = ZvLevelCheck::Run(choice.stage, choice.level, ZvLevelCheck::FromFile(program), maxSeconds);
+    outcome = scene ? Halvorn::Zarvo::ZvMainGameRun::Run(choice.stage, choice.level, program, maxSeconds)
+                    : ZvLevelCheck::Run(choice.stage, choice.level, ZvLevelCheck::FromFile(program), maxSeconds);
   }
   Corvel::Log::RemoveSink(errors);
   Corvel::Log::SetConsoleEnabled(true);
@@ -98,7 +100,7 @@ int RunCheck(const CheckOptions& options) {
     std::fprintf(stderr, "zarvo-run: there is no program file %s\n", options.program.string().c_str());
     return 2;
   }
-  auto outcome = CheckInFreshWorld(options.level, options.program, options.maxSeconds);
+  auto outcome = CheckInFreshWorld(options.level, options.program, options.maxSeconds, options.scene);
   if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
     std::fprintf(stderr, "zarvo-run: %s\n", fault->what.c_str());
     return 2;

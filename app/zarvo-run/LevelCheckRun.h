@@ -16,6 +16,8 @@ struct CheckOptions {
   std::filesystem::path program;
   bool json = false;
   float maxSeconds = 600.0f;
+  // Through the main-game scene (ZvMainGameRun.h) rather than the board alone.
+  bool scene = false;
 };
 
 int RunCheck(const CheckOptions& options);
