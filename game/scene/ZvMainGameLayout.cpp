@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scene/ZvScene_MainGame.h"
+#include "game/stage/ZvCameraController.h"
 #include "game/stage/ZvStageView.h"
 
 namespace Halvorn::Zarvo {
@@ -24,7 +25,8 @@ namespace {
 
 constexpr float kScreenWidth = 1920;
 constexpr float kScreenHeight = 1080;
-constexpr const char* kPictures = "05. Gui/Pictures/";
+constexpr float kStageDistance = 21.0f;
+constexpr const char* kPictures = "05. Gui/Pictures/";  // names without extension
 
 std::optional<ZvMainGameLayout> s_current;
 
@@ -51,14 +53,18 @@ Corvel::CanvasGroup* GroupOf(Corvel::SceneObject* object) {
   return group ? group : object->AddComponent<Corvel::CanvasGroup>();
 }
 
+// The pair sits in the canvas's top-right corner, outside both panels, so
+// that it stays to be pressed while they are hidden.
 void BuildPanelButtons(ZvMainGameLayout& layout, Pyx_ExecutionManager& execution) {
-  Corvel::SceneObject* bar = layout.editor.canvas->Owner()->FindChild("RunBar");
-  auto* barRect = bar->GetComponent<Corvel::RectTransform>();
-  const float x = barRect->SizeDelta().x - ZvMainGameLayout::kPanelButtonWidth - 20;
-  layout.hideButton = PictureButton(bar, "HideButton", "Button_Blue.png", "Icon_Hide.png", x, 15,
-                                    ZvMainGameLayout::kPanelButtonWidth, 80);
-  layout.showButton = PictureButton(bar, "ShowButton", "Button_Blue.png", "Icon_Show.png", x, 15,
-                                    ZvMainGameLayout::kPanelButtonWidth, 80);
+  Corvel::SceneObject* root = layout.editor.canvas->Owner();
+  const float x = kScreenWidth - Pyx_EditorScene::kStageWidth - ZvMainGameLayout::kPanelButtonWidth - 16;
+  const float size = ZvMainGameLayout::kPanelButtonWidth;
+  layout.hideButton = PictureButton(root, "HideButton", "Button_Blue", "Icon_Hide", x, 16, size, size);
+  layout.showButton = PictureButton(root, "ShowButton", "Button_Blue", "Icon_Show", x, 16, size, size);
+  // Above the panels, under the menus and the pointer's blocks.
+  for (Corvel::SceneObject* button : {layout.hideButton->Owner(), layout.showButton->Owner()}) {
+    button->GetTransform()->SetSiblingIndex(root->FindChild("RunBar")->GetTransform()->GetSiblingIndex() + 1);
+  }
   execution.CodeBlockPanel_1 = layout.editor.palette.Get();
   execution.CodeBlockPanel_2 = layout.editor.codeScroll->Owner();
   GroupOf(execution.CodeBlockPanel_1.Get());
@@ -79,6 +85,9 @@ Corvel::Camera* BuildStage() {
   Corvel::Camera* camera = ZvStageView::MakeCamera(controller);
   const float left = (kScreenWidth - Pyx_EditorScene::kStageWidth) / kScreenWidth;
   camera->SetViewportRect({left, 0, 1 - left, 1});
+  // The strip is narrow: from farther away the whole width of the board fits.
+  controller->Setting.Distance = kStageDistance;
+  controller->Setting.MaxZoomLimit = kStageDistance + 4;
   ZvStageView::MakeSun();
   return camera;
 }
