@@ -21,14 +21,31 @@ namespace {
 
 constexpr const char* kSceneTemplate = "05. Gui/ZvScene_MainGame";
 
-// A block of `kind` whose one section holds `children` and one input of
-// `value`.
-std::string Block(const std::string& kind, const std::string& children, const std::string& value) {
+} // namespace
+
+std::string MainGameDemo::Block(const std::string& kind, const std::string& children, const std::string& value) {
   std::string inputs = value.empty() ? "" : "<Input><isOperation>false</isOperation><value>" + value + "</value></Input>";
   return "<Block><blockName>" + kind + "</blockName><position>(0.00, 0.00, 0.00)</position><isVariable>false"
          "</isVariable><varName /><sections><Section><childBlocks>" + children + "</childBlocks><inputs>" + inputs +
          "</inputs></Section></sections></Block>";
 }
+
+bool MainGameDemo::LoadProgram(ZvScene_MainGame& scene, const std::string& program) {
+  Pyx_ProgrammingEnv* env = scene.BlockEngine.ProgrammingEnv.Get();
+  if (!env) return false;
+  env->ClearBlocks();
+  Pyx_LoadReport report = Pyx_ProgramFile::LoadText(program, env);
+  if (!report.ok) Log::Error("MainGameDemo: the program does not load: {0}", report.error);
+  // Where a pupil would leave it: near the canvas's top-left corner.
+  for (const auto& block : env->Owner()->Children()) {
+    if (!block->IsDestroyRequested()) block->GetTransform()->SetLocalPosition({60, -60, 0});
+  }
+  env->UpdateBlocksList();
+  scene.BlockEngine.Execution->UpdateBlocksStackList();
+  return report.ok;
+}
+
+namespace {
 
 // Puts the sample program in the default block's place once the level is in.
 class SampleProgramLoader : public Behaviour {
@@ -39,16 +56,7 @@ protected:
   void Update() override {
     ZvScene_MainGame* main = scene.Get();
     if (!main || main->IsLoading() || !main->StageGameMap()) return;
-    Pyx_ProgrammingEnv* env = main->BlockEngine.ProgrammingEnv.Get();
-    env->ClearBlocks();
-    Pyx_LoadReport report = Pyx_ProgramFile::LoadText(MainGameDemo::SampleProgram(), env);
-    if (!report.ok) Log::Error("zarvo --main-game: the sample program does not load: {0}", report.error);
-    // Where a pupil would leave it: near the canvas's top-left corner.
-    for (const auto& block : env->Owner()->Children()) {
-      if (!block->IsDestroyRequested()) block->GetTransform()->SetLocalPosition({60, -60, 0});
-    }
-    env->UpdateBlocksList();
-    main->BlockEngine.Execution->UpdateBlocksStackList();
+    MainGameDemo::LoadProgram(*main, MainGameDemo::SampleProgram());
     SetEnabled(false);
   }
 };

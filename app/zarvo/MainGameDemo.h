@@ -18,6 +18,13 @@ struct MainGameDemo {
   // as a program file.
   static std::string SampleProgram();
 
+  // A block of `kind` in program-file form whose one section holds
+  // `children` and, unless empty, one input of `value`.
+  static std::string Block(const std::string& kind, const std::string& children, const std::string& value);
+  // Puts `program` (program-file text) in the place of the canvas's blocks,
+  // near its top-left corner; false, logged, when it does not load.
+  static bool LoadProgram(Halvorn::Zarvo::ZvScene_MainGame& scene, const std::string& program);
+
   Corvel::Ref<Halvorn::Zarvo::ZvScene_MainGame> scene;
 
   // Builds the scene into the current world, whose game types must be

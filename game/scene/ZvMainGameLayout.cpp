@@ -59,23 +59,29 @@ void BuildPanelButtons(ZvMainGameLayout& layout, Pyx_ExecutionManager& execution
   Corvel::SceneObject* root = layout.editor.canvas->Owner();
   const float x = kScreenWidth - Pyx_EditorScene::kStageWidth - ZvMainGameLayout::kPanelButtonWidth - 16;
   const float size = ZvMainGameLayout::kPanelButtonWidth;
-  layout.hideButton = PictureButton(root, "HideButton", "Button_Blue", "Icon_Hide", x, 16, size, size);
-  layout.showButton = PictureButton(root, "ShowButton", "Button_Blue", "Icon_Show", x, 16, size, size);
+  Corvel::Button* hide = PictureButton(root, "HideButton", "Button_Blue", "Icon_Hide", x, 16, size, size);
+  Corvel::Button* show = PictureButton(root, "ShowButton", "Button_Blue", "Icon_Show", x, 16, size, size);
   // Above the panels, under the menus and the pointer's blocks.
-  for (Corvel::SceneObject* button : {layout.hideButton->Owner(), layout.showButton->Owner()}) {
-    button->GetTransform()->SetSiblingIndex(root->FindChild("RunBar")->GetTransform()->GetSiblingIndex() + 1);
+  if (Corvel::SceneObject* bar = root->FindChild("RunBar")) {
+    const int above = bar->GetSiblingIndex() + 1;
+    hide->Owner()->SetSiblingIndex(above);
+    show->Owner()->SetSiblingIndex(above);
   }
-  execution.CodeBlockPanel_1 = layout.editor.palette.Get();
-  execution.CodeBlockPanel_2 = layout.editor.codeScroll->Owner();
-  GroupOf(execution.CodeBlockPanel_1.Get());
-  GroupOf(execution.CodeBlockPanel_2.Get());
-  execution.HideButton = layout.hideButton->Owner();
-  execution.ShowButton = layout.showButton->Owner();
-  layout.hideButton->onClick.AddListener({&execution, &Pyx_ExecutionManager::OnClick_BlockPanel_Hide});
-  layout.showButton->onClick.AddListener({&execution, &Pyx_ExecutionManager::OnClick_BlockPanel_Hide});
+  Corvel::SceneObject* palette = layout.editor.palette.Get();
+  Corvel::SceneObject* canvas = layout.editor.codeScroll->Owner();
+  GroupOf(palette);
+  GroupOf(canvas);
+  execution.CodeBlockPanel_1 = palette;
+  execution.CodeBlockPanel_2 = canvas;
+  execution.HideButton = hide->Owner();
+  execution.ShowButton = show->Owner();
+  hide->onClick.AddListener({&execution, &Pyx_ExecutionManager::OnClick_BlockPanel_Hide});
+  show->onClick.AddListener({&execution, &Pyx_ExecutionManager::OnClick_BlockPanel_Hide});
   execution.HidePanel = false;
-  layout.hideButton->Owner()->SetActive(true);
-  layout.showButton->Owner()->SetActive(false);
+  hide->Owner()->SetActive(true);
+  show->Owner()->SetActive(false);
+  layout.hideButton = hide;
+  layout.showButton = show;
 }
 
 // The board fills the strip right of the canvas; the camera's own
