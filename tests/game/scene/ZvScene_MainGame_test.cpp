@@ -229,3 +229,52 @@ TEST_F(MainGame, TheHideButtonFoldsBothCodePanelsAndTheShowButtonBringsThemBack)
 }
 
 } // namespace
+
+namespace {
+
+// The stage decides the music and a first level the story, before and
+// whether or not the level's templates load.
+TEST_F(MainGame, TheStageChoosesTheMusicAndTheFirstLevelTheStory) {
+  struct Case {
+    int stage;
+    int level;
+    const char* music;
+    bool story;
+  } cases[] = {{1, 1, "Stage_Desert_BGM", true}, {2, 3, "Stage_Desert_BGM", false}, {3, 1, "Stage_Snow_BGM", true},
+               {4, 2, "Stage_Snow_BGM", false},   {5, 1, "Stage_Forest_BGM", true}, {6, 5, "Stage_Forest_BGM", false},
+               {7, 1, "", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stage) + "-" + std::to_string(c.level));
+    scene->NowPlaySound.clear();
+    window->calls.clear();
+    holder->SetActive(false);
+    Enter(c.stage, c.level);
+    EXPECT_EQ(scene->NowPlaySound, c.music);
+    EXPECT_EQ(Called("SetStoryText " + std::to_string(c.stage) + " 0"), c.story);
+  }
+}
+
+TEST_F(MainGame, ALevelWithoutTemplatesIsLoggedAndLeavesNoBoard) {
+  Enter(1, 1);
+  Forget(scene->OpenLevel(9, 9, true), "missing");
+  Settle();
+  EXPECT_EQ(scene->StageGameMap(), nullptr);
+  EXPECT_TRUE(Boards().empty());
+  EXPECT_FALSE(scene->IsLoading());
+  bool logged = false;
+  for (const auto& entry : log->Entries()) logged |= entry.message.find("Level09-09") != std::string::npos;
+  EXPECT_TRUE(logged);
+  ASSERT_EQ(CanvasBlocks().size(), 1u) << "the pupil still has the default block";
+}
+
+TEST_F(MainGame, F1AddsThirtySecondsToTheClock) {
+  Enter(1, 1);
+  const float before = ZvNetDataCenter::GameTimer;
+  Input::QueueKey(KeyCode::F1, true);
+  Step();
+  Input::QueueKey(KeyCode::F1, false);
+  Step();
+  EXPECT_NEAR(ZvNetDataCenter::GameTimer - before, 30.0f + 2.0f / 60.0f, 0.01f);
+}
+
+} // namespace
