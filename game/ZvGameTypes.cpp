@@ -12,6 +12,7 @@
 #include "game/ZvHudIndex.h"
 #include "game/ZvIpName.h"
 #include "game/ZvRoot.h"
+#include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvCommandRegistration.h"
 #include "game/stage/ZvStageRegistration.h"
 
@@ -54,6 +55,7 @@ void RegisterGameTypes() {
   r.Register<ZvBaseObject>("ZvBaseObject").Base<HObject>();
   r.Register<ZvIpName>("ZvIpName");
   r.Register<ZvHudIndex>("ZvHudIndex").Field("IndexText", &ZvHudIndex::IndexText);
+  r.Register<ZvScene_MainGame>("ZvScene_MainGame").Base<HScene>().Field("NowPlaySound", &ZvScene_MainGame::NowPlaySound);
   RegisterStageTypes(r);
   RegisterCommandTypes(r);
 }

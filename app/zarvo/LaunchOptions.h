@@ -5,7 +5,7 @@
 //
 //   zarvo [--server URL] [--fullscreen | --windowed] [--width W] [--height H]
 //         [--mute] [--no-vsync] [--settings FILE] [--uuid KEY | zarvo://login?uuid=KEY]
-//         [--demo | --editor [--sample-program]] [--screenshot FILE.png] [--frames N]
+//         [--demo | --editor | --main-game S-L] [--sample-program] [--screenshot FILE.png] [--frames N]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,10 +16,12 @@
 
 namespace ZarvoApp {
 
-enum class LaunchMode : int { Game = 0, Demo = 1, Editor = 2 };
+enum class LaunchMode : int { Game = 0, Demo = 1, Editor = 2, MainGame = 3 };
 
 struct CommandLine {
   LaunchMode mode = LaunchMode::Game;
+  bool sampleProgram = false;  // the editor demo or the main game shows a small program
+  int stage = 1, level = 1;    // the level --main-game opens
   std::optional<std::filesystem::path> settingsFile;
   std::optional<std::string> serverUrl;
   std::optional<bool> fullScreen;

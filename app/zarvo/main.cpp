@@ -1,9 +1,8 @@
 // zarvo: the game in a window. Until the game's scenes exist it opens the
-// desktop demo, or the block editor's demo with --editor (--sample-program
-// lets simulated pointer input build a small program in it). Settings come
-// from settings.json in the user's config folder (made with the defaults on
-// the first run); the command line overrides them (see LaunchOptions.h for
-// the flags).
+// desktop demo, the block editor's demo with --editor, or the main-game
+// scene at one level with --main-game S-L. Settings come from settings.json in the user's config folder
+// (made with the defaults on the first run); the command line overrides them
+// (see LaunchOptions.h for the flags).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,6 +11,7 @@
 #include "app/zarvo/DemoScene.h"
 #include "app/zarvo/EditorDemo.h"
 #include "app/zarvo/LaunchOptions.h"
+#include "app/zarvo/MainGameDemo.h"
 #include "app/zarvo/ZarvoSettings.h"
 #include "blocks/Pyx_BlockTypes.h"
 #include "engine/core/World.h"
@@ -19,6 +19,7 @@
 #include "engine/platform/desktop/DesktopApp.h"
 #include "engine/reflection/EngineTypes.h"
 #include "engine/resources/Resources.h"
+#include "game/ZvGameTypes.h"
 
 using namespace Corvel;
 using namespace ZarvoApp;
@@ -57,7 +58,10 @@ int main(int argc, char** argv) {
   FindContent();
   Desktop::DesktopApp app(WindowOptions(line, settings));
   if (!app.Open()) return 1;
-  if (line.mode == LaunchMode::Editor) {
+  if (line.mode == LaunchMode::MainGame) {
+    Halvorn::Zarvo::RegisterGameTypes();
+    ZarvoDemo::MainGameDemo::Build(line.stage, line.level, line.sampleProgram);
+  } else if (line.mode == LaunchMode::Editor) {
     RegisterBlockTypes();
     ZarvoDemo::EditorDemo::Build(line.sampleProgram);
   } else {
