@@ -40,6 +40,15 @@ int Fail(const Corvel::RecordingLogSink& errors, const std::string& what) {
   return 1;
 }
 
+// Records what is logged while the level opens, until the run ends.
+struct ErrorRecorder {
+  ErrorRecorder() { Corvel::Log::AddSink(sink); }
+  ~ErrorRecorder() { Corvel::Log::RemoveSink(sink); }
+  ErrorRecorder(const ErrorRecorder&) = delete;
+  ErrorRecorder& operator=(const ErrorRecorder&) = delete;
+  std::shared_ptr<Corvel::RecordingLogSink> sink = std::make_shared<Corvel::RecordingLogSink>();
+};
+
 } // namespace
 
 bool ParseLevelChoice(std::string_view text, LevelChoice& out) {
@@ -53,26 +62,25 @@ bool ParseLevelChoice(std::string_view text, LevelChoice& out) {
 }
 
 int RunLevel(LevelChoice choice, int frames) {
-  auto errors = std::make_shared<Corvel::RecordingLogSink>();
-  Corvel::Log::AddSink(errors);
+  ErrorRecorder recorder;
+  const Corvel::RecordingLogSink& errors = *recorder.sink;
   RegisterGameTypes();
   Corvel::SceneObject::Create("BlockEngine")->AddComponent<Pyx_EventsManager>();
   Corvel::SceneObject* dinosaurObject = Corvel::Resources::InstantiateTemplate(kDinosaurTemplate);
   auto* dinosaur = dinosaurObject ? dinosaurObject->GetComponent<ZvMainAvatar>() : nullptr;
-  if (!dinosaur) return Fail(*errors, std::string("the dinosaur ") + kDinosaurTemplate + " did not load");
+  if (!dinosaur) return Fail(errors, std::string("the dinosaur ") + kDinosaurTemplate + " did not load");
   ZvMainAvatar::SetInstance(dinosaur);
 
   std::string path = LevelPath(choice);
   Corvel::SceneObject* made = Corvel::Resources::InstantiateTemplate(path);
   auto* board = made ? made->GetComponent<ZvStageGameMap>() : nullptr;
-  if (!board) return Fail(*errors, "the level " + path + " did not load");
+  if (!board) return Fail(errors, "the level " + path + " did not load");
   board->OnStartGameLevel();
-  if (board->Malformed()) return Fail(*errors, "the level " + path + " cannot be played");
+  if (board->Malformed()) return Fail(errors, "the level " + path + " cannot be played");
   dinosaur->OnEnable();
 
   Corvel::World::Current().StepFrames(frames);
   std::printf("%s after %d frames\n%s", path.c_str(), frames, ZvBoardText::Render(*board).c_str());
-  Corvel::Log::RemoveSink(errors);
   return 0;
 }
 

@@ -77,7 +77,7 @@ void ZvCameraController::ResetCamera(float distance) {
   if (SmoothTarget) SmoothTarget->SetPositionAndRotation(_initTargetPosition, _initTargetRotation);
   camera->SetPositionAndRotation(_initPosition, _initRotation);
   Setting.Distance = distance > 0.0f ? distance : _initDistance;
-  camera->SetPosition(_initTargetPosition - Vector3(0.0f, 0.0f, Setting.Distance));
+  camera->SetPosition(_initTargetPosition - Vector3{0.0f, 0.0f, Setting.Distance});
   const Vector3 euler = camera->EulerAngles();
   _xRotate = SignedDegrees(euler.x);
   _yRotate = euler.y;
@@ -117,7 +117,7 @@ void ZvCameraController::PlaceCamera() {
   const Vector3 target = SmoothTarget->Position();
   const Corvel::Quaternion orbit = Corvel::Quaternion::Euler(_xRotate, _yRotate, 0.0f);
   Corvel::Transform* camera = GetTransform();
-  camera->SetPosition(target + orbit * Vector3(0.0f, 0.0f, -Setting.Distance));
+  camera->SetPosition(target + orbit * Vector3{0.0f, 0.0f, -Setting.Distance});
   camera->LookAt(target);
 }
 

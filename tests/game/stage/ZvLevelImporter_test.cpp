@@ -9,6 +9,8 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "game/stage/ZvMapUnit.h"
+#include "game/stage/ZvMonster_Cant.h"
+#include "game/stage/ZvMonster_Rex.h"
 #include "game/stage/StageFixture.h"
 
 namespace {
@@ -76,6 +78,19 @@ TEST_F(ZvLevelImporterTest, ShippedLevelsAndBlockSetsImportCleanly) {
     EXPECT_GE(set->ChildCount(), 2);
   }
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(ZvLevelImporterTest, TheShippedRexAndCantGetTheirTilesFromTheLevel) {
+  SceneObject* board = Resources::InstantiateTemplate("01. Levels/Level01-03");
+  ASSERT_NE(board, nullptr);
+  auto* rex = board->GetComponentInChildren<Halvorn::Zarvo::ZvMonster_Rex>();
+  auto* cant = board->GetComponentInChildren<Halvorn::Zarvo::ZvMonster_Cant>();
+  ASSERT_TRUE(rex && cant);
+  ASSERT_TRUE(rex->AttackTile);
+  EXPECT_EQ(rex->AttackTile->TilePosition(), (Corvel::Vector3{4, 0, 4}));
+  ASSERT_EQ(cant->MonsterRoute.size(), 2u);
+  EXPECT_EQ(cant->MonsterRoute[0]->TilePosition(), (Corvel::Vector3{0, 0, 2}));
+  EXPECT_EQ(cant->MonsterRoute[1]->TilePosition(), (Corvel::Vector3{6, 0, 2}));
 }
 
 TEST_F(ZvLevelImporterTest, MonstersGetTheirAttackTileAndTheCantItsRoute) {
