@@ -4,8 +4,9 @@
 // "01. Levels/", the dinosaur placed on the start, the program loaded into
 // a programming environment, Play pressed, and fixed 1/60 s frames stepped
 // as fast as the machine allows until the end check (ZvLevelEndCheck.h)
-// decides or a limit of game time runs out. Needs a current World with the
-// game's types registered; everything it makes lives in that world.
+// decides or a limit of game time runs out. Needs a fresh current World
+// with the game's types registered, one per run: everything the run makes
+// lives in that world, and a second board in it would not be the only one.
 #include <filesystem>
 #include <functional>
 #include <string>
