@@ -1,5 +1,7 @@
-// zarvo: the game in a window. Until the game's scenes exist it opens the
-// desktop demo. Settings come from settings.json in the user's config folder
+// zarvo: the game in a window: the splash, the sign-in panel and the game's
+// scenes, against the bundled platform server unless the settings name a
+// school's. --demo and --editor open the desktop demo for development.
+// Settings come from settings.json in the user's config folder
 // (made with the defaults on the first run); the command line overrides them
 // (see LaunchOptions.h for the flags).
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "app/zarvo/DemoScene.h"
+#include "app/zarvo/GameStart.h"
 #include "app/zarvo/LaunchOptions.h"
 #include "app/zarvo/ZarvoSettings.h"
 #include "engine/core/World.h"
@@ -15,6 +18,7 @@
 #include "engine/platform/desktop/DesktopApp.h"
 #include "engine/reflection/EngineTypes.h"
 #include "engine/resources/Resources.h"
+#include "framework/schedule/HEngineBase.h"
 
 using namespace Corvel;
 using namespace ZarvoApp;
@@ -53,6 +57,14 @@ int main(int argc, char** argv) {
   FindContent();
   Desktop::DesktopApp app(WindowOptions(line, settings));
   if (!app.Open()) return 1;
-  ZarvoDemo::DemoScene::Build();
-  return app.Run(world);
+  if (line.mode != LaunchMode::Game) {
+    ZarvoDemo::DemoScene::Build();
+    return app.Run(world);
+  }
+  Halvorn::HEngineBase::Sound = settings.musicVolume > 0.0f || settings.effectVolume > 0.0f;
+  GameStart start(settings);
+  if (!start.Begin(line.uuid)) return 1;
+  const int result = app.Run(world);
+  start.End();
+  return result;
 }
