@@ -40,6 +40,10 @@ void LogInPanel::OnEnable() {
   if (auto* field = idInput.Get()) field->SetText("");
 }
 
+void LogInPanel::Start() {
+  if (!NetworkManager::uuid.empty()) ClosePanel();
+}
+
 // The server layer owns the in-flight flag; the panel follows it, so a
 // sign-in started from elsewhere (the lobby's start) shows the wait too.
 void LogInPanel::Update() {

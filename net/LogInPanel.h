@@ -4,8 +4,9 @@
 // NetworkManager::AndroidLogin; the panel shows a waiting line while the
 // server's tries run (the buttons rest meanwhile), the server's refusal as
 // the error line, and once every try has failed a message that asks the
-// pupil to try again, with the buttons working again. The fields are sent
-// as typed; the text checks are offered for other forms.
+// pupil to try again, with the buttons working again. A pupil whose key a
+// launcher handed over is signed in already: the panel then stays closed.
+// The fields are sent as typed; the text checks are offered for other forms.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -66,6 +67,7 @@ public:
 protected:
   void Awake() override;
   void OnEnable() override;
+  void Start() override;
   void Update() override;
 
 private:
