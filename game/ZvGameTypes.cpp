@@ -12,6 +12,7 @@
 #include "game/ZvHudIndex.h"
 #include "game/ZvIpName.h"
 #include "game/ZvRoot.h"
+#include "game/ZvSceneSlot.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvCommandRegistration.h"
 #include "game/stage/ZvStageRegistration.h"
@@ -56,6 +57,7 @@ void RegisterGameTypes() {
   r.Register<ZvIpName>("ZvIpName");
   r.Register<ZvHudIndex>("ZvHudIndex").Field("IndexText", &ZvHudIndex::IndexText);
   r.Register<ZvScene_MainGame>("ZvScene_MainGame").Base<HScene>().Field("NowPlaySound", &ZvScene_MainGame::NowPlaySound);
+  r.Register<ZvSceneSlot>("ZvSceneSlot").Field("TemplatePath", &ZvSceneSlot::TemplatePath).Field("SceneName", &ZvSceneSlot::SceneName);
   RegisterStageTypes(r);
   RegisterCommandTypes(r);
 }

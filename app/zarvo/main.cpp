@@ -1,6 +1,8 @@
-// zarvo: the game in a window. Until the game's scenes exist it opens the
-// desktop demo, the block editor's demo with --editor, or the main-game
-// scene at one level with --main-game S-L. Settings come from settings.json in the user's config folder
+// zarvo: the game in a window: the splash, the sign-in panel and the game's
+// scenes, against the bundled platform server unless the settings name a
+// school's. --demo and --editor open the desktop demo and the block editor's
+// demo for development, --main-game S-L the main-game scene at one level.
+// Settings come from settings.json in the user's config folder
 // (made with the defaults on the first run); the command line overrides them
 // (see LaunchOptions.h for the flags).
 #include <cstdio>
@@ -10,6 +12,7 @@
 
 #include "app/zarvo/DemoScene.h"
 #include "app/zarvo/EditorDemo.h"
+#include "app/zarvo/GameStart.h"
 #include "app/zarvo/LaunchOptions.h"
 #include "app/zarvo/MainGameDemo.h"
 #include "app/zarvo/ZarvoSettings.h"
@@ -19,6 +22,7 @@
 #include "engine/platform/desktop/DesktopApp.h"
 #include "engine/reflection/EngineTypes.h"
 #include "engine/resources/Resources.h"
+#include "framework/schedule/HEngineBase.h"
 #include "game/ZvGameTypes.h"
 
 using namespace Corvel;
@@ -61,11 +65,21 @@ int main(int argc, char** argv) {
   if (line.mode == LaunchMode::MainGame) {
     Halvorn::Zarvo::RegisterGameTypes();
     ZarvoDemo::MainGameDemo::Build(line.stage, line.level, line.sampleProgram);
-  } else if (line.mode == LaunchMode::Editor) {
+    return app.Run(world);
+  }
+  if (line.mode == LaunchMode::Editor) {
     RegisterBlockTypes();
     ZarvoDemo::EditorDemo::Build(line.sampleProgram);
-  } else {
-    ZarvoDemo::DemoScene::Build();
+    return app.Run(world);
   }
-  return app.Run(world);
+  if (line.mode != LaunchMode::Game) {
+    ZarvoDemo::DemoScene::Build();
+    return app.Run(world);
+  }
+  Halvorn::HEngineBase::Sound = settings.musicVolume > 0.0f || settings.effectVolume > 0.0f;
+  GameStart start(settings);
+  if (!start.Begin(line.uuid)) return 1;
+  const int result = app.Run(world);
+  start.End();
+  return result;
 }

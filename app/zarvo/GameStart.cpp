@@ -1,0 +1,62 @@
+#include "app/zarvo/GameStart.h"
+
+#include <string_view>
+#include <utility>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/resources/EngineScene.h"
+#include "net/DeepLinkManager.h"
+#include "net/NetTypes.h"
+#include "net/NetworkManager.h"
+#include "server/PlatformServer.h"
+
+namespace ZarvoApp {
+
+GameStart::GameStart(ZarvoSettings settings, std::string databasePath)
+    : _settings(std::move(settings)), _databasePath(std::move(databasePath)) {}
+
+GameStart::~GameStart() { End(); }
+
+bool GameStart::Begin(const std::optional<std::string>& uuid, const char* scene) {
+  if (_settings.serverUrl.empty()) {
+    if (!StartBundledServer()) return false;
+  } else {
+    _serverUrl = _settings.serverUrl;
+  }
+  NetworkManager::Configure({_serverUrl, _serverUrl + "/api/", _settings.guestId, _settings.guestPassword, ""});
+  RegisterNetTypes();
+  if (!Corvel::EngineScene::Build(scene)) return false;
+  if (uuid) {
+    if (auto* link = Corvel::World::Current().FindObjectOfType<DeepLinkManager>(Corvel::IncludeInactive::Yes)) {
+      link->DeepLinkHandle(*uuid);
+    }
+  }
+  return true;
+}
+
+// The guest account of the settings is the one the bundled server knows, so
+// a school that changed it in the settings signs in as its own guest.
+bool GameStart::StartBundledServer() {
+  ZarvoPlatform::PlatformOptions options;
+  options.port = 0;
+  if (!_databasePath.empty()) options.databasePath = _databasePath;
+  options.guest = {_settings.guestId, _settings.guestPassword};
+  options.log = [](std::string_view line) { Corvel::Log::Info("Platform: {0}", line); };
+  _server = std::make_unique<ZarvoPlatform::PlatformServer>(std::move(options));
+  const auto started = _server->Start();
+  if (!started.ok) {
+    Corvel::Log::Error("GameStart: the bundled platform server did not start: {0}", started.error);
+    _server.reset();
+    return false;
+  }
+  _serverUrl = _server->BaseUrl();
+  return true;
+}
+
+void GameStart::End() {
+  if (_server) _server->Stop();
+  _server.reset();
+}
+
+} // namespace ZarvoApp
