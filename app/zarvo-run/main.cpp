@@ -3,12 +3,14 @@
 // prints every logged line.
 //
 //   zarvo-run TEMPLATE [--frames N] [--assets DIR]
+//   zarvo-run --server URL --sign-in LOGIN     (password on standard input)
 #include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "app/zarvo-run/DemoBehaviours.h"
+#include "app/zarvo-run/ServerSession.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/EngineTypes.h"
@@ -59,6 +61,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+  if (ZarvoRun::WantsServerSession(argc, argv)) return ZarvoRun::RunServerSession(argc, argv);
   Options options;
   if (int bad = ParseOptions(argc, argv, options)) return bad;
 
