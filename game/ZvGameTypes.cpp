@@ -12,6 +12,7 @@
 #include "game/ZvHudIndex.h"
 #include "game/ZvIpName.h"
 #include "game/ZvRoot.h"
+#include "game/stage/ZvCommandRegistration.h"
 #include "game/stage/ZvStageRegistration.h"
 
 namespace Halvorn::Zarvo {
@@ -54,6 +55,7 @@ void RegisterGameTypes() {
   r.Register<ZvIpName>("ZvIpName");
   r.Register<ZvHudIndex>("ZvHudIndex").Field("IndexText", &ZvHudIndex::IndexText);
   RegisterStageTypes(r);
+  RegisterCommandTypes(r);
 }
 
 } // namespace Halvorn::Zarvo

@@ -1,15 +1,19 @@
-// zarvo-run: the game's headless runner. This first form loads a template
-// from the resource store, instantiates it, steps frames at 1/60 s and
-// prints every logged line.
+// zarvo-run: the game's headless runner. It loads a template from the
+// resource store, instantiates it, steps frames at 1/60 s and prints every
+// logged line; or it opens a level, places the dinosaur, steps frames and
+// prints the board (LevelRun.h).
 //
 //   zarvo-run TEMPLATE [--frames N] [--assets DIR]
 //   zarvo-run --server URL --sign-in LOGIN     (password on standard input)
+//   zarvo-run --level S-L [--frames N] [--assets DIR]
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/zarvo-run/DemoBehaviours.h"
+#include "app/zarvo-run/LevelRun.h"
 #include "app/zarvo-run/ServerSession.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -25,10 +29,13 @@ struct Options {
   std::string templatePath;
   int frames = 60;
   std::string assets;
+  std::optional<ZarvoRun::LevelChoice> level;
 };
 
 int Usage(const char* why) {
-  std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n", why);
+  std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n"
+               "       zarvo-run --level S-L [--frames N] [--assets DIR]\n"
+               "       zarvo-run --server URL --sign-in LOGIN   (password on standard input)\n", why);
   return 2;
 }
 
@@ -44,6 +51,10 @@ int ParseOptions(int argc, char** argv, Options& options) {
     bool hasValue = i + 1 < argc;
     if (arg == "--frames") {
       if (!hasValue || !ParseCount(argv[++i], options.frames)) return Usage("--frames takes a count of frames");
+    } else if (arg == "--level") {
+      ZarvoRun::LevelChoice choice;
+      if (!hasValue || !ZarvoRun::ParseLevelChoice(argv[++i], choice)) return Usage("--level takes S-L, as 1-1");
+      options.level = choice;
     } else if (arg == "--assets") {
       if (!hasValue) return Usage("--assets takes a folder");
       options.assets = argv[++i];
@@ -55,7 +66,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
       return Usage("only one template can be run");
     }
   }
-  return options.templatePath.empty() ? Usage("no template given") : 0;
+  if (options.level && !options.templatePath.empty()) return Usage("a template or a level, not both");
+  return options.templatePath.empty() && !options.level ? Usage("no template given") : 0;
 }
 
 } // namespace
@@ -69,6 +81,7 @@ int main(int argc, char** argv) {
   RegisterEngineTypes();
   ZarvoRun::RegisterDemoTypes();
   if (!options.assets.empty()) Resources::SetRoot(options.assets);
+  if (options.level) return ZarvoRun::RunLevel(*options.level, options.frames);
 
   auto loaded = Resources::Load<TemplateResource>(options.templatePath);
   if (!loaded) {

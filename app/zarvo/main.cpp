@@ -1,15 +1,19 @@
 // zarvo: the game in a window. Until the game's scenes exist it opens the
-// desktop demo. Settings come from settings.json in the user's config folder
-// (made with the defaults on the first run); the command line overrides them
-// (see LaunchOptions.h for the flags).
+// desktop demo, or the block editor's demo with --editor (--sample-program
+// lets simulated pointer input build a small program in it). Settings come
+// from settings.json in the user's config folder (made with the defaults on
+// the first run); the command line overrides them (see LaunchOptions.h for
+// the flags).
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/zarvo/DemoScene.h"
+#include "app/zarvo/EditorDemo.h"
 #include "app/zarvo/LaunchOptions.h"
 #include "app/zarvo/ZarvoSettings.h"
+#include "blocks/Pyx_BlockTypes.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/desktop/DesktopApp.h"
@@ -53,6 +57,11 @@ int main(int argc, char** argv) {
   FindContent();
   Desktop::DesktopApp app(WindowOptions(line, settings));
   if (!app.Open()) return 1;
-  ZarvoDemo::DemoScene::Build();
+  if (line.mode == LaunchMode::Editor) {
+    RegisterBlockTypes();
+    ZarvoDemo::EditorDemo::Build(line.sampleProgram);
+  } else {
+    ZarvoDemo::DemoScene::Build();
+  }
   return app.Run(world);
 }

@@ -11,15 +11,51 @@ void Behaviour::SetEnabled(bool enabled) {
   _enabled = enabled;
   SceneObject* owner = Owner();
   if (!owner || IsTornDown() || !owner->ActiveInHierarchy()) return;
-  World& world = owner->GetWorld();
-  if (enabled && _awoken && !_enableCalled) {
-    _enableCalled = true;
-    World::CallHook(*this, "OnEnable", [this] { OnEnable(); });
-    if (!_started) world.QueueStart(*this);
-  } else if (!enabled && _enableCalled) {
-    _enableCalled = false;
-    World::CallHook(*this, "OnDisable", [this] { OnDisable(); });
-  }
+  // Routines belong to the object's activity, not to the flag: they go on.
+  if (enabled) RunEnable();
+  else RunDisable();
+}
+
+// ----- lifecycle steps
+
+void Behaviour::RunAwake() {
+  if (_awoken) return;
+  // Set before the call: an Awake that toggles its object must not wake again.
+  _awoken = true;
+  World::CallHook(*this, "Awake", [this] { Awake(); });
+}
+
+void Behaviour::RunEnable() {
+  SceneObject* owner = Owner();
+  if (!_awoken || !_enabled || _enableCalled || IsTornDown() || !owner || !owner->ActiveInHierarchy()) return;
+  _enableCalled = true;
+  World::CallHook(*this, "OnEnable", [this] { OnEnable(); });
+  if (!_started) owner->GetWorld().QueueStart(*this);
+}
+
+void Behaviour::RunStart() {
+  if (_started || !_enableCalled) return;
+  _started = true;
+  World::CallHook(*this, "Start", [this] { Start(); });
+}
+
+void Behaviour::RunDisable() {
+  if (!_enableCalled) return;
+  _enableCalled = false;
+  World::CallHook(*this, "OnDisable", [this] { OnDisable(); });
+}
+
+void Behaviour::RunDeactivate() {
+  StopAllRoutines();
+  RunDisable();
+}
+
+void Behaviour::RunDestroy() {
+  StopAllRoutines();
+  // Only behaviours that ever woke hear of their destruction.
+  if (!_awoken || _destroyHookRan) return;
+  _destroyHookRan = true;
+  World::CallHook(*this, "OnDestroy", [this] { OnDestroy(); });
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {

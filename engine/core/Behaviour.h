@@ -41,6 +41,25 @@ private:
   friend class SceneObject;
   friend class World;
   friend class RoutineScheduler;
+
+  // The lifecycle steps, each the one place that owns its flag, its guard and
+  // its hook. The world and the scene objects decide when; these decide
+  // whether, so a step asked for twice runs once.
+
+  // Awake, the first time only.
+  void RunAwake();
+  // OnEnable and a queued Start, when awake, enabled, on an active object and
+  // not yet enabled.
+  void RunEnable();
+  // Start, once, at the frame's start phase, if still enabled by then.
+  void RunStart();
+  // OnDisable, when OnEnable ran last.
+  void RunDisable();
+  // The object stops being active: its routines end, then OnDisable.
+  void RunDeactivate();
+  // OnDestroy, once, for a behaviour that ever woke; its routines end first.
+  void RunDestroy();
+
   bool _enabled = true;
   bool _awoken = false;
   bool _enableCalled = false;

@@ -52,21 +52,10 @@ void SceneObject::PropagateActivation(bool active) {
   for (Behaviour* b : World::BehavioursOf(*this)) {
     if (b->IsTornDown() || ActiveInHierarchy() != active) continue;
     if (active) {
-      if (!b->_awoken) {
-        b->_awoken = true;
-        World::CallHook(*b, "Awake", [b] { b->Awake(); });
-      }
-      if (b->_enabled && !b->_enableCalled && ActiveInHierarchy() && !b->IsTornDown()) {
-        b->_enableCalled = true;
-        World::CallHook(*b, "OnEnable", [b] { b->OnEnable(); });
-        if (!b->_started) _world->QueueStart(*b);
-      }
+      b->RunAwake();
+      b->RunEnable();
     } else {
-      b->StopAllRoutines();
-      if (b->_enableCalled) {
-        b->_enableCalled = false;
-        World::CallHook(*b, "OnDisable", [b] { b->OnDisable(); });
-      }
+      b->RunDeactivate();
     }
   }
   std::vector<Ref<SceneObject>> children;
@@ -187,13 +176,8 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
   _components.push_back(std::move(component));
   _world->HierarchyChanged();
   if (auto* b = dynamic_cast<Behaviour*>(raw); b && ActiveInHierarchy()) {
-    b->_awoken = true;
-    World::CallHook(*b, "Awake", [b] { b->Awake(); });
-    if (b->_enabled && !b->IsTornDown() && ActiveInHierarchy()) {
-      b->_enableCalled = true;
-      World::CallHook(*b, "OnEnable", [b] { b->OnEnable(); });
-      _world->QueueStart(*b);
-    }
+    b->RunAwake();
+    b->RunEnable();
   }
   return raw;
 }

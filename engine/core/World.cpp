@@ -89,9 +89,7 @@ void World::PhaseStart() {
     Behaviour* b = ref.Get();
     if (!b) continue;
     b->_startQueued = false;
-    if (b->_started || !b->_enableCalled) continue;
-    b->_started = true;
-    CallHook(*b, "Start", [b] { b->Start(); });
+    b->RunStart();
   }
 }
 
@@ -262,10 +260,10 @@ void World::DestroyImmediate(Component* component) {
 void World::TearDown(SceneObject& object) {
   if (object.IsTornDown()) return;
   Ref<SceneObject> guard(&object);
-  if (object.ActiveInHierarchy()) {
-    // Deactivation semantics first: OnDisable down the subtree.
-    RunDisableHooks(object);
-  }
+  // Deactivation semantics first: OnDisable down the subtree. An object
+  // destroyed from a hook while it was being deactivated is no longer active,
+  // but the behaviours the deactivation has not reached yet are still enabled.
+  RunDisableHooks(object);
   if (!guard) return;  // a hook tore it down already
   RunDestroyHooks(object);
   if (!guard) return;
@@ -287,12 +285,7 @@ std::vector<Behaviour*> World::BehavioursOf(const SceneObject& object) {
 
 void World::RunDisableHooks(SceneObject& object) {
   for (Behaviour* b : BehavioursOf(object)) {
-    if (b->IsTornDown()) continue;
-    b->StopAllRoutines();
-    if (b->_enableCalled) {
-      b->_enableCalled = false;
-      CallHook(*b, "OnDisable", [b] { b->OnDisable(); });
-    }
+    if (!b->IsTornDown()) b->RunDeactivate();
   }
   std::vector<Ref<SceneObject>> children(object._children.begin(), object._children.end());
   for (auto& child : children) {
@@ -302,13 +295,7 @@ void World::RunDisableHooks(SceneObject& object) {
 
 void World::RunDestroyHooks(SceneObject& object) {
   for (Behaviour* b : BehavioursOf(object)) {
-    if (b->IsTornDown()) continue;
-    b->StopAllRoutines();
-    // Only behaviours that ever woke hear of their destruction.
-    if (b->_awoken && !b->_destroyHookRan) {
-      b->_destroyHookRan = true;
-      CallHook(*b, "OnDestroy", [b] { b->OnDestroy(); });
-    }
+    if (!b->IsTornDown()) b->RunDestroy();
   }
   std::vector<Ref<SceneObject>> children(object._children.begin(), object._children.end());
   for (auto& child : children) {
@@ -335,15 +322,8 @@ void World::TearDown(Component& component) {
   SceneObject* owner = component.Owner();
   Ref<Component> guard(&component);
   if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-    b->StopAllRoutines();
-    if (b->_enableCalled) {
-      b->_enableCalled = false;
-      CallHook(*b, "OnDisable", [b] { b->OnDisable(); });
-    }
-    if (guard && b->_awoken && !b->_destroyHookRan) {
-      b->_destroyHookRan = true;
-      CallHook(*b, "OnDestroy", [b] { b->OnDestroy(); });
-    }
+    b->RunDeactivate();
+    if (guard) b->RunDestroy();
   }
   if (!guard || !owner) return;
   auto& list = owner->_components;

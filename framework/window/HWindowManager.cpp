@@ -50,7 +50,7 @@ Task<Ref<HWindow_base>> HWindowManager::LoadWindowAsync(WindowClass windowClass)
   co_return window;
 }
 
-Task<Ref<HWindow_base>> HWindowManager::OpenClassAsync(WindowClass windowClass, float x, float y, bool fullscreen) {
+Task<Ref<HWindow_base>> HWindowManager::OpenClassAsync(WindowClass windowClass, float x, float y, WindowFit fit) {
   Ref<HWindowManager> self(this);
   Ref<HWindow_base> window(FindWindow(windowClass));
   if (!window) window = co_await LoadWindowAsync(windowClass);
@@ -59,20 +59,20 @@ Task<Ref<HWindow_base>> HWindowManager::OpenClassAsync(WindowClass windowClass, 
     HLogger::WriteError("[Error]Cant Found Window-{0}", windowClass.name);
     co_return nullptr;
   }
-  Place(*window, x, y, fullscreen);
+  Place(*window, x, y, fit);
   co_return window;
 }
 
 // The order matters: the window is active before it moves, so its hooks
 // have run, and it is raised last, over every window placed before it.
-void HWindowManager::Place(HWindow_base& window, float x, float y, bool fullscreen) {
+void HWindowManager::Place(HWindow_base& window, float x, float y, WindowFit fit) {
   Corvel::SceneObject* object = window.Owner();
   object->SetActive(true);
   Corvel::Transform* transform = object->GetTransform();
   Corvel::Canvas* canvas = BaseCanvas();
   transform->SetParent(canvas ? canvas->GetTransform() : nullptr);
   if (Corvel::RectTransform* rect = window.Rectangle()) {
-    if (fullscreen) {
+    if (fit == WindowFit::FillCanvas) {
       // A window anchored to the four corners then fills the canvas.
       rect->SetOffsetMin(Corvel::Vector2::Zero());
       rect->SetOffsetMax(Corvel::Vector2::Zero());
@@ -122,14 +122,15 @@ void HWindowManager::FadeOutIn(float duration, std::function<void()> fun_next) {
 
 Corvel::Routine HWindowManager::routine_fadeOutIn(float duration, std::function<void()> fun_next) {
   if (Corvel::Image* image = FadeImage()) image->Owner()->SetActive(true);
-  co_await RunImageFade(true, duration);
+  co_await RunImageFade(FadeStep::Cover, duration);
   fun_next();
   co_await Corvel::WaitForSeconds(kFadeHoldSeconds);
-  co_await RunImageFade(false, duration);
+  co_await RunImageFade(FadeStep::Uncover, duration);
   if (Corvel::Image* image = FadeImage()) image->Owner()->SetActive(false);
 }
 
-Corvel::Routine HWindowManager::RunImageFade(bool covering, float duration) {
+Corvel::Routine HWindowManager::RunImageFade(FadeStep step, float duration) {
+  const bool covering = step == FadeStep::Cover;
   float counter = covering ? 0.0f : duration;
   while (covering ? counter <= duration : counter >= 0.0f) {
     if (Corvel::Image* image = FadeImage()) image->SetColor({1.0f, 1.0f, 1.0f, counter / duration});

@@ -155,14 +155,22 @@ public:
 private:
   friend void RegisterWindowTypes();
 
+  // How an opened window is placed. The public opens keep their flag (their
+  // defaults differ: the (x, y) open anchors, the plain one fills); inside,
+  // the choice reads at the call.
+  enum class WindowFit : std::uint8_t { AtPoint, FillCanvas };
+  static WindowFit FitOf(bool fullscreen) { return fullscreen ? WindowFit::FillCanvas : WindowFit::AtPoint; }
+  // Which half of the fade runs.
+  enum class FadeStep : std::uint8_t { Cover, Uncover };
+
   HWindow_base* FindWindow(const WindowClass& windowClass) const;
-  Corvel::Task<Corvel::Ref<HWindow_base>> OpenClassAsync(WindowClass windowClass, float x, float y, bool fullscreen);
-  void Place(HWindow_base& window, float x, float y, bool fullscreen);
+  Corvel::Task<Corvel::Ref<HWindow_base>> OpenClassAsync(WindowClass windowClass, float x, float y, WindowFit fit);
+  void Place(HWindow_base& window, float x, float y, WindowFit fit);
   Corvel::Task<> ShowMessageBoxAsync(eMessageBoxType mbtype, std::string text, MessageBoxCallback fun_res);
   Corvel::Task<Corvel::Ref<HWindow_MessageBox>> LoadMessageBox();
   void ReplaceMessageBoxCallback(HWindow_MessageBox& box, MessageBoxCallback fun_res);
   // One half of the fade: alpha from 0 up to 1 (covering) or from 1 down to 0.
-  Corvel::Routine RunImageFade(bool covering, float duration);
+  Corvel::Routine RunImageFade(FadeStep step, float duration);
   // Resumes in the next frame's routine phase.
   static Corvel::Task<> NextFrame();
 
@@ -224,7 +232,7 @@ Corvel::Task<Corvel::Ref<T>> HWindowManager::LoadWindowAsync() {
 
 template <class T>
 Corvel::Task<Corvel::Ref<T>> HWindowManager::OpenWindowAsync(float x, float y, bool fullscreen) {
-  Corvel::Ref<HWindow_base> window = co_await OpenClassAsync(WindowClass::Of<T>(), x, y, fullscreen);
+  Corvel::Ref<HWindow_base> window = co_await OpenClassAsync(WindowClass::Of<T>(), x, y, FitOf(fullscreen));
   co_return Corvel::Ref<T>(dynamic_cast<T*>(window.Get()));
 }
 

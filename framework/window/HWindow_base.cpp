@@ -125,17 +125,4 @@ void HWindow_base::OnPointerDown(Corvel::PointerEventData&) {
   if (UsingFocusWindow && OnFocusWindow) OnFocusWindow(this);
 }
 
-// ----- list items
-
-void HWindow_base::ClearListItem(Corvel::Transform* parentTM) {
-  if (!parentTM) return;
-  Corvel::SceneObject* parent = parentTM->Owner();
-  std::vector<Corvel::SceneObject*> children;
-  for (int i = parent->ChildCount() - 1; i >= 0; --i) children.push_back(parent->GetChild(i));
-  for (Corvel::SceneObject* child : children) child->GetWorld().Destroy(child);
-  // Marked objects stay where they are until the frame ends; taking them
-  // out now lets a list be refilled in the same frame and counted right.
-  for (Corvel::SceneObject* child : children) child->SetParent(nullptr);
-}
-
 } // namespace Halvorn

@@ -3,7 +3,8 @@
 // opens and closes (closing only hides it, through the window manager),
 // locks its buttons against repeated clicks while an answer is awaited,
 // groups its buttons by their parent, tells OnFocusWindow when it is
-// pressed, and offers the list-item helpers that windows with lists share.
+// pressed, and offers the list-item helpers that windows with lists share
+// (HListItems.h).
 //
 // Windows loaded at run time come from the template GuiPath + class name
 // (HWindowManager); windows authored in a scene's layout use the same hooks.
@@ -18,18 +19,17 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/math/Vector2.h"
-#include "engine/resources/Template.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/object/HObject.h"
+#include "framework/window/HListItems.h"
 
 namespace Halvorn {
 
-class HWindow_base : public HObject, public Corvel::IPointerDownHandler {
+class HWindow_base : public HObject, public Corvel::IPointerDownHandler, public HListItems {
 public:
   // A lock without a time runs this long.
   static constexpr float kDefaultLockSeconds = 10.0f;
@@ -101,21 +101,6 @@ public:
 
   void OnPointerDown(Corvel::PointerEventData& eventData) override;
 
-  // ----- list items
-  // Destroys every child of `parentTM` and detaches them at once, so the
-  // parent has no children on return (they are torn down at frame end).
-  static void ClearListItem(Corvel::Transform* parentTM);
-  // An instance of `tmpl` made at the origin and put under `parentTM`
-  // (reset to local position zero and scale one when `resetTM`); its T.
-  template <class T>
-  static T* AddListItem(const Corvel::Template& tmpl, Corvel::Transform* parentTM, bool resetTM = true);
-  // The T of each direct child that has one, in child order, as they stand now.
-  template <class T>
-  static std::vector<T*> GetListItems(Corvel::Transform* parentTM);
-  // Destroys, from the last child to the first, each whose T satisfies `pred`.
-  template <class T, class P>
-  static void RemoveListItem(Corvel::Transform* parentTM, P pred);
-
 protected:
   Corvel::RectTransform* StoredRectangle() const { return _rectTransform.Get(); }
 
@@ -139,39 +124,6 @@ std::string HWindow_base::GuiPathOf() {
     return std::string(T::GuiPath);
   }
   return GuiPath;
-}
-
-template <class T>
-T* HWindow_base::AddListItem(const Corvel::Template& tmpl, Corvel::Transform* parentTM, bool resetTM) {
-  Corvel::SceneObject* item = tmpl.Instantiate(Corvel::Vector3::Zero(), Corvel::Quaternion::Identity());
-  if (!item) return nullptr;
-  Corvel::Transform* transform = item->GetTransform();
-  transform->SetParent(parentTM);
-  if (resetTM) {
-    transform->SetLocalPosition(Corvel::Vector3::Zero());
-    transform->SetLocalScale(Corvel::Vector3::One());
-  }
-  return item->GetComponent<T>();
-}
-
-template <class T>
-std::vector<T*> HWindow_base::GetListItems(Corvel::Transform* parentTM) {
-  std::vector<T*> items;
-  if (!parentTM) return items;
-  for (int i = 0; i < parentTM->ChildCount(); ++i) {
-    if (T* item = parentTM->GetChild(i)->GetComponent<T>()) items.push_back(item);
-  }
-  return items;
-}
-
-template <class T, class P>
-void HWindow_base::RemoveListItem(Corvel::Transform* parentTM, P pred) {
-  if (!parentTM) return;
-  for (int i = parentTM->ChildCount() - 1; i >= 0; --i) {
-    Corvel::SceneObject* child = parentTM->GetChild(i)->Owner();
-    T* item = child->GetComponent<T>();
-    if (item && pred(*item)) child->GetWorld().Destroy(child);
-  }
 }
 
 } // namespace Halvorn

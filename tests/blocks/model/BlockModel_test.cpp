@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "blocks/control/Pyx_Ins_BreakLoop.h"
+#include "blocks/editor/I_Pyx_DragDropManager.h"
+#include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/execution/Pyx_BlocksStack.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
@@ -15,13 +17,12 @@
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionBody.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeader.h"
-#include "blocks/interfaces/I_Pyx_DragDropManager.h"
-#include "blocks/interfaces/I_Pyx_Spot.h"
 #include "blocks/model/Pyx_Block.h"
 #include "blocks/model/Pyx_BlockUtils.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/support/BlocksFixture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 
 using namespace ZarvoTest;
@@ -162,18 +163,36 @@ TEST_F(BlockModel, SectionInitializeIsNotImplemented) {
   EXPECT_THROW(section->Initialize(), std::logic_error);
 }
 
+// The test sizes the parts itself, so every sum is known by hand: the first
+// section's body is wider than its header (a section is as wide as its
+// header), the second section's header is the widest of the block.
 TEST_F(BlockModel, LayoutSizeIsTheWidestSectionByTheSumOfHeights) {
   SceneObject* ifElse = program->AddBlock("Blocks/IfElse");
   Step();
+  auto size = [ifElse](const char* path, Corvel::Vector2 sizeDelta) {
+    auto* rect = dynamic_cast<Corvel::RectTransform*>(ifElse->FindPath(path)->GetTransform());
+    ASSERT_NE(rect, nullptr) << path;
+    rect->SetSizeDelta(sizeDelta);
+  };
+  size("Section0/Header", {240, 70});
+  size("Section0/Body", {300, 60});
+  size("Section1/Header", {260, 70});
+  size("Section1/Body", {180, 50});
   auto* layout = ifElse->GetComponent<I_Pyx_BlockLayout>();
-  float height = 0;
-  float width = 0;
-  for (const auto& section : layout->SectionsArray()) {
-    Corvel::Vector2 header = section->Header()->Size();
-    float body = section->Body() ? section->Body()->Size().y : 0;
-    EXPECT_EQ(section->Size(), (Corvel::Vector2{header.x, header.y + body}));
-    height += header.y + body;
-    width = std::max(width, header.x);
-  }
-  EXPECT_EQ(layout->Size(), (Corvel::Vector2{width, height}));
+  const auto& sections = layout->SectionsArray();
+  ASSERT_EQ(sections.size(), 2u);
+  EXPECT_EQ(sections[0]->Size(), (Corvel::Vector2{240, 130}));
+  EXPECT_EQ(sections[1]->Size(), (Corvel::Vector2{260, 120}));
+  EXPECT_EQ(layout->Size(), (Corvel::Vector2{260, 250}));
+
+  // One more block in the first body: the body grows by the block's height
+  // (a Wait is one header, sized here to 150 x 70), and so do its section and
+  // the block.
+  SceneObject* wait = program->AddBlock("Blocks/Wait", ifElse, 0);
+  dynamic_cast<Corvel::RectTransform*>(wait->FindPath("Section0/Header")->GetTransform())->SetSizeDelta({150, 70});
+  EXPECT_EQ(wait->GetComponent<I_Pyx_BlockLayout>()->Size(), (Corvel::Vector2{150, 70}));
+  size("Section0/Body", {300, 130});
+  EXPECT_EQ(sections[0]->Size(), (Corvel::Vector2{240, 200}));
+  EXPECT_EQ(sections[1]->Size(), (Corvel::Vector2{260, 120}));
+  EXPECT_EQ(layout->Size(), (Corvel::Vector2{260, 320}));
 }

@@ -36,6 +36,31 @@ public:
   }
 };
 
+// A probe that also acts from inside its hooks, after recording them.
+class ActingProbe : public Probe {
+public:
+  using Probe::Probe;
+  void Awake() override {
+    Probe::Awake();
+    if (onAwake) onAwake(*this);
+  }
+  void OnEnable() override {
+    Probe::OnEnable();
+    if (onEnable) onEnable(*this);
+  }
+  void OnDisable() override {
+    Probe::OnDisable();
+    if (onDisable) onDisable(*this);
+  }
+  std::function<void(Probe&)> onAwake;
+  std::function<void(Probe&)> onEnable;
+  std::function<void(Probe&)> onDisable;
+};
+
+ActingProbe* AddActingProbe(SceneObject* o, const std::shared_ptr<Journal>& j, std::string label = {}) {
+  return o->AddComponent<ActingProbe>(j, std::move(label));
+}
+
 const LifecycleCase kCases[] = {
     {"created active: awake and enable at once, start before the first update",
      [](World& w, auto j) {
@@ -184,6 +209,51 @@ const LifecycleCase kCases[] = {
        w.Step();
      },
      {"a.Update", "b.Update", "b1.Update", "a.LateUpdate", "b.LateUpdate", "b1.LateUpdate"}},
+    {"a child activated by its parent's OnEnable hears each hook once, and is queued to start first",
+     [](World& w, auto j) {
+       auto* p = SceneObject::Create("p");
+       auto* c = SceneObject::Create("c", p);
+       c->SetActive(false);
+       p->SetActive(false);
+       AddActingProbe(p, j)->onEnable = [c](Probe&) { c->SetActive(true); };
+       AddProbe(c, j);
+       p->SetActive(true);
+       w.Step();
+     },
+     {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "c.Start", "p.Start", "p.Update", "c.Update"}},
+    {"destroyed later from its own OnDisable: no second OnDisable",
+     [](World& w, auto j) {
+       auto* a = SceneObject::Create("a");
+       AddActingProbe(a, j)->onDisable = [a](Probe&) { Destroy(a); };
+       w.Step();
+       j->clear();
+       a->SetActive(false);
+       w.Step();
+     },
+     {"a.OnDisable", "a.OnDestroy"}},
+    {"destroyed at once from its own OnDisable: its other behaviours are disabled first",
+     [](World&, auto j) {
+       auto* a = SceneObject::Create("a");
+       auto* c = SceneObject::Create("c", a);
+       AddActingProbe(a, j, "a1")->onDisable = [a](Probe&) { DestroyImmediate(a); };
+       AddActingProbe(a, j, "a2");
+       AddProbe(c, j);
+       j->clear();
+       a->SetActive(false);
+     },
+     {"a1.OnDisable", "a2.OnDisable", "c.OnDisable", "a1.OnDestroy", "a2.OnDestroy", "c.OnDestroy"}},
+    {"a behaviour whose Awake toggles its object enables once",
+     [](World& w, auto j) {
+       auto* a = SceneObject::Create("a");
+       auto probe = std::make_unique<ActingProbe>(j);
+       probe->onAwake = [a](Probe&) {
+         a->SetActive(false);
+         a->SetActive(true);
+       };
+       a->AddComponent(std::move(probe));
+       w.Step();
+     },
+     {"a.Awake", "a.OnEnable", "a.Start", "a.Update"}},
 };
 
 class LifecycleOrder : public WorldFixture, public ::testing::WithParamInterface<LifecycleCase> {};
