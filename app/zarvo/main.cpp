@@ -1,8 +1,11 @@
 // zarvo: the game in a window. Until the game's scenes exist it opens the
-// desktop demo, with or without --demo.
+// desktop demo, with or without --demo, or the block editor's demo with
+// --editor (--sample-program lets simulated pointer input build a small
+// program in it).
 //
-//   zarvo [--demo] [--width W] [--height H] [--fullscreen] [--no-vsync]
-//         [--screenshot FILE.png [--frames N]] [--frames N] [--mute]
+//   zarvo [--demo | --editor [--sample-program]] [--width W] [--height H]
+//         [--fullscreen] [--no-vsync] [--screenshot FILE.png [--frames N]]
+//         [--frames N] [--mute]
 //
 // Settings come from the command line only for now.
 #include <charconv>
@@ -11,6 +14,8 @@
 #include <string_view>
 
 #include "app/zarvo/DemoScene.h"
+#include "app/zarvo/EditorDemo.h"
+#include "blocks/Pyx_BlockTypes.h"
 #include "engine/core/World.h"
 #include "engine/platform/desktop/DesktopApp.h"
 #include "engine/reflection/EngineTypes.h"
@@ -20,8 +25,8 @@ using namespace Corvel;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zarvo [--demo] [--width W] [--height H] [--fullscreen] [--no-vsync] [--mute]\n"
-    "             [--screenshot FILE.png] [--frames N]\n";
+    "usage: zarvo [--demo | --editor [--sample-program]] [--width W] [--height H]\n"
+    "             [--fullscreen] [--no-vsync] [--mute] [--screenshot FILE.png] [--frames N]\n";
 
 int Usage(const char* why) {
   std::fprintf(stderr, "zarvo: %s\n%s", why, kUsage);
@@ -34,12 +39,21 @@ bool ParseCount(std::string_view text, int& out, int least) {
 }
 
 // 0 when the options are good, else the exit code of a usage error.
-int ParseOptions(int argc, char** argv, Desktop::DesktopOptions& options) {
+struct Scene {
+  bool editor = false;
+  bool sampleProgram = false;
+};
+
+int ParseOptions(int argc, char** argv, Desktop::DesktopOptions& options, Scene& scene) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     bool hasValue = i + 1 < argc;
     if (arg == "--demo") {
-      continue;
+      scene.editor = false;
+    } else if (arg == "--editor") {
+      scene.editor = true;
+    } else if (arg == "--sample-program") {
+      scene.sampleProgram = true;
     } else if (arg == "--width" || arg == "--height") {
       int& size = arg == "--width" ? options.width : options.height;
       if (!hasValue || !ParseCount(argv[++i], size, 64)) return Usage("--width and --height take 64 pixels or more");
@@ -68,12 +82,19 @@ int ParseOptions(int argc, char** argv, Desktop::DesktopOptions& options) {
 
 int main(int argc, char** argv) {
   Desktop::DesktopOptions options;
-  if (int bad = ParseOptions(argc, argv, options)) return bad < 0 ? 0 : bad;
+  Scene scene;
+  if (int bad = ParseOptions(argc, argv, options, scene)) return bad < 0 ? 0 : bad;
+  if (scene.sampleProgram && !scene.editor) return Usage("--sample-program goes with --editor");
 
   World world;
   RegisterEngineTypes();
   Desktop::DesktopApp app(options);
   if (!app.Open()) return 1;
-  ZarvoDemo::DemoScene::Build();
+  if (scene.editor) {
+    RegisterBlockTypes();
+    ZarvoDemo::EditorDemo::Build(scene.sampleProgram);
+  } else {
+    ZarvoDemo::DemoScene::Build();
+  }
   return app.Run(world);
 }

@@ -44,7 +44,10 @@ Corvel::SceneObject* Pyx_DragSelectionBlock::TakeFromPalette() {
   block->SetName(resource->Get().Root().name);
   if (auto* stack = block->GetComponent<I_Pyx_BlocksStack>()) stack->SetMarkToAdd(true);
   block->GetTransform()->SetLocalScale({1, 1, 1});
-  block->GetTransform()->SetPosition(GetTransform()->Position());
+  // At the entry's place, moved as far as the pointer since the press.
+  manager->MovePointerContainer();
+  Corvel::Vector2 moved = manager->PointerPosition() - manager->PressPosition();
+  block->GetTransform()->SetPosition(GetTransform()->Position() + Corvel::Vector3{moved.x, moved.y, 0});
   auto* drag = block->GetComponent<I_Pyx_Drag>();
   manager->SetCurrentDrag(drag);
   if (drag) drag->OnPointerDown();

@@ -159,7 +159,7 @@ void BuildPalette(Pyx_EditorScene& scene, SceneObject* canvas, const std::vector
 }
 
 void BuildCodeArea(Pyx_EditorScene& scene, SceneObject* canvas, SceneObject* target) {
-  const float width = kScreenWidth - Pyx_EditorScene::kPaletteWidth;
+  const float width = kScreenWidth - Pyx_EditorScene::kPaletteWidth - Pyx_EditorScene::kStageWidth;
   RectTransform* viewport = TopLeft("CodeArea", canvas, Pyx_EditorScene::kPaletteWidth, 0, width,
                                     kScreenHeight - Pyx_EditorScene::kRunBarHeight);
   Paint(viewport, kCanvasColor);
@@ -215,7 +215,8 @@ void BuildMenus(Pyx_EditorScene& scene, SceneObject* canvas) {
 
 void BuildRunBar(Pyx_EditorScene& scene, SceneObject* canvas) {
   RectTransform* bar = TopLeft("RunBar", canvas, Pyx_EditorScene::kPaletteWidth, kScreenHeight - Pyx_EditorScene::kRunBarHeight,
-                               kScreenWidth - Pyx_EditorScene::kPaletteWidth, Pyx_EditorScene::kRunBarHeight);
+                               kScreenWidth - Pyx_EditorScene::kPaletteWidth - Pyx_EditorScene::kStageWidth,
+                               Pyx_EditorScene::kRunBarHeight);
   Paint(bar, {0.85f, 0.88f, 0.92f, 1});
   scene.playButton = MakeButton(bar->Owner(), "▶ 실행", 30, 15, 200, 80, {0.3f, 0.7f, 0.35f, 1});
   scene.stopButton = MakeButton(bar->Owner(), "■ 정지", 250, 15, 200, 80, {0.85f, 0.3f, 0.3f, 1});
@@ -279,6 +280,11 @@ SceneObject* Pyx_EditorScene::Place(const std::string& templatePath, Vector2 scr
     execution->AddToBlocksStackArray(stack, env->TargetObject());
   }
   return block;
+}
+
+float Pyx_EditorScene::Scale() const {
+  auto* rect = canvas ? canvas->Owner()->GetComponent<RectTransform>() : nullptr;
+  return rect && rect->WorldRect().width > 0 ? rect->WorldRect().width / kScreenWidth : 1.0f;
 }
 
 std::vector<Pyx_EditorPage> Pyx_EditorScene::DefaultPages() {

@@ -2,8 +2,9 @@
 // The coding screen built in code, laid out on the 1920 x 1080 reference
 // canvas: the palette on the left (tabs over scrolling pages of block
 // pictures, with the new-variable panel on the variables page), the coding
-// canvas on the right (a viewport that pans, holding the programming
-// environment), the run buttons below the canvas, the context menus with
+// canvas in the middle (a viewport that pans, holding the programming
+// environment), the run buttons below the canvas, the right-hand strip left
+// open for the stage where the target object is seen, the context menus with
 // their catcher, the pointer container on top, the ghost block, and the
 // block engine's managers. The editor demo and the editor's tests use it.
 //
@@ -46,6 +47,7 @@ struct Pyx_EditorScene {
   static constexpr float kPaletteWidth = 460;
   static constexpr float kRunBarHeight = 110;
   static constexpr float kTabHeight = 70;
+  static constexpr float kStageWidth = 540;
 
   // `target` is the object that programs drive; one is made when null.
   static Pyx_EditorScene Build(const std::vector<Pyx_EditorPage>& pages, Corvel::SceneObject* target = nullptr);
@@ -55,6 +57,8 @@ struct Pyx_EditorScene {
   // A block from its template, free on the canvas with its top-left corner
   // at `screenTopLeft`; null when the template does not load.
   Corvel::SceneObject* Place(const std::string& templatePath, Corvel::Vector2 screenTopLeft) const;
+  // Screen pixels per reference unit.
+  float Scale() const;
 
   Corvel::Ref<Corvel::Canvas> canvas;
   Corvel::Ref<Pyx_DragDropManager> dragDrop;

@@ -16,6 +16,7 @@
 #include "blocks/model/Pyx_BlockUtils.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Outline.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ void Pyx_BlockUtils::RemoveEngineComponents(Corvel::Transform* blockTransform) {
   DestroyAllIn<I_Pyx_BlockSectionHeader>(root);
   for (auto* outer : root->GetComponentsInChildren<Pyx_SpotOuterArea>(Corvel::IncludeInactive::Yes)) {
     root->GetWorld().DestroyImmediate(outer->Owner());
+  }
+  // A picture's inputs are never snap candidates: no highlight either.
+  for (auto* input : root->GetComponentsInChildren<Pyx_SpotBlockInput>(Corvel::IncludeInactive::Yes)) {
+    if (auto* outline = input->Owner()->GetComponent<Corvel::Outline>()) outline->SetEnabled(false);
   }
   DestroyAllIn<I_Pyx_Spot>(root);
   DestroyOn<I_Pyx_Drag>(root);

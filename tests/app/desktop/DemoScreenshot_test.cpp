@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <stb_image.h>
-
+#include "Picture.h"
 #include "app/zarvo/DemoBoard.h"
 #include "app/zarvo/DemoCanvas.h"
 #include "app/zarvo/DemoScene.h"
@@ -35,39 +34,6 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kFrames = 30;
 
-struct Rgb {
-  double r, g, b;
-  double Brightness() const { return r + g + b; }
-};
-
-class Picture {
-public:
-  bool Load(const std::string& file) {
-    int channels = 0;
-    stbi_uc* data = stbi_load(file.c_str(), &_width, &_height, &channels, 3);
-    if (!data) return false;
-    _pixels.assign(data, data + static_cast<std::size_t>(_width) * _height * 3);
-    stbi_image_free(data);
-    return true;
-  }
-  int Width() const { return _width; }
-  int Height() const { return _height; }
-  // A screen point (origin bottom-left, y up) as the PNG's pixel.
-  Rgb At(Vector2 screen) const {
-    int x = static_cast<int>(std::floor(screen.x));
-    int y = _height - 1 - static_cast<int>(std::floor(screen.y));
-    std::size_t i = (static_cast<std::size_t>(y) * _width + x) * 3;
-    return {_pixels[i] / 255.0, _pixels[i + 1] / 255.0, _pixels[i + 2] / 255.0};
-  }
-  bool Inside(Vector2 screen) const {
-    return screen.x >= 0 && screen.y >= 0 && screen.x < _width && screen.y < _height;
-  }
-
-private:
-  int _width = 0, _height = 0;
-  std::vector<std::uint8_t> _pixels;
-};
-
 // Hue without brightness: light and shadow scale a colour, they do not turn it.
 Rgb Chroma(Rgb c) {
   double sum = c.Brightness();
@@ -79,29 +45,15 @@ double ChromaDistance(Rgb a, Rgb b) {
   return std::fabs(ca.r - cb.r) + std::fabs(ca.g - cb.g) + std::fabs(ca.b - cb.b);
 }
 
-Rgb ToRgb(Color c) { return {c.r, c.g, c.b}; }
-
-double Distance(Rgb a, Rgb b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class DemoScreenshotTest : public WorldFixture {
 protected:
   static void SetUpTestSuite() {
     folder = new TempFolder();
     png = (folder->Path() / "demo.png").string();
     std::string log = (folder->Path() / "zarvo.log").string();
-    std::string zarvo = std::string(ZARVO_BINARY_DIR) + "/app/zarvo";
-    std::string args = " --demo --mute --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
-                       " --frames " + std::to_string(kFrames) + " --screenshot '" + png + "' > '" + log + "' 2>&1";
-    // SDL's offscreen driver needs no display at all; Xvfb is the fallback.
-    status = std::system(("SDL_VIDEODRIVER=offscreen '" + zarvo + "'" + args).c_str());
-    if (status != 0) status = std::system(("xvfb-run -a -s '-screen 0 1280x720x24' '" + zarvo + "'" + args).c_str());
+    status = RunZarvo("--demo --mute --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
+                          " --frames " + std::to_string(kFrames) + " --screenshot '" + png + "'",
+                      log);
     output = ReadAll(log);
     loaded = status == 0 && picture.Load(png);
   }

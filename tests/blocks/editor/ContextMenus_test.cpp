@@ -78,10 +78,10 @@ TEST_F(ContextMenus, AHoldOpensTheMenuAndAnEarlyMoveStartsADragInstead) {
 
 // The release could delete the block the menu would act on.
 TEST_F(ContextMenus, NoMenuOpensForABlockBeingCarried) {
-  Carry(Grip(wait), {1300, 600});
-  Press({1300, 600}, MouseButton::Right);
+  Carry(Grip(wait), {1150, 600});
+  Press({1150, 600}, MouseButton::Right);
   EXPECT_FALSE(MenuOpen());
-  Release({1300, 600});
+  Release({1150, 600});
   EXPECT_EQ(wait->Parent(), scene.env->Owner());
 }
 
@@ -154,7 +154,7 @@ TEST_F(ContextMenus, AMenuIndexWithNoMenuOpensNothing) {
 }
 
 TEST_F(ContextMenus, ASecondaryClickOnTheEmptyCanvasOpensTheEnvironmentsMenu) {
-  Click({1500, 400}, MouseButton::Right);
+  Click({1250, 400}, MouseButton::Right);
   ASSERT_TRUE(MenuOpen());
   EXPECT_EQ(scene.menus->CurrentContextMenu(), scene.envMenu.Get());
   EXPECT_EQ(scene.envMenu->Target(), scene.env->Owner());

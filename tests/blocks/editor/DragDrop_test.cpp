@@ -8,9 +8,12 @@
 #include "blocks/editor/Pyx_DragOperation.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/interfaces/I_Pyx_BlocksStack.h"
+#include "blocks/interfaces/I_Pyx_BlockSectionHeaderInput.h"
+#include "blocks/model/Pyx_BlockUtils.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace Corvel;
 using namespace ZarvoTest;
@@ -18,7 +21,7 @@ using namespace ZarvoTest;
 namespace {
 
 constexpr Vector2 kTriggerAt{600, 1000};
-constexpr Vector2 kLooseAt{1300, 600};
+constexpr Vector2 kLooseAt{1150, 600};
 
 class DragDrop : public EditorFixture {
 protected:
@@ -49,7 +52,7 @@ TEST_F(DragDrop, ABlockDroppedNearABodyBecomesItsFirstBlockWhereTheGhostShowed) 
 }
 
 TEST_F(DragDrop, ABlockDroppedBelowANestedBlockFollowsIt) {
-  SceneObject* first = Place("Blocks/Wait", {1300, 300});
+  SceneObject* first = Place("Blocks/Wait", {1150, 300});
   Step();
   DropCornerAt(first, BodyPivot());
   ASSERT_EQ(first->Parent(), BodyOf(trigger));
@@ -67,8 +70,8 @@ TEST_F(DragDrop, ABlockDroppedBelowANestedBlockFollowsIt) {
 // With the ghost first in a body, moving it below the first block must put
 // it between that block and the next one, not one place lower.
 TEST_F(DragDrop, TheGhostMovingDownInItsBodyLandsRightBelowTheBlock) {
-  SceneObject* a = Place("Blocks/Wait", {1300, 300});
-  SceneObject* b = Place("Blocks/Wait", {1300, 450});
+  SceneObject* a = Place("Blocks/Wait", {1150, 300});
+  SceneObject* b = Place("Blocks/Wait", {1150, 450});
   Step();
   DropCornerAt(b, BodyPivot());
   DropCornerAt(a, BodyPivot());
@@ -152,7 +155,7 @@ TEST_F(DragDrop, ATriggerDroppedOverThePaletteLeavesTheExecutionManagerAtOnce) {
 }
 
 TEST_F(DragDrop, AnOperationFillsAnInputAndGivesItBackWhenDraggedOut) {
-  SceneObject* sum = Place("Blocks/Sum", {1300, 300});
+  SceneObject* sum = Place("Blocks/Sum", {1150, 300});
   DropCornerAt(loose, BodyPivot());
   Step(2);
   SceneObject* header = loose->GetChild(0)->GetChild(0);
@@ -164,14 +167,29 @@ TEST_F(DragDrop, AnOperationFillsAnInputAndGivesItBackWhenDraggedOut) {
   EXPECT_FALSE(input->ActiveSelf());
 
   Step(2);
-  DragAndDrop(Corner(sum) + kGrip, Vector2{1400, 300} + kGrip);
+  DragAndDrop(Corner(sum) + kGrip, Vector2{1250, 300} + kGrip);
+  EXPECT_EQ(sum->Parent(), EnvObject());
+  EXPECT_TRUE(input->ActiveSelf());
+  EXPECT_EQ(input->GetSiblingIndex(), 0);
+}
+
+// Put in place by a loaded program or a copy, not by a drop: dragged out,
+// it must still give its input back.
+TEST_F(DragDrop, AnOperationPlacedWithoutADropGivesItsInputBackToo) {
+  SceneObject* sum = Place("Blocks/Sum", {1150, 300});
+  Step(2);
+  SceneObject* header = loose->GetChild(0)->GetChild(0);
+  SceneObject* input = header->GetChild(0);
+  ASSERT_TRUE(Pyx_BlockUtils::PutOperationIntoInput(sum, input->GetComponent<I_Pyx_BlockSectionHeaderInput>()));
+  Step(2);
+  DragAndDrop(Corner(sum) + kGrip, Vector2{1250, 300} + kGrip);
   EXPECT_EQ(sum->Parent(), EnvObject());
   EXPECT_TRUE(input->ActiveSelf());
   EXPECT_EQ(input->GetSiblingIndex(), 0);
 }
 
 TEST_F(DragDrop, AnOperationNeverFillsItsOwnInputs) {
-  SceneObject* sum = Place("Blocks/Sum", {1300, 300});
+  SceneObject* sum = Place("Blocks/Sum", {1150, 300});
   Step(2);
   SceneObject* ownInput = sum->GetChild(0)->GetChild(0)->GetChild(0);
   Vector2 offset = Corner(ownInput) - Corner(sum);
@@ -190,7 +208,7 @@ TEST_F(DragDrop, AClickRaisesTheDropEventButPlaysNoDropSound) {
   Release(Corner(loose) + kGrip);
   EXPECT_EQ(heard, 1);
   EXPECT_TRUE(sound->Owner()->GetComponents<AudioSource>().back()->OneShots().empty());
-  DropCornerAt(loose, Vector2{1400, 700});
+  DropCornerAt(loose, Vector2{1250, 700});
   ASSERT_EQ(sound->Owner()->GetComponents<AudioSource>().back()->OneShots().size(), 1u);
   EXPECT_EQ(sound->Owner()->GetComponents<AudioSource>().back()->OneShots()[0].clip->Name(), "CodingBlockDown");
 }
@@ -224,6 +242,32 @@ TEST_F(DragDrop, ABlockCarriedBackOverTheCanvasStaysWhereItWasLeft) {
   DropCornerAt(loose, {1000, 500});
   EXPECT_EQ(loose->Parent(), EnvObject());
   EXPECT_EQ(Corner(loose), (Vector2{1000, 500}));
+}
+
+// A body spot with no block and no drag handler above it (a drop zone of
+// the scene's own) is a target like any other.
+TEST_F(DragDrop, ASpotWithNoDragHandlerAboveItIsStillATarget) {
+  SceneObject* zone = RectTransform::Create("DropZone", EnvObject())->Owner();
+  zone->GetComponent<RectTransform>()->SetPivot({0, 1});
+  zone->GetTransform()->SetPosition({900, 300, 0});
+  zone->AddComponent<Pyx_SpotBlockBody>();
+  Step();
+  DropCornerAt(loose, {910, 300});
+  EXPECT_EQ(loose->Parent(), zone);
+}
+
+// The editor may go before the blocks do (a scene being torn down): what
+// still refers to it must find it gone, not touch it.
+TEST_F(DragDrop, BlocksOutliveTheEditorSafely) {
+  DropCornerAt(loose, BodyPivot());
+  Ref<SceneObject> nested(loose);
+  world->DestroyImmediate(Editor()->Owner());
+  EXPECT_EQ(Pyx_DragDropManager::instance.Get(), nullptr);
+  world->Destroy(trigger);
+  Step();
+  Press({900, 500});
+  Release({900, 500});
+  EXPECT_FALSE(nested);
 }
 
 } // namespace
