@@ -1,5 +1,6 @@
 #include "blocks/editor/Pyx_UndoHistory.h"
 
+#include "blocks/editor/Pyx_UI_VariableViewer.h"
 #include "blocks/model/Pyx_BlockUtils.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/operations/Pyx_VariablesManager.h"
@@ -144,6 +145,12 @@ void Pyx_UndoHistory::RestoreVariables(const Snapshot& snapshot) {
     bool kept = false;
     for (const auto& saved : snapshot.variables) kept = kept || saved.first == name;
     if (!kept) variables->RemoveVariable(name);
+  }
+  // A variable undone takes its viewer row with it; redoing makes the row
+  // again through the new-variable panel.
+  Corvel::World& world = Owner()->GetWorld();
+  for (auto* viewer : world.FindObjectsOfType<Pyx_UI_VariableViewer>(Corvel::IncludeInactive::Yes)) {
+    if (!variables->ContainsVariable(viewer->Variable())) world.Destroy(viewer->Owner());
   }
   for (const auto& [name, value] : snapshot.variables) {
     if (variables->ContainsVariable(name)) continue;
