@@ -187,7 +187,8 @@ bool Pyx_UndoHistory::DeleteSelectedBlock() {
 void Pyx_UndoHistory::HandleKeys() {
   using Corvel::Input;
   using Corvel::KeyCode;
-  if (TypingIntoAField()) return;
+  // Not while typing, nor while a block is carried: it is in no program.
+  if (TypingIntoAField() || PointerHeld()) return;
   const bool control = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
   const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
   if (control && Input::GetKeyDown(KeyCode::Z)) {
