@@ -56,7 +56,8 @@ void RegisterGameTypes() {
   r.Register<ZvBaseObject>("ZvBaseObject").Base<HObject>();
   r.Register<ZvIpName>("ZvIpName");
   r.Register<ZvHudIndex>("ZvHudIndex").Field("IndexText", &ZvHudIndex::IndexText);
-  r.Register<ZvScene_MainGame>("ZvScene_MainGame").Base<HScene>().Field("NowPlaySound", &ZvScene_MainGame::NowPlaySound);
+  auto scene = r.Register<ZvScene_MainGame>("ZvScene_MainGame").Base<HScene>().Field("NowPlaySound", &ZvScene_MainGame::NowPlaySound);
+  NestedField(scene, "Setting.WindowTemplate", &ZvScene_MainGame::Setting, &ZvScene_MainGame::NSetting::WindowTemplate);
   r.Register<ZvSceneSlot>("ZvSceneSlot").Field("TemplatePath", &ZvSceneSlot::TemplatePath).Field("SceneName", &ZvSceneSlot::SceneName);
   RegisterStageTypes(r);
   RegisterCommandTypes(r);

@@ -48,12 +48,9 @@ struct Options {
 int Usage(const char* why) {
   std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n"
                "       zarvo-run --level S-L [--frames N] [--assets DIR]\n"
-               "       zarvo-run --server URL --sign-in LOGIN   (password on standard input)
-"
-               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--scene] [--assets DIR]
-"
-               "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--assets DIR]
-", why);
+               "       zarvo-run --server URL --sign-in LOGIN   (password on standard input)\n"
+               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--scene] [--assets DIR]\n"
+               "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--assets DIR]\n", why);
   return 2;
 }
 

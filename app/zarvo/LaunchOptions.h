@@ -28,7 +28,6 @@ struct CommandLine {
   std::optional<int> width, height;
   bool mute = false;
   bool noVsync = false;
-  bool sampleProgram = false;  // the editor demo builds a small program by simulated pointer input
   std::optional<std::string> uuid;  // a checked sign-in key
   std::string screenshotPath;
   int frames = 0;

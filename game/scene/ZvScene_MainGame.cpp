@@ -77,6 +77,7 @@ bool ZvScene_MainGame::LevelExists(std::int32_t stage, std::int32_t level) {
 void ZvScene_MainGame::Awake() {
   s_instance = this;
   if (!BlockEngine.ProgrammingEnv) ZvMainGameLayout::Build(*this);
+  if (!Setting.Window_MainGame && !Setting.WindowTemplate.empty()) MakeWindow();
   if (!Setting.MainAvatar) {
     // The dinosaur belongs to the scene; it waits switched off for the first
     // level.
@@ -88,6 +89,22 @@ void ZvScene_MainGame::Awake() {
     if (!Setting.MainAvatar) Corvel::Log::Error("ZvScene_MainGame: the dinosaur {0} did not load", kDinosaurTemplate);
   }
   ZvMainAvatar::SetInstance(Setting.MainAvatar.Get());
+}
+
+// The window is built inactive under the scene; the scene shows it when it
+// is switched on. Without one the scene still plays, as the headless runner
+// does.
+void ZvScene_MainGame::MakeWindow() {
+  Corvel::SceneObject* window = Corvel::Resources::InstantiateTemplate(Setting.WindowTemplate, Owner());
+  I_ZvWindow_MainGame* main = window ? window->GetComponent<I_ZvWindow_MainGame>() : nullptr;
+  if (!main) {
+    Corvel::Log::Error("ZvScene_MainGame: no main-game window at {0}", Setting.WindowTemplate);
+    if (window) window->GetWorld().Destroy(window);
+    return;
+  }
+  window->SetActive(false);
+  Setting.WindowObject = window;
+  Setting.Window_MainGame = main;
 }
 
 void ZvScene_MainGame::OnEnable() {

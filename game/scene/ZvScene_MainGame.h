@@ -42,6 +42,9 @@ public:
     Corvel::Ref<I_ZvWindow_MainGame> Window_MainGame;
     Corvel::Ref<Corvel::SceneObject> WindowObject;
     Corvel::Ref<ZvMainAvatar> MainAvatar;
+    // The window's template, made under the scene when it wakes without a
+    // window; empty for none.
+    std::string WindowTemplate;
   };
 
   struct NBlockEngine {
@@ -103,6 +106,7 @@ public:
   void Update() override;
 
 private:
+  void MakeWindow();
   void PlayStageMusic(std::int32_t stage);
   void ShowStory(std::int32_t stage, std::int32_t level);
   void FillPalette();
