@@ -1,0 +1,137 @@
+// The clear popup with three stars drawn in a real offscreen window over
+// the main game at level 1-2. The PNG is kept in the build folder's
+// screenshots/ to be looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "blocks/execution/Pyx_RunSettings.h"
+#include "blocks/serializer/Pyx_DataFolder.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/platform/desktop/DesktopApp.h"
+#include "engine/reflection/EngineTypes.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "framework/asset/HAssetManager.h"
+#include "framework/window/HWindow_base.h"
+#include "game/ZvNetDataCenter.h"
+#include "game/scene/ZvScene_MainGame.h"
+#include "game/window/ZvGameWindowTypes.h"
+#include "game/window/ZvWindow_MainGame.h"
+#include "net/NetworkManager.h"
+#include "support/Picture.h"
+#include "support/TempFolder.h"
+
+using namespace Corvel;
+using namespace ZarvoTest;
+using Halvorn::Zarvo::ZvNetDataCenter;
+using Halvorn::Zarvo::ZvWindow_MainGame;
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+class ClearPopupScreenshotTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    folder = std::filesystem::path(ZARVO_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    png = (folder / "main_game_clear_popup.png").string();
+    std::filesystem::remove(png);
+  }
+
+  void SetUp() override {
+    Log::SetConsoleEnabled(false);
+    world = std::make_unique<World>();
+    RegisterEngineTypes();
+    Halvorn::Zarvo::RegisterGameWindowTypes();
+    Pyx_DataFolder::Set(data.Path());
+    Pyx_RunSettings::Current() = Pyx_RunSettings{};
+    Halvorn::HAssetManager::SetDefaultAssetType(Halvorn::eAssetType::CorvelResources);
+    Halvorn::HWindow_base::GuiPath = "05. Gui/";
+    ZvNetDataCenter::ResetSession();
+    NetworkManager::ResetSession();
+  }
+  void TearDown() override {
+    world.reset();
+    ZvNetDataCenter::ResetSession();
+    NetworkManager::ResetSession();
+    Pyx_DataFolder::Set({});
+    Screen::Reset();
+    Log::SetConsoleEnabled(true);
+  }
+
+  // Level 1-2 cleared in its first minute by a guest; the popup after its
+  // two seconds, drawn for a few frames.
+  int Draw() {
+    Desktop::DesktopOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.frames = 10;
+    options.screenshotPath = png;
+    options.audio = false;
+    options.vsync = false;
+    options.frameCap = 0;
+    Desktop::DesktopApp app(options);
+    if (!app.Open()) return -1;
+    ZvNetDataCenter::SetStage(1);
+    ZvNetDataCenter::SetGameLevel(2);
+    if (!Resources::InstantiateTemplate("04. Scenes/ZvScene_MainGame")) return -2;
+    world->StepFrames(10);
+    ZvWindow_MainGame* window = ZvWindow_MainGame::Instance();
+    if (!window) return -3;
+    NetworkManager::isGuestLogin = true;
+    ZvNetDataCenter::GameTimer = 42;
+    ZvNetDataCenter::GameState = Halvorn::Zarvo::eGameState::Playing;
+    window->OpenLevelClearPopup();
+    world->StepFrames(130);
+    const int status = app.Run(*world);
+    for (const auto& star : window->Popup_Result.Star_on) {
+      starCentres.push_back(star.Get()->Owner()->GetComponent<RectTransform>()->WorldRect().Center());
+    }
+    auto centreOf = [&](const char* path) {
+      Transform* found = window->Owner()->GetTransform()->Find(path);
+      return found ? found->Owner()->GetComponent<RectTransform>()->WorldRect().Center() : Vector2{-1, -1};
+    };
+    next = centreOf("Popup_Result/Panel/NextButton");
+    panelEdge = centreOf("Popup_Result/Panel/Title");
+    return status;
+  }
+
+  static inline std::filesystem::path folder;
+  static inline std::string png;
+  TempFolder data;
+  std::unique_ptr<World> world;
+  std::vector<Vector2> starCentres;
+  Vector2 next, panelEdge;
+};
+
+bool IsGold(Rgb c) { return c.r > 0.85 && c.g > 0.55 && c.b < 0.45; }
+bool IsGreen(Rgb c) { return c.g > c.r + 0.1 && c.g > c.b + 0.1; }
+bool IsLight(Rgb c) { return c.r > 0.8 && c.g > 0.8 && c.b > 0.75; }
+bool IsDimmed(Rgb c) { return c.r < 0.45 && c.g < 0.45 && c.b < 0.5; }
+
+TEST_F(ClearPopupScreenshotTest, ThreeGoldStarsOnALightPanelOverTheDimmedGame) {
+  ASSERT_EQ(Draw(), 0) << "no offscreen window here";
+  Picture picture;
+  ASSERT_TRUE(picture.Load(png)) << png;
+  EXPECT_EQ(picture.Width(), kWidth);
+  EXPECT_EQ(picture.Height(), kHeight);
+  ASSERT_EQ(starCentres.size(), 3u);
+  for (const Vector2& centre : starCentres) EXPECT_TRUE(IsGold(picture.At(centre))) << "see " << png;
+  EXPECT_TRUE(IsGreen(picture.At(next))) << "the next-level button; see " << png;
+  // Beside the title, on the panel; the screen's corner, dimmed.
+  EXPECT_TRUE(IsLight(picture.At(panelEdge + Vector2{380 * kWidth / 1920.0f, 0}))) << "see " << png;
+  EXPECT_TRUE(IsDimmed(picture.At({20, 20}))) << "see " << png;
+}
+
+} // namespace
