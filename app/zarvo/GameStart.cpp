@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/EngineScene.h"
+#include "game/lobby/ZvLobbyTypes.h"
+#include "game/window/ZvGameWindowTypes.h"
 #include "net/DeepLinkManager.h"
 #include "net/NetTypes.h"
 #include "net/NetworkManager.h"
@@ -26,6 +28,8 @@ bool GameStart::Begin(const std::optional<std::string>& uuid, const char* scene)
   }
   NetworkManager::Configure({_serverUrl, _serverUrl + "/api/", _settings.guestId, _settings.guestPassword, ""});
   RegisterNetTypes();
+  Halvorn::Zarvo::RegisterLobbyTypes();
+  Halvorn::Zarvo::RegisterGameWindowTypes();
   if (!Corvel::EngineScene::Build(scene)) return false;
   if (uuid) {
     if (auto* link = Corvel::World::Current().FindObjectOfType<DeepLinkManager>(Corvel::IncludeInactive::Yes)) {

@@ -152,11 +152,16 @@ void ZvScene_MainGame::CheckLevelEnd() {
   ZvMainAvatar* dinosaur = Setting.MainAvatar.Get();
   Pyx_ExecutionManager* execution = BlockEngine.Execution.Get();
   if (!board || !dinosaur || !execution || _loading) return;
+  const eGameState before = ZvNetDataCenter::GameState;
   const eLevelOutcome outcome = ZvLevelEndCheck::Check(*board, *dinosaur, *execution);
   if (outcome == eLevelOutcome::Running) return;
   _lastOutcome = outcome;
   I_ZvWindow_MainGame* window = Setting.Window_MainGame.Get();
   if (!window) return;
+  // The check ends the run with Result itself (the headless runner needs no
+  // more); with a window, the popup that opens is the one to switch to
+  // Result, and it ignores any request made in Result.
+  ZvNetDataCenter::GameState = before;
   if (outcome == eLevelOutcome::Clear) window->OpenLevelClearPopup();
   else window->OpenRetryPopup(1.0f);
 }
