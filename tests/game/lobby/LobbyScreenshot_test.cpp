@@ -25,6 +25,7 @@
 #include "net/NetworkManager.h"
 #include "net/StarActiveManager.h"
 #include "net/StarDataManager.h"
+#include "support/OffscreenShot.h"
 #include "support/Picture.h"
 
 using namespace Corvel;
@@ -37,13 +38,7 @@ constexpr int kHeight = 720;
 
 class LobbyScreenshotTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    folder = std::filesystem::path(ZARVO_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    png = (folder / "lobby_level_popup.png").string();
-    std::filesystem::remove(png);
-  }
+  static void SetUpTestSuite() { png = ScreenshotFile("lobby_level_popup.png"); }
 
   void SetUp() override {
     Log::SetConsoleEnabled(false);
@@ -64,15 +59,7 @@ protected:
 
   // The lobby with the level popup of stage 2 open, drawn for a few frames.
   int Draw() {
-    Desktop::DesktopOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.frames = 10;
-    options.screenshotPath = png;
-    options.audio = false;
-    options.vsync = false;
-    options.frameCap = 0;
-    Desktop::DesktopApp app(options);
+    Desktop::DesktopApp app(ScreenshotOptions(kWidth, kHeight, png));
     if (!app.Open()) return -1;
     auto* stars = SceneObject::Create("StarDataManager")->AddComponent<StarDataManager>();
     StarDocument::Table table{};
@@ -92,7 +79,6 @@ protected:
     return status;
   }
 
-  static inline std::filesystem::path folder;
   static inline std::string png;
   std::unique_ptr<World> world;
   std::vector<Vector2> starCentres;

@@ -26,6 +26,7 @@
 #include "game/window/ZvGameWindowTypes.h"
 #include "game/window/ZvWindow_MainGame.h"
 #include "net/NetworkManager.h"
+#include "support/OffscreenShot.h"
 #include "support/Picture.h"
 #include "support/TempFolder.h"
 
@@ -41,13 +42,7 @@ constexpr int kHeight = 720;
 
 class ClearPopupScreenshotTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    folder = std::filesystem::path(ZARVO_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    png = (folder / "main_game_clear_popup.png").string();
-    std::filesystem::remove(png);
-  }
+  static void SetUpTestSuite() { png = ScreenshotFile("main_game_clear_popup.png"); }
 
   void SetUp() override {
     Log::SetConsoleEnabled(false);
@@ -73,19 +68,13 @@ protected:
   // Level 1-2 cleared in its first minute by a guest; the popup after its
   // two seconds, drawn for a few frames.
   int Draw() {
-    Desktop::DesktopOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.frames = 10;
-    options.screenshotPath = png;
-    options.audio = false;
-    options.vsync = false;
-    options.frameCap = 0;
-    Desktop::DesktopApp app(options);
+    Desktop::DesktopApp app(ScreenshotOptions(kWidth, kHeight, png));
     if (!app.Open()) return -1;
     ZvNetDataCenter::SetStage(1);
     ZvNetDataCenter::SetGameLevel(2);
-    if (!Resources::InstantiateTemplate("04. Scenes/ZvScene_MainGame")) return -2;
+    SceneObject* scene = Resources::InstantiateTemplate("04. Scenes/ZvScene_MainGame");
+    if (!scene) return -2;
+    scene->SetActive(true);
     world->StepFrames(10);
     ZvWindow_MainGame* window = ZvWindow_MainGame::Instance();
     if (!window) return -3;
@@ -107,7 +96,6 @@ protected:
     return status;
   }
 
-  static inline std::filesystem::path folder;
   static inline std::string png;
   TempFolder data;
   std::unique_ptr<World> world;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "game/window/GameWindowFixture.h"
@@ -229,6 +230,10 @@ TEST_F(MainGameWindow, TheClearPopupShowsTheTimeItsStarsWereCountedFrom) {
   Data::GameTimer = 60.5f;
   Data::GameState = State::Playing;
   W()->OpenLevelClearPopup();
+  // F1's penalty while the popup waits does not change the time it shows.
+  Corvel::Input::QueueKey(Corvel::KeyCode::F1, true);
+  Step();
+  Corvel::Input::QueueKey(Corvel::KeyCode::F1, false);
   StepSeconds(2.1f);
   // Four whole minutes and no second over still earn the third star.
   EXPECT_EQ(Stars(), "***");
@@ -410,6 +415,40 @@ TEST_F(MainGameWindow, AClearReachesThePlatformAndAGuestsClearDoesNot) {
   StepSeconds(2.1f);
   EXPECT_TRUE(Shown(W()->Popup_Result.Root));
   EXPECT_EQ(server->Store().LevelClearCount(UserNo()), 1);
+}
+
+} // namespace
+
+namespace {
+
+// With every popup up, each button is at least a finger wide (48 pixels of
+// a 1080p screen) and lies wholly on the screen, at 720p, 1080p and 4K.
+TEST_F(MainGameWindow, EveryButtonIsAFingerWideAndOnTheScreenFrom720pTo4K) {
+  EnterLevel(1, 2);
+  W()->ShowStory(true);
+  W()->OnClick_Tutorial();
+  for (auto* root : {&W()->Popup_Result.Root, &W()->Popup_Retry.Root, &W()->Popup_Pause.Root}) root->Get()->SetActive(true);
+  const struct {
+    int width, height;
+  } screens[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.height);
+    Corvel::Screen::SetSize(screen.width, screen.height);
+    Step();
+    const float perReferencePixel = static_cast<float>(screen.height) / 1080.0f;
+    const auto buttons = W()->Owner()->GetComponentsInChildren<Corvel::Button>(Corvel::IncludeInactive::No);
+    EXPECT_EQ(buttons.size(), 12u);
+    for (const Corvel::Button* button : buttons) {
+      SCOPED_TRACE(button->Owner()->Name());
+      const Corvel::Rect rect = button->Owner()->GetComponent<Corvel::RectTransform>()->WorldRect();
+      EXPECT_GE(rect.width / perReferencePixel, 48.0f);
+      EXPECT_GE(rect.height / perReferencePixel, 48.0f);
+      EXPECT_GE(rect.x, 0.0f);
+      EXPECT_GE(rect.y, 0.0f);
+      EXPECT_LE(rect.x + rect.width, static_cast<float>(screen.width));
+      EXPECT_LE(rect.y + rect.height, static_cast<float>(screen.height));
+    }
+  }
 }
 
 } // namespace
