@@ -2,7 +2,8 @@
 // the level's board and its block set built from their templates, the
 // board started with the dinosaur on its start tile. Cold imports the level
 // file, its block set and the unit and block templates they use from disk;
-// warm builds from the store's cache (target: 20 ms or less).
+// warm builds from the store's cache (target: 20 ms or less). The level is
+// the one with a Rex and a Cant, the heaviest example.
 #include <cstdio>
 #include <string>
 
@@ -21,8 +22,8 @@ using namespace Halvorn::Zarvo;
 
 namespace {
 
-constexpr const char* kLevel = "01. Levels/Level01-02";
-constexpr const char* kBlockSet = "01. Levels/StageCodeBlocks01-02";
+constexpr const char* kLevel = "01. Levels/Level01-03";
+constexpr const char* kBlockSet = "01. Levels/StageCodeBlocks01-03";
 
 // Builds, starts and tears down one level; false when it did not open.
 bool OpenLevel(Corvel::World& world) {

@@ -77,8 +77,11 @@ void RunningLevel() {
   }
   const double wall = ZarvoBench::BestOf(5, [&] { world.StepFrames(kFrames); });
   const double gameSeconds = kFrames * static_cast<double>(Corvel::World::kFixedFrameTime);
-  if (ZvMainAvatar::Instance()->ActionState() == eAvatarState::Die) {
-    std::fprintf(stderr, "stage_bench: the dinosaur died during the run\n");
+  const ZvMainAvatar* dinosaur = ZvMainAvatar::Instance();
+  if (dinosaur->ActionState() == eAvatarState::Die) std::fprintf(stderr, "stage_bench: the dinosaur died\n");
+  // About one block a second: a run that stalled would measure an idle stage.
+  if (dinosaur->CodingBlockCount < 100) {
+    std::fprintf(stderr, "stage_bench: only %d blocks ran\n", dinosaur->CodingBlockCount);
   }
   ZarvoBench::Print("stage_frame_us", cpu * 1e6, "us");
   ZarvoBench::Print("sim_speedup", gameSeconds / wall, "x");

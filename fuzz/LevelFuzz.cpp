@@ -6,7 +6,6 @@
 // store (unit and block templates), as in the game.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,14 +19,14 @@
 
 namespace {
 
-Corvel::World& FuzzWorld() {
-  static std::unique_ptr<Corvel::World> world = [] {
+void RegisterOnce() {
+  static const bool registered = [] {
     Corvel::Log::SetConsoleEnabled(false);
-    auto made = std::make_unique<Corvel::World>();
+    Corvel::World world;
     Halvorn::Zarvo::RegisterGameTypes();
-    return made;
+    return true;
   }();
-  return *world;
+  (void)registered;
 }
 
 void Build(const Corvel::Template& tmpl) {
@@ -38,7 +37,10 @@ void Build(const Corvel::Template& tmpl) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FuzzWorld();
+  RegisterOnce();
+  // A world per input: what one input's objects leave behind (a component
+  // that makes objects of its own) must not slow or sway the next.
+  Corvel::World world;
   std::string_view text(reinterpret_cast<const char*>(data), size);
   using Halvorn::Zarvo::ZvLevelImporter;
   if (!text.empty() && text.front() == '{') {

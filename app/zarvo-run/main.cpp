@@ -7,6 +7,7 @@
 // itself, palette, canvas and all (game/scene/ZvMainGameRun.h).
 //
 //   zarvo-run TEMPLATE [--frames N] [--assets DIR]
+//   zarvo-run --server URL --sign-in LOGIN     (password on standard input)
 //   zarvo-run --level S-L [--frames N] [--assets DIR]
 //   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--scene] [--assets DIR]
 //   zarvo-run --all [--solutions DIR] [--max-seconds N] [--assets DIR]
@@ -19,6 +20,7 @@
 #include "app/zarvo-run/DemoBehaviours.h"
 #include "app/zarvo-run/LevelCheckRun.h"
 #include "app/zarvo-run/LevelRun.h"
+#include "app/zarvo-run/ServerSession.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/EngineTypes.h"
@@ -47,7 +49,8 @@ int Usage(const char* why) {
   std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n"
                "       zarvo-run --level S-L [--frames N] [--assets DIR]\n"
                "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--scene] [--assets DIR]\n"
-               "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--assets DIR]\n", why);
+               "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--assets DIR]\n"
+               "       zarvo-run --server URL --sign-in LOGIN   (password on standard input)\n", why);
   return 2;
 }
 
@@ -107,6 +110,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+  if (ZarvoRun::WantsServerSession(argc, argv)) return ZarvoRun::RunServerSession(argc, argv);
   Options options;
   if (int bad = ParseOptions(argc, argv, options)) return bad;
 

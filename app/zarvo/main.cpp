@@ -1,8 +1,10 @@
 // zarvo: the game in a window. Until the game's scenes exist it opens the
-// desktop demo, the block editor's demo with --editor, or the main-game
-// scene at one level with --main-game S-L. Settings come from settings.json in the user's config folder
-// (made with the defaults on the first run); the command line overrides them
-// (see LaunchOptions.h for the flags).
+// desktop demo, the main-game scene at one level with --main-game S-L, or
+// the block editor's demo with --editor (--sample-program
+// lets simulated pointer input build a small program in it). Settings come
+// from settings.json in the user's config folder (made with the defaults on
+// the first run); the command line overrides them (see LaunchOptions.h for
+// the flags).
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -1,5 +1,6 @@
 #include "blocks/editor/Pyx_UndoHistory.h"
 
+#include "blocks/editor/Pyx_UI_VariableViewer.h"
 #include "blocks/model/Pyx_BlockUtils.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/operations/Pyx_VariablesManager.h"
@@ -145,6 +146,12 @@ void Pyx_UndoHistory::RestoreVariables(const Snapshot& snapshot) {
     for (const auto& saved : snapshot.variables) kept = kept || saved.first == name;
     if (!kept) variables->RemoveVariable(name);
   }
+  // A variable undone takes its viewer row with it; redoing makes the row
+  // again through the new-variable panel.
+  Corvel::World& world = Owner()->GetWorld();
+  for (auto* viewer : world.FindObjectsOfType<Pyx_UI_VariableViewer>(Corvel::IncludeInactive::Yes)) {
+    if (!variables->ContainsVariable(viewer->Variable())) world.Destroy(viewer->Owner());
+  }
   for (const auto& [name, value] : snapshot.variables) {
     if (variables->ContainsVariable(name)) continue;
     variables->CreateAndAddVarToPanel(name);
@@ -180,7 +187,8 @@ bool Pyx_UndoHistory::DeleteSelectedBlock() {
 void Pyx_UndoHistory::HandleKeys() {
   using Corvel::Input;
   using Corvel::KeyCode;
-  if (TypingIntoAField()) return;
+  // Not while typing, nor while a block is carried: it is in no program.
+  if (TypingIntoAField() || PointerHeld()) return;
   const bool control = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
   const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
   if (control && Input::GetKeyDown(KeyCode::Z)) {

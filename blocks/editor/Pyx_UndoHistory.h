@@ -17,7 +17,7 @@
 //
 // Keys: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, Delete and Backspace
 // remove the selected block (the last block pressed), none of them while
-// the pupil types into a field.
+// the pupil types into a field or holds the pointer down.
 #include <cstdint>
 #include <string>
 #include <utility>

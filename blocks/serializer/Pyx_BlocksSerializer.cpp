@@ -172,7 +172,11 @@ void RebuildSection(I_Pyx_Block* block, I_Pyx_BlockSection* section, const Pyx_S
   if (I_Pyx_BlockSectionBody* body = section->Body(); body && body->Transform()) {
     for (const auto& child : record.childBlocks) {
       SceneObject* made = Pyx_BlocksSerializer::SerializableToBlock(child, env);
-      if (made) made->SetParent(body->Transform()->Owner(), Corvel::KeepWorld::Yes);
+      if (!made) continue;
+      made->SetParent(body->Transform()->Owner(), Corvel::KeepWorld::Yes);
+      // Known at once, not only after the next drop: the editor lets a
+      // block attach below this one only when it sits in a section.
+      if (auto* placed = made->GetComponent<Pyx_Block>()) placed->RefreshParentSection();
     }
     body->UpdateChildBlocksList();
   }

@@ -45,6 +45,7 @@ private:
   // The lifecycle steps, each the one place that owns its flag, its guard and
   // its hook. The world and the scene objects decide when; these decide
   // whether, so a step asked for twice runs once.
+
   // Awake, the first time only.
   void RunAwake();
   // OnEnable and a queued Start, when awake, enabled, on an active object and
@@ -58,6 +59,7 @@ private:
   void RunDeactivate();
   // OnDestroy, once, for a behaviour that ever woke; its routines end first.
   void RunDestroy();
+
   bool _enabled = true;
   bool _awoken = false;
   bool _enableCalled = false;

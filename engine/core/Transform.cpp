@@ -1,7 +1,5 @@
 #include "engine/core/Transform.h"
 
-#include <vector>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -9,11 +7,7 @@ namespace Corvel {
 
 namespace {
 
-struct Placement {
-  Vector3 position = Vector3::Zero();
-  Quaternion rotation = Quaternion::Identity();
-  Vector3 scale = Vector3::One();
-};
+using Placement = Transform::WorldPose;
 
 float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 Vector3 InverseScale(Vector3 v, Vector3 scale) {
@@ -21,17 +15,15 @@ Vector3 InverseScale(Vector3 v, Vector3 scale) {
 }
 
 // Composes the chain from the root down in one pass, so deep hierarchies
-// (block stacks nest deeply) cost one walk per query.
+// (block stacks nest deeply) cost one walk per query. The walk recurses
+// rather than collecting the chain, so a query allocates nothing: physics
+// queries ask this of every collider.
 Placement WorldPlacement(const Transform* t) {
-  std::vector<const Transform*> chain;
-  for (; t; t = t->Parent()) chain.push_back(t);
-  Placement p;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Transform* node = *it;
-    p.position = p.position + p.rotation * Vector3::Scale(p.scale, node->LocalPosition());
-    p.rotation = p.rotation * node->LocalRotation();
-    p.scale = Vector3::Scale(p.scale, node->LocalScale());
-  }
+  if (!t) return {};
+  Placement p = WorldPlacement(t->Parent());
+  p.position = p.position + p.rotation * Vector3::Scale(p.scale, t->LocalPosition());
+  p.rotation = p.rotation * t->LocalRotation();
+  p.scale = Vector3::Scale(p.scale, t->LocalScale());
   return p;
 }
 
@@ -41,6 +33,7 @@ void Transform::SetLocalPosition(Vector3 position) { _localPosition = position; 
 void Transform::SetLocalRotation(Quaternion rotation) { _localRotation = rotation.Normalized(); }
 void Transform::SetLocalScale(Vector3 scale) { _localScale = scale; }
 
+Transform::WorldPose Transform::GetWorldPose() const { return WorldPlacement(this); }
 Vector3 Transform::Position() const { return WorldPlacement(this).position; }
 Quaternion Transform::Rotation() const { return WorldPlacement(this).rotation; }
 Vector3 Transform::LossyScale() const { return WorldPlacement(this).scale; }

@@ -35,6 +35,16 @@ public:
   Vector3 LossyScale() const;
   void SetPositionAndRotation(Vector3 position, Quaternion rotation);
 
+  // Position, rotation and lossy scale in world space from one walk up the
+  // parent chain, for code that needs all three of many objects (colliders).
+  struct WorldPose {
+    Vector3 position = Vector3::Zero();
+    Quaternion rotation = Quaternion::Identity();
+    Vector3 scale = Vector3::One();
+    Vector3 TransformPoint(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
+  };
+  WorldPose GetWorldPose() const;
+
   Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
   Vector3 Right() const { return Rotation() * Vector3::Right(); }
   Vector3 Up() const { return Rotation() * Vector3::Up(); }

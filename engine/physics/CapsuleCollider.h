@@ -7,13 +7,12 @@
 #include <cstdint>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/ShapeQueries.h"
 
 namespace Corvel {
 
 enum class CapsuleDirection : std::int32_t { X = 0, Y = 1, Z = 2 };
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider : public ShapeCollider<ShapeQueries::Capsule> {
 public:
   float Radius() const { return _radius; }
   void SetRadius(float radius) { _radius = radius; }
@@ -22,10 +21,7 @@ public:
   CapsuleDirection Direction() const { return _direction; }
   void SetDirection(CapsuleDirection direction) { _direction = direction; }
 
-  ShapeQueries::Capsule WorldShape() const;
-
-  bool OverlapsSphere(Vector3 centre, float radius) const override;
-  std::optional<float> RaycastDistance(const Ray& ray) const override;
+  ShapeQueries::Capsule WorldShape() const override;
 
 private:
   float _radius = 0.5f;

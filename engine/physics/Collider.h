@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ShapeQueries.h"
 #include "engine/render/Ray.h"
 
 namespace Corvel {
@@ -22,6 +23,11 @@ public:
   // The centre in world space.
   Vector3 WorldCenter() const;
 
+  // Joining and leaving the colliders that queries see. Final, so that no
+  // collider can be enabled without being found.
+  void OnEnable() final;
+  void OnDisable() final;
+
   // World-space tests against this shape as it stands now.
   virtual bool OverlapsSphere(Vector3 centre, float radius) const = 0;
   // The distance along the ray to where it first enters the shape, when that
@@ -29,12 +35,27 @@ public:
   virtual std::optional<float> RaycastDistance(const Ray& ray) const = 0;
 
 protected:
-  // The largest of the object's scale factors, by size.
-  float LargestScale() const;
+  // The largest of the scale factors, by size.
+  static float LargestOf(Vector3 scale);
 
 private:
   Vector3 _center = Vector3::Zero();
   bool _isTrigger = false;
+};
+
+// A collider of one kind of shape: the queries are the shape's geometry
+// (ShapeQueries.h) applied to the shape as it stands in the world.
+template <class Shape>
+class ShapeCollider : public Collider {
+public:
+  virtual Shape WorldShape() const = 0;
+
+  bool OverlapsSphere(Vector3 centre, float radius) const final {
+    return ShapeQueries::SphereTouches(ShapeQueries::Sphere{centre, radius}, WorldShape());
+  }
+  std::optional<float> RaycastDistance(const Ray& ray) const final {
+    return ShapeQueries::RayEnters(ray, WorldShape());
+  }
 };
 
 } // namespace Corvel

@@ -48,17 +48,17 @@ Vector3 ClosestPointOnSegment(Vector3 point, Vector3 a, Vector3 b) {
   return a + ab * t;
 }
 
-bool SphereTouchesSphere(const Sphere& query, const Sphere& sphere) {
+bool SphereTouches(const Sphere& query, const Sphere& sphere) {
   const float reach = query.radius + sphere.radius;
   return SqrDistance(query.centre, sphere.centre) <= reach * reach;
 }
 
-bool SphereTouchesCapsule(const Sphere& query, const Capsule& capsule) {
+bool SphereTouches(const Sphere& query, const Capsule& capsule) {
   const Vector3 nearest = ClosestPointOnSegment(query.centre, capsule.a, capsule.b);
-  return SphereTouchesSphere(query, Sphere{nearest, capsule.radius});
+  return SphereTouches(query, Sphere{nearest, capsule.radius});
 }
 
-bool SphereTouchesBox(const Sphere& query, const Box& box) {
+bool SphereTouches(const Sphere& query, const Box& box) {
   const Vector3 local = box.rotation.Inverse() * (query.centre - box.centre);
   const Vector3 nearest = Vector3::Min(Vector3::Max(local, -box.halfExtents), box.halfExtents);
   return SqrDistance(local, nearest) <= query.radius * query.radius;

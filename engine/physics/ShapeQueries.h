@@ -33,9 +33,10 @@ struct Box {
 
 Vector3 ClosestPointOnSegment(Vector3 point, Vector3 a, Vector3 b);
 
-bool SphereTouchesSphere(const Sphere& query, const Sphere& sphere);
-bool SphereTouchesCapsule(const Sphere& query, const Capsule& capsule);
-bool SphereTouchesBox(const Sphere& query, const Box& box);
+// Whether the query sphere touches the shape.
+bool SphereTouches(const Sphere& query, const Sphere& sphere);
+bool SphereTouches(const Sphere& query, const Capsule& capsule);
+bool SphereTouches(const Sphere& query, const Box& box);
 
 // Distance along the ray to the first point of the shape, when it lies ahead.
 std::optional<float> RayEnters(const Ray& ray, const Sphere& sphere);

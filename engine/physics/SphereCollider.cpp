@@ -2,18 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/Transform.h"
+
 namespace Corvel {
 
 ShapeQueries::Sphere SphereCollider::WorldShape() const {
-  return {WorldCenter(), std::fabs(_radius) * LargestScale()};
-}
-
-bool SphereCollider::OverlapsSphere(Vector3 centre, float radius) const {
-  return ShapeQueries::SphereTouchesSphere({centre, radius}, WorldShape());
-}
-
-std::optional<float> SphereCollider::RaycastDistance(const Ray& ray) const {
-  return ShapeQueries::RayEnters(ray, WorldShape());
+  const Transform::WorldPose pose = GetTransform()->GetWorldPose();
+  return {pose.TransformPoint(Center()), std::fabs(_radius) * LargestOf(pose.scale)};
 }
 
 } // namespace Corvel

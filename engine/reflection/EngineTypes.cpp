@@ -18,8 +18,8 @@ void RegisterEngineTypes() {
   RegisterUiTypes();
   RegisterAudioTypes();
   RegisterRenderTypes();
-  RegisterPhysicsTypes();
   RegisterAnimationTypes();
+  RegisterPhysicsTypes();
 }
 
 } // namespace Corvel

@@ -26,7 +26,8 @@ const std::array<LayerRule, 3> kLayerRules{{
 
 // Headers of the window, drawing and sound libraries.
 constexpr std::array<std::string_view, 7> kPlatformHeaders{"SDL2/", "SDL.h", "SDL_", "GL/", "GLES", "epoxy/", "AL/"};
-constexpr std::array<std::string_view, 2> kPlatformFolders{"engine/platform/desktop/", "tests/engine/platform/desktop/"};
+constexpr std::array<std::string_view, 2> kPlatformFolders{"engine/platform/desktop/",
+                                                           "tests/engine/platform/desktop/"};
 // The font code measures text with SDL_ttf alone, headless.
 constexpr std::array<std::string_view, 2> kFontFolders{"engine/text/", "tests/engine/text/"};
 constexpr std::array<std::string_view, 2> kFontHeaders{"SDL2/SDL_ttf.h", "SDL_ttf.h"};

@@ -43,7 +43,8 @@ int DesktopApp::Run(World& world) {
   _pacer.Start(_window.HasVsync(), picture ? 0 : _options.frameCap, _window.RefreshRate());
   int result = 0;
   float frameSeconds = World::kFixedFrameTime;
-  for (int frame = 1; !_quitRequested; ++frame) {
+  // Game code quits through World::Quit (a popup's confirm button).
+  for (int frame = 1; !_quitRequested && !world.IsQuitting(); ++frame) {
     bool last = frames > 0 && frame >= frames;
     if (!PumpEvents()) break;
     world.Step(picture ? World::kFixedFrameTime : frameSeconds);
@@ -63,7 +64,7 @@ int DesktopApp::Run(World& world) {
 bool DesktopApp::RunFrame(World& world, float frameSeconds) {
   if (!_renderer) return false;
   Attach(world);
-  if (!PumpEvents()) return false;
+  if (world.IsQuitting() || !PumpEvents()) return false;
   world.Step(frameSeconds);
   if (_audio) _audio->Sync(AudioSource::All());
   _window.Swap();

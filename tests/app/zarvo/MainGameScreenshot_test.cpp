@@ -33,7 +33,6 @@
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/ZvTileMap.h"
 #include "support/Picture.h"
-#include "support/RunZarvo.h"
 #include "support/WorldFixture.h"
 
 using namespace Corvel;

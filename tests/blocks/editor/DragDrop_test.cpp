@@ -8,6 +8,8 @@
 #include "blocks/editor/Pyx_DragOperation.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/interfaces/I_Pyx_BlocksStack.h"
+#include "blocks/interfaces/I_Pyx_BlockSectionHeaderInput.h"
+#include "blocks/model/Pyx_BlockUtils.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/World.h"
@@ -164,6 +166,21 @@ TEST_F(DragDrop, AnOperationFillsAnInputAndGivesItBackWhenDraggedOut) {
   EXPECT_EQ(sum->GetSiblingIndex(), 0);
   EXPECT_FALSE(input->ActiveSelf());
 
+  Step(2);
+  DragAndDrop(Corner(sum) + kGrip, Vector2{1250, 300} + kGrip);
+  EXPECT_EQ(sum->Parent(), EnvObject());
+  EXPECT_TRUE(input->ActiveSelf());
+  EXPECT_EQ(input->GetSiblingIndex(), 0);
+}
+
+// Put in place by a loaded program or a copy, not by a drop: dragged out,
+// it must still give its input back.
+TEST_F(DragDrop, AnOperationPlacedWithoutADropGivesItsInputBackToo) {
+  SceneObject* sum = Place("Blocks/Sum", {1150, 300});
+  Step(2);
+  SceneObject* header = loose->GetChild(0)->GetChild(0);
+  SceneObject* input = header->GetChild(0);
+  ASSERT_TRUE(Pyx_BlockUtils::PutOperationIntoInput(sum, input->GetComponent<I_Pyx_BlockSectionHeaderInput>()));
   Step(2);
   DragAndDrop(Corner(sum) + kGrip, Vector2{1250, 300} + kGrip);
   EXPECT_EQ(sum->Parent(), EnvObject());

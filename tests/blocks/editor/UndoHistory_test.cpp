@@ -221,8 +221,13 @@ TEST_F(UndoHistory, KeysUndoAndRedo) {
   Press({KeyCode::LeftControl, KeyCode::Z});
   Press({KeyCode::LeftControl, KeyCode::LeftShift, KeyCode::Z});
   EXPECT_EQ(State(), after);
-  // Z alone is no shortcut.
+  // Z alone is no shortcut, and nothing is undone while a block is carried.
   Press({KeyCode::Z});
+  EXPECT_EQ(State(), after);
+  Input::QueueMouseButton(Corvel::MouseButton::Left, true);
+  Press({KeyCode::LeftControl, KeyCode::Z});
+  Input::QueueMouseButton(Corvel::MouseButton::Left, false);
+  Step();
   EXPECT_EQ(State(), after);
 }
 

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "blocks/editor/Pyx_UI_NewVariablePanel.h"
 #include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
+#include "blocks/editor/Pyx_UI_VariableViewer.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
+#include "blocks/operations/Pyx_VariablesManager.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 #include "engine/ui/Button.h"
@@ -20,7 +23,8 @@ namespace {
 
 class UndoInTheEditor : public EditorFixture {
 protected:
-  UndoInTheEditor() {
+  // With the variables page, which holds the new-variable panel.
+  UndoInTheEditor() : EditorFixture({{"변수", {"Blocks/SetVariable"}, true}}) {
     trigger = Place("Blocks/WhenPlayClicked", {600, 1000});
     loose = Place("Blocks/Wait", {1300, 600});
     Step(2);
@@ -102,4 +106,22 @@ TEST_F(UndoInTheEditor, TheEnvironmentsMenuSavesAndLoads) {
   menu->Cancel();
   EXPECT_FALSE(menu->IsOpen());
   EXPECT_FALSE(scene.menus->IsActive());
+}
+
+TEST_F(UndoInTheEditor, UndoingANewVariableTakesItsRowAway) {
+  auto rows = [this] { return world->FindObjectsOfType<Pyx_UI_VariableViewer>().size(); };
+  const std::size_t before = rows();
+  scene.newVariablePanel->CreateVariable("lives");
+  Step(2);
+  ASSERT_EQ(rows(), before + 1);
+  ASSERT_EQ(scene.history->UndoSteps(), 1);
+  ASSERT_TRUE(scene.history->Undo());
+  Step(2);
+  EXPECT_FALSE(scene.variables->ContainsVariable("lives"));
+  EXPECT_EQ(rows(), before);
+  ASSERT_TRUE(scene.history->Redo());
+  Step(2);
+  EXPECT_TRUE(scene.variables->ContainsVariable("lives"));
+  EXPECT_EQ(rows(), before + 1);
+  EXPECT_EQ(scene.history->RedoSteps(), 0);
 }

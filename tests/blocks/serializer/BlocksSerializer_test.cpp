@@ -7,6 +7,7 @@
 
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
+#include "blocks/interfaces/I_Pyx_BlockSection.h"
 #include "blocks/interfaces/I_Pyx_BlocksStack.h"
 #include "blocks/model/Pyx_BlockUtils.h"
 #include "blocks/serializer/Pyx_BlockXML.h"
@@ -215,8 +216,11 @@ TEST_F(BlocksSerializer, RebuildsABlockWithItsBodyInputsAndOperations) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Parent(), program->Env()->Owner());
   EXPECT_EQ(copy->Name(), "WhenPlayClicked");
-  // Complete at once, before any frame.
+  // Complete at once, before any frame, and nested blocks know their section.
   EXPECT_EQ(XmlOf(copy), before);
+  SceneObject* copiedRepeat = Pyx_ProgramBuilder::BodyOf(copy, 0)->GetChild(0);
+  EXPECT_EQ(copiedRepeat->GetComponent<I_Pyx_Block>()->ParentSection(), copy->GetChild(0)->GetComponent<I_Pyx_BlockSection>());
+  EXPECT_EQ(copy->GetComponent<I_Pyx_Block>()->ParentSection(), nullptr);
   Finish();
   EXPECT_EQ(XmlOf(copy), before);
   EXPECT_EQ(XmlOf(play), before);

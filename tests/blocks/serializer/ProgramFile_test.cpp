@@ -305,3 +305,16 @@ TEST(DataFolder, DefaultsToTheUsersDataFolderAndCanBeSet) {
     unsetenv("XDG_DATA_HOME");
   }
 }
+
+TEST_F(ProgramFile, OneBlockGoesToCodeTxtAndComesBack) {
+  Pyx_DataFolder::Set(folder.Path());
+  SceneObject* wait = program->AddBlock("Blocks/Wait");
+  program->SetInput(wait, 0, 0, "7");
+  ASSERT_TRUE(Pyx_BlocksSerializer::SaveBlock(wait->GetComponent<I_Pyx_Block>()));
+  EXPECT_TRUE(fs::exists(folder.Path() / "Saves" / "code.txt"));
+  SceneObject* back = Pyx_BlocksSerializer::Load();
+  Pyx_DataFolder::Set({});
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Parent(), program->Env()->Owner());
+  EXPECT_EQ(Pyx_ProgramBuilder::InputOf(back, 0, 0)->StringValue(), "7");
+}

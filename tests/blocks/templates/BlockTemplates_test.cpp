@@ -2,11 +2,13 @@
 // Blocks/ builds the structure the block engine relies on, and bad kinds
 // are refused with a message that says where.
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "blocks/Pyx_BlockTypes.h"
 #include "blocks/editor/Pyx_BlockSpots.h"
 #include "blocks/execution/Pyx_BlocksStack.h"
 #include "blocks/execution/Pyx_InstructionBase.h"
@@ -21,6 +23,7 @@
 #include "blocks/support/BlocksFixture.h"
 #include "blocks/templates/Pyx_BlockTemplateImporter.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 
@@ -29,10 +32,23 @@ using Corvel::SceneObject;
 
 namespace {
 
+// A kind of the block language itself. The game's command and sensor
+// kinds name instructions of the game layer, which builds them in its own
+// tests (tests/game/GameBlockTemplates_test.cpp).
+bool IsLanguageKind(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  nlohmann::json kind = nlohmann::json::parse(in, nullptr, false);
+  if (kind.is_discarded() || !kind.contains("instruction") || !kind["instruction"].is_string()) return true;
+  RegisterBlockTypes();
+  return Corvel::TypeRegistry::Instance().Find(kind["instruction"].get<std::string>()) != nullptr;
+}
+
 std::vector<std::string> BlockKindNames() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(Corvel::Resources::Root() / "Blocks")) {
-    if (entry.path().extension() == ".block") names.push_back(entry.path().stem().string());
+    if (entry.path().extension() == ".block" && IsLanguageKind(entry.path())) {
+      names.push_back(entry.path().stem().string());
+    }
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -98,8 +98,10 @@ TEST_F(PhysicsTest, OverlapSphereFindsTheShapesItTouches) {
 
 TEST_F(PhysicsTest, OnlyActiveObjectsWithEnabledCollidersCount) {
   Ball("Here", {0, 0, 0}, 1.0f);
-  Ball("Disabled", {0, 0, 0}, 1.0f)->SetEnabled(false);
-  Ball("Inactive", {0, 0, 0}, 1.0f)->Owner()->SetActive(false);
+  SphereCollider* disabled = Ball("Disabled", {0, 0, 0}, 1.0f);
+  disabled->SetEnabled(false);
+  SphereCollider* inactive = Ball("Inactive", {0, 0, 0}, 1.0f);
+  inactive->Owner()->SetActive(false);
   SceneObject* parent = Place("Parent", {0, 0, 0});
   parent->SetActive(false);
   SceneObject* child = SceneObject::Create("Child", parent);
@@ -112,6 +114,14 @@ TEST_F(PhysicsTest, OnlyActiveObjectsWithEnabledCollidersCount) {
 
   parent->SetActive(true);
   EXPECT_EQ(OverlapNames({0, 0, 0}, 0.5f), (Names{"Here", "Child"}));
+
+  // Back in play, in hierarchy order whatever the order they came back in.
+  disabled->SetEnabled(true);
+  inactive->Owner()->SetActive(true);
+  EXPECT_EQ(OverlapNames({0, 0, 0}, 0.5f), (Names{"Here", "Disabled", "Inactive", "Child"}));
+  world->DestroyImmediate(disabled->Owner());
+  parent->SetActive(false);
+  EXPECT_EQ(OverlapNames({0, 0, 0}, 0.5f), (Names{"Here", "Inactive"}));
 }
 
 TEST_F(PhysicsTest, AnObjectMarkedForDestructionCountsUntilTheFrameEnds) {
@@ -186,10 +196,31 @@ TEST_F(PhysicsTest, RaycastReportsTheClosestShapeWithPointAndDistance) {
   }
 }
 
+TEST_F(PhysicsTest, EachWorldSeesOnlyItsOwnColliders) {
+  Ball("Here", {0, 0, 0}, 1.0f);
+  {
+    World other;
+    SceneObject::Create("There")->AddComponent<SphereCollider>();
+    ASSERT_EQ(Physics::OverlapSphere(other, {0, 0, 0}, 0.1f).size(), 1u);
+    EXPECT_EQ(Physics::OverlapSphere(other, {0, 0, 0}, 0.1f)[0]->Name(), "There");
+    EXPECT_EQ(OverlapNames({0, 0, 0}, 0.1f), Names{"Here"});
+  }
+  EXPECT_EQ(OverlapNames({0, 0, 0}, 0.1f), Names{"Here"});
+}
+
+// "First" is made last and moved to the front, so the order colliders came
+// into play differs from the hierarchy's.
 TEST_F(PhysicsTest, ATieGoesToTheFirstInHierarchyOrder) {
-  Crate("First", {0, 0, 0}, {2, 2, 2});
   Crate("Second", {0, 0, 0}, {2, 2, 2});
+  SceneObject* holder = Place("Holder", {0, 0, 0});
+  SceneObject* inner = SceneObject::Create("Inner", holder);
+  inner->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+  Crate("First", {0, 0, 0}, {2, 2, 2})->GetTransform()->SetSiblingIndex(0);
   EXPECT_EQ(RaycastName(Ray({0, 0, -5}, {0, 0, 1})), "First");
+  EXPECT_EQ(OverlapNames({0, 0, 0}, 0.1f), (Names{"First", "Second", "Inner"}));
+  holder->GetTransform()->SetSiblingIndex(0);
+  EXPECT_EQ(RaycastName(Ray({0, 0, -5}, {0, 0, 1})), "Inner");
+  EXPECT_EQ(OverlapNames({0, 0, 0}, 0.1f), (Names{"Inner", "First", "Second"}));
 }
 
 // Radius and height follow the object's scale: a ball of radius 0.5 under a
@@ -208,6 +239,13 @@ TEST_F(PhysicsTest, ShapesScaleTurnAndMoveWithTheirObject) {
   EXPECT_EQ(OverlapNames({12.6f, 0, 0}, 1.0f), Names{});
   EXPECT_EQ(OverlapNames({-2.9f, 0, 10}, 1.0f), Names{"Lying"});
   EXPECT_EQ(OverlapNames({0, 1.6f, 10}, 1.0f), Names{});
+  // Straight down onto the rounded end, 0.4 past the end of the segment at
+  // x 1.5: the surface stands sqrt(0.5² - 0.4²) = 0.3 high there.
+  std::optional<RaycastHit> onEnd = Physics::Raycast(*world, Ray({1.9f, 5, 10}, {0, -1, 0}), 100.0f);
+  ASSERT_TRUE(onEnd);
+  EXPECT_EQ(onEnd->collider->Name(), "Lying");
+  EXPECT_NEAR(onEnd->distance, 4.7f, 1e-4f);
+  EXPECT_FALSE(Physics::Raycast(*world, Ray({2.1f, 5, 10}, {0, -1, 0}), 100.0f));
 
   parent->GetTransform()->SetPosition({20, 0, 0});
   EXPECT_EQ(OverlapNames({12.4f, 0, 0}, 1.0f), Names{});

@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"too few rows", "grid\nS.......E\n.........\n\nstart Up\n", 4, "the grid has 2 rows"},
         BadCase{"rows run out", "grid\nS.......E\n", 3, "the grid has 1 rows"},
         BadCase{"too many rows", Level(".........\n"), 12, "more than 9 rows"},
+        BadCase{"a tenth row of blocks", Level("#########\n"), 12, "more than 9 rows"},
+        BadCase{"rows before the grid", "S.......E\n" + std::string(kGrid), 1, "comes before \"grid\""},
         BadCase{"no grid", "start Up\n", 0, "no grid"},
         BadCase{"no start direction", kGrid, 0, "no start direction"},
         BadCase{"no start tile", "grid\n........E\n.........\n.........\n.........\n.........\n.........\n"

@@ -120,6 +120,19 @@ TEST_F(RexAndScal, TheScalKillsOnceItsAttackHasPlayedEvenIfTheDinosaurLeaves) {
   EXPECT_GT(scal->GetTransform()->Forward().z, 0.3f);  // turned after the dinosaur
 }
 
+// A dinosaur still standing on the attack tile is attacked again, and the
+// second attack too plays its full length before it kills.
+TEST_F(RexAndScal, ASecondScalAttackTakesItsFullLengthAgain) {
+  Place(6, 3, eMoveDirection::Up);
+  const int first = StepUntil([this] { return IsDead(dinosaur); });
+  dinosaur->SetActionState(eAvatarState::Idle);
+  const int second = StepUntil([this] { return IsDead(dinosaur); });
+  // The attack state's 1.0 s (60 frames), entered the frame after the
+  // trigger, and the frames that see it begin and end.
+  EXPECT_EQ(first, 63);
+  EXPECT_EQ(second, 63);
+}
+
 TEST_F(RexAndScal, MonstersSnapOntoTheirTilesAndActWithoutPlay) {
   Step();
   ZvMonster_Scal* scal = FindMonster<ZvMonster_Scal>();

@@ -1,0 +1,297 @@
+#include "net/NetworkManager.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/http/Http.h"
+#include "framework/schedule/HLogger.h"
+#include "game/ZvNetDataCenter.h"
+#include "net/ApiAnswer.h"
+#include "net/ICommonPopup.h"
+#include "net/ILobbyWindow.h"
+#include "net/ILogInPanel.h"
+#include "net/RetryRule.h"
+#include "net/StarDataManager.h"
+
+using Corvel::HttpForm;
+using Corvel::HttpRequest;
+using Corvel::HttpResponse;
+using Halvorn::HLogger;
+
+namespace {
+
+NetworkSettings& SettingsRecord() {
+  static NetworkSettings settings;
+  return settings;
+}
+
+template <class T>
+T* FindInScene(Corvel::IncludeInactive inactive = Corvel::IncludeInactive::No) {
+  return Corvel::World::Current().FindObjectOfType<T>(inactive);
+}
+
+// Server answers are read inside a catch-all: what fails is logged and the
+// rest of the handler is skipped; state set before the failing step stays.
+template <class F>
+void Handle(const char* operation, F&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    HLogger::WriteError("NetworkManager.{0}: {1}", operation, e.what());
+  }
+}
+
+// "status" of an error body ({"timestamp", "status", "error", "path"}), or ""
+// when the last answer was no such body.
+std::string ErrorStatus(const HttpResponse& last) {
+  try {
+    return ApiAnswer::Text(ApiAnswer::Parse(last.body), "status");
+  } catch (const std::exception&) {
+    return "";
+  }
+}
+
+HttpRequest PostTo(const std::string& url, const HttpForm& form) {
+  HttpRequest request = HttpRequest::PostForm(url, form);
+  request.caFile = SettingsRecord().caFile;
+  return request;
+}
+
+std::string Number(std::int64_t value) { return std::to_string(value); }
+
+} // namespace
+
+void NetworkManager::Configure(const NetworkSettings& settings) {
+  SettingsRecord() = settings;
+  serverUrl = settings.serverUrl;
+  while (!serverUrl.empty() && serverUrl.back() == '/') serverUrl.pop_back();
+  gameUrl = serverUrl + "/api/";
+}
+
+const NetworkSettings& NetworkManager::Settings() { return SettingsRecord(); }
+
+void NetworkManager::ResetSession() {
+  userNo.clear();
+  uuid.clear();
+  isLogin = false;
+  isLoginning = false;
+  isGuestLogin = false;
+  shutDownStartDateTime = LocalDateTime::MinValue();
+  shutDownEndDateTime = LocalDateTime::MinValue();
+  _hasShutdownWindow = false;
+  clock = &LocalDateTime::Now;
+}
+
+void NetworkManager::Run(Corvel::Routine routine) { Instance()->StartRoutine(std::move(routine)); }
+
+// ----- connection and retry
+
+Corvel::Routine NetworkManager::GameConnect(std::string path, std::optional<HttpForm> data, Action action,
+                                            Action errorAction) {
+  co_await Attempts(gameUrl, std::move(path), data.value_or(HttpForm{}), std::move(action), std::move(errorAction), 0);
+}
+
+void NetworkManager::StartGameConnect(std::string path, std::optional<HttpForm> data, Action action,
+                                      Action errorAction, std::int32_t errorCount) {
+  Run(Attempts(gameUrl, std::move(path), data.value_or(HttpForm{}), std::move(action), std::move(errorAction),
+               errorCount));
+}
+
+// One routine for all tries of a request: try, and after a failure wait the
+// retry rule's delay (real time, so a paused game still reports) and try
+// again, until one goes through or kMaxAttempts have failed.
+Corvel::Routine NetworkManager::Attempts(std::string url, std::string path, HttpForm form, Action action,
+                                         Action errorAction, std::int32_t errorCount) {
+  HttpResponse last;
+  for (std::int32_t failed = errorCount; failed < NetRetry::kMaxAttempts;) {
+    if (failed > 0) co_await Corvel::WaitForSecondsRealtime(NetRetry::DelaySeconds(failed));
+    // After the first try every retry goes to the platform itself.
+    const std::string target = (failed == 0 ? url : gameUrl) + path;
+    HttpResponse response = co_await Corvel::Http::Send(PostTo(target, form));
+    if (response.Ok()) {
+      if (action) action(response.body);
+      co_return;
+    }
+    ++failed;
+    HLogger::WriteWarning("NetworkManager.GameConnect {0}: try {1} of {2} failed: {3}", path, failed,
+                          NetRetry::kMaxAttempts, response.error);
+    last = std::move(response);
+  }
+  if (errorAction) errorAction(ErrorStatus(last));
+}
+
+void NetworkManager::TempGameConnect(std::string path, std::optional<HttpForm> data, Action action,
+                                     Action errorAction) {
+  Run(Attempts(SettingsRecord().testServerUrl, std::move(path), data.value_or(HttpForm{}), std::move(action),
+               std::move(errorAction), 0));
+}
+
+void NetworkManager::DownLoadConnect(std::string path, std::optional<HttpForm> data, DownloadAction action,
+                                     Action /*errorAction: not used, as before*/) {
+  auto once = [](std::string url, HttpForm form, DownloadAction onSuccess) -> Corvel::Routine {
+    HttpResponse response = co_await Corvel::Http::Send(PostTo(url, form));
+    if (response.Ok() && onSuccess) onSuccess(response);
+  };
+  Run(once(gameUrl + path, data.value_or(HttpForm{}), std::move(action)));
+}
+
+// ----- sign-in
+
+void NetworkManager::AndroidLogin(bool isGuest) {
+  if (isLoginning) return;
+  isLoginning = true;
+  ILogInPanel* panel = FindInScene<ILogInPanel>();
+  if (!isGuest && !panel) {
+    HLogger::WriteError("NetworkManager.AndroidLogin: no sign-in panel in the scene.");
+    isLoginning = false;
+    return;
+  }
+  const NetworkSettings& settings = SettingsRecord();
+  HttpForm form{{"gameNo", Number(gameId)},
+                {"loginId", isGuest ? settings.guestLoginId : panel->LoginIdText()},
+                {"loginPw", isGuest ? settings.guestPassword : panel->PasswordText()}};
+  Run(GameConnect("game/login", std::move(form), [isGuest](const std::string& body) { OnLogInAnswer(body, isGuest); },
+                  [](const std::string&) { OnSignInUnreachable(); }));
+}
+
+void NetworkManager::OnLogInAnswer(const std::string& body, bool isGuest) {
+  bool read = false;
+  Handle("AndroidLogin", [&] {
+    const nlohmann::json answer = ApiAnswer::Parse(body);
+    ILogInPanel* panel = FindInScene<ILogInPanel>(Corvel::IncludeInactive::Yes);
+    switch (ApiAnswer::Code(answer)) {
+      case -2:
+        if (auto* popup = FindInScene<ICommonPopup>()) popup->PopupOpen(false, ApiAnswer::Error(answer), &QuitApplication, {});
+        break;
+      case -1:
+        if (panel) panel->ErrorPopup(ApiAnswer::Error(answer));
+        isLoginning = false;
+        break;
+      case 1: {
+        const nlohmann::json& data = ApiAnswer::Data(answer);
+        if (!ApiAnswer::Has(data, "uuid")) throw std::runtime_error("the answer has no data.uuid");
+        uuid = ApiAnswer::Text(data, "uuid");
+        if (panel) panel->ClosePanel();
+        if (!isGuest) {
+          if (auto* stars = StarDataManager::Instance()) stars->GetStarData();
+        }
+        break;
+      }
+      default: break;
+    }
+    read = true;
+  });
+  // An answer that cannot be read (a maintenance page, a success without a
+  // key) is no sign-in: the buttons work again, as after no answer at all.
+  if (!read) OnSignInUnreachable();
+}
+
+void NetworkManager::Login() {
+  HttpForm form{{"gameNo", Number(gameId)}, {"uuid", uuid}};
+  Run(GameConnect("game/userInfo", std::move(form), &OnUserInfoAnswer, [](const std::string&) { OnSignInUnreachable(); }));
+}
+
+void NetworkManager::OnUserInfoAnswer(const std::string& body) {
+  Handle("Login", [&] {
+    const nlohmann::json answer = ApiAnswer::Parse(body);
+    const std::int32_t code = ApiAnswer::Code(answer);
+    if (code == -1) {
+      if (auto* popup = FindInScene<ICommonPopup>()) popup->PopupOpen(false, ApiAnswer::Error(answer), &QuitApplication, {});
+      return;
+    }
+    if (code != 1) return;
+    const nlohmann::json& data = ApiAnswer::Data(answer);
+    isLogin = true;
+    userNo = ApiAnswer::Text(data, "userNo");
+    if (ApiAnswer::Has(data, "uuid")) uuid = ApiAnswer::Text(data, "uuid");
+    LogTime();
+    isGuestLogin = data.is_object() && data.contains("isGuest") && data.at("isGuest").is_boolean() &&
+                   data.at("isGuest").get<bool>();
+    if (ApiAnswer::Has(answer, "endTime") && ApiAnswer::Has(answer, "startTime")) {
+      const LocalDateTime today = clock();
+      auto end = ShutdownWindow::AtTimeOfDay(today, ApiAnswer::Text(answer, "endTime"));
+      auto start = ShutdownWindow::AtTimeOfDay(today, ApiAnswer::Text(answer, "startTime"));
+      if (!end || !start) throw std::runtime_error("startTime or endTime does not match \"yyyy-MM-dd HH:mm\"");
+      shutDownEndDateTime = *end;
+      shutDownStartDateTime = *start;
+      _hasShutdownWindow = true;
+    }
+    ILobbyWindow* lobby = FindInScene<ILobbyWindow>();
+    const auto lastGrade = ApiAnswer::Integer(answer, "lastGrade");
+    const auto lastStage = ApiAnswer::Integer(answer, "lastStage");
+    const auto lastLevel = ApiAnswer::Integer(answer, "lastLevel");
+    if (lastGrade != 0 || lastStage != 0 || lastLevel != 0) {
+      Halvorn::Zarvo::ZvNetDataCenter::SetStage(static_cast<std::int32_t>(lastStage));
+      if (lobby) lobby->OnClickStage_Select(static_cast<std::int32_t>(lastStage));
+    } else {
+      Halvorn::Zarvo::ZvNetDataCenter::SetStage(0);
+    }
+    if (lobby) lobby->OnClick_Login();
+    if (!isGuestLogin) {
+      if (auto* stars = StarDataManager::Instance()) stars->GetStarData();
+    }
+  });
+}
+
+// Every try failed: without this the buttons would stay dead until the game
+// is restarted.
+void NetworkManager::OnSignInUnreachable() {
+  isLoginning = false;
+  if (auto* panel = FindInScene<ILogInPanel>(Corvel::IncludeInactive::Yes)) panel->ServerUnreachable();
+}
+
+// ----- play time and level clears
+
+void NetworkManager::LogTime() { Run(PlayTimeLoop()); }
+
+Corvel::Routine NetworkManager::PlayTimeLoop() {
+  for (;;) {
+    QuitGame();
+    co_await Corvel::WaitForSeconds(60.0f);
+  }
+}
+
+void NetworkManager::QuitGame() {
+  if (userNo.empty()) return;
+  HttpForm form{{"userNo", userNo}, {"gameNo", Number(gameId)}, {"uuid", uuid}};
+  Run(GameConnect("game/over", std::move(form),
+                  [](const std::string& body) { Handle("QuitGame", [&] { (void)ApiAnswer::Code(ApiAnswer::Parse(body)); }); },
+                  nullptr));
+}
+
+void NetworkManager::StageClear(std::int32_t grade, std::int32_t stage, std::int32_t level) {
+  // "uuid" proves the report comes from the pupil it names; a platform that
+  // does not know the field ignores it.
+  HttpForm form{{"userNo", userNo},          {"gameNo", Number(gameId)}, {"grade", Number(grade)},
+                {"stageNum", Number(stage)}, {"level", Number(level)},   {"uuid", uuid}};
+  Run(GameConnect("game/prog/save", std::move(form),
+                  [](const std::string& body) {
+                    Handle("StageClear", [&] { HLogger::Write("[StageClear] {0}", ApiAnswer::Parse(body).dump()); });
+                  },
+                  nullptr));
+}
+
+// ----- shutdown window
+
+void NetworkManager::Update() {
+  if (!IsDuplicate()) CheckShutdownWindow();
+}
+
+void NetworkManager::CheckShutdownWindow() {
+  // Without times from the platform there is no window at all.
+  if (!isLogin || !_hasShutdownWindow) return;
+  if (!ShutdownWindow::IsOpen(shutDownStartDateTime, shutDownEndDateTime, clock())) return;
+  if (auto* popup = FindInScene<ICommonPopup>()) {
+    popup->PopupOpen(false, "종료시간이 되어 게임이 종료됩니다.", &QuitApplication, {});
+  }
+}
+
+void NetworkManager::OnApplicationQuit() {
+  if (!IsDuplicate()) QuitGame();
+}
+
+void NetworkManager::QuitApplication() {
+  Corvel::World& world = Corvel::World::Current();
+  if (!world.IsQuitting()) world.Quit();
+}

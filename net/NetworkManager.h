@@ -1,0 +1,94 @@
+#pragma once
+// The game's one link to the school platform: sign-in with an account or as
+// a guest, the user info that completes it, play-time reports every minute,
+// level-clear reports, the star progress's requests, and the end of the game
+// when the platform's daily shutdown window opens. The signed-in pupil is
+// static state; the one persistent instance hosts the routines of every
+// request, so they survive scene switches. Main thread only.
+//
+// Every request is a POST of a URL-encoded form to gameUrl + path and is
+// tried up to 61 times, the waits growing as RetryRule.h says. After the last
+// failed try the request's error action runs, if it has one; a sign-in or
+// user-info request that never gets through lets the sign-in buttons work
+// again and tells the panel. The password and the sign-in key never reach
+// the log.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/http/HttpTypes.h"
+#include "engine/routine/Routine.h"
+#include "net/PersistentSingleton.h"
+#include "net/ShutdownWindow.h"
+
+// Installation settings: the platform's address and the guest account.
+struct NetworkSettings {
+  std::string serverUrl;      // an https:// origin (http:// only to this machine)
+  std::string testServerUrl;  // for TempGameConnect; ends in "/api/"
+  std::string guestLoginId;
+  std::string guestPassword;
+  std::string caFile;         // a certificate authority to trust besides the system's
+};
+
+class NetworkManager : public PersistentSingleton<NetworkManager> {
+public:
+  using Action = std::function<void(const std::string&)>;
+  using DownloadAction = std::function<void(const Corvel::HttpResponse&)>;
+
+  static constexpr std::int32_t gameId = 18;
+
+  static inline std::string serverUrl;
+  static inline std::string gameUrl;
+  static inline std::string userNo;
+  static inline std::string uuid;
+  static inline bool isLogin = false;
+  static inline bool isLoginning = false;
+  static inline bool isGuestLogin = false;
+  static inline LocalDateTime shutDownStartDateTime = LocalDateTime::MinValue();
+  static inline LocalDateTime shutDownEndDateTime = LocalDateTime::MinValue();
+  // The local clock the shutdown check reads; tests set their own.
+  static inline std::function<LocalDateTime()> clock = &LocalDateTime::Now;
+
+  static void Configure(const NetworkSettings& settings);
+  static const NetworkSettings& Settings();
+  // Signed out, no key, no window: a fresh session (tests, the runner).
+  static void ResetSession();
+
+  // ----- requests
+  static Corvel::Routine GameConnect(std::string path, std::optional<Corvel::HttpForm> data, Action action,
+                                     Action errorAction);
+  // The retrying part: `errorCount` tries have failed already.
+  static void StartGameConnect(std::string path, std::optional<Corvel::HttpForm> data, Action action,
+                               Action errorAction, std::int32_t errorCount);
+  static void TempGameConnect(std::string path, std::optional<Corvel::HttpForm> data, Action action,
+                              Action errorAction);
+  static void DownLoadConnect(std::string path, std::optional<Corvel::HttpForm> data, DownloadAction action,
+                              Action errorAction);
+
+  static void AndroidLogin(bool isGuest);
+  static void Login();
+  static void LogTime();
+  static void QuitGame();
+  static void StageClear(std::int32_t grade, std::int32_t stage, std::int32_t level);
+  static const std::string& GetServerURL() { return serverUrl; }
+
+  // Starts `routine` on the persistent instance.
+  static void Run(Corvel::Routine routine);
+
+protected:
+  void Update() override;
+  void OnApplicationQuit() override;
+
+private:
+  static Corvel::Routine Attempts(std::string url, std::string path, Corvel::HttpForm form, Action action,
+                                  Action errorAction, std::int32_t errorCount);
+  static Corvel::Routine PlayTimeLoop();
+  static void OnLogInAnswer(const std::string& body, bool isGuest);
+  static void OnUserInfoAnswer(const std::string& body);
+  static void OnSignInUnreachable();
+  static void CheckShutdownWindow();
+  static void QuitApplication();
+
+  static inline bool _hasShutdownWindow = false;
+};

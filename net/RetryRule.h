@@ -1,0 +1,17 @@
+#pragma once
+// How often and how far apart a failed server request is tried again. A
+// request gets at most kMaxAttempts tries; the waits between them double
+// from half a second up to half a minute of real time, so the tries span
+// about half an hour and a server that is down for a moment loses nothing.
+// Real time, so a paused game (time scale 0) still reaches the server.
+
+namespace NetRetry {
+
+inline constexpr int kMaxAttempts = 61;
+inline constexpr float kFirstDelaySeconds = 0.5f;
+inline constexpr float kMaxDelaySeconds = 30.0f;
+
+// The wait before the next try after `failedAttempts` failures (1 or more).
+float DelaySeconds(int failedAttempts);
+
+} // namespace NetRetry

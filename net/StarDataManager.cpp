@@ -1,0 +1,111 @@
+#include "net/StarDataManager.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/World.h"
+#include "framework/schedule/HLogger.h"
+#include "net/ApiAnswer.h"
+#include "net/NetworkManager.h"
+#include "net/StarActiveManager.h"
+
+using Halvorn::HLogger;
+
+void StarDataManager::Awake() { _instance = this; }
+
+void StarDataManager::OnDestroy() {
+  if (_instance.Get() == this) _instance.Reset();
+}
+
+bool StarDataManager::InRange(std::int32_t grade, std::int32_t stage, std::int32_t level) {
+  return grade >= 0 && grade < MAX_GRADE && stage >= 0 && stage < MAX_STAGE && level >= 0 && level < MAX_LEVEL;
+}
+
+void StarDataManager::CheckNewRecord(std::int32_t grade, std::int32_t stage, std::int32_t level,
+                                     std::int32_t curStar) {
+  if (!InRange(grade, stage, level)) {
+    HLogger::WriteError("StarDataManager.CheckNewRecord: no level {0}-{1}-{2}.", grade, stage, level);
+    return;
+  }
+  if (starDatas[grade][stage][level] >= curStar) return;
+  starDatas[grade][stage][level] = curStar;
+  SendStarData(grade, stage, level);
+}
+
+void StarDataManager::SendStarData(std::int32_t grade, std::int32_t stage, std::int32_t level) {
+  if (!InRange(grade, stage, level)) return;
+  StarDocument::Write(jsonData, grade, stage, level, starDatas[grade][stage][level]);
+  // Sent now, the document would hold only this run's entries and overwrite
+  // the pupil's stored stars; the load merges and sends it instead.
+  if (!_loaded) {
+    _sendAfterLoad = true;
+    return;
+  }
+  SendDocument();
+}
+
+void StarDataManager::SendDocument() {
+  const std::string text = jsonData.dump();
+  HLogger::Write("[송신할 데이터] {0}", text);
+  Corvel::HttpForm form{
+      {"gameId", std::to_string(NetworkManager::gameId)}, {"starData", text}, {"uuid", NetworkManager::uuid}};
+  NetworkManager::Run(NetworkManager::GameConnect(
+      sendPath, std::move(form),
+      [](const std::string& body) {
+        try {
+          const nlohmann::json answer = ApiAnswer::Parse(body);
+          if (ApiAnswer::Code(answer) == 1) HLogger::Write("[송신 성공]");
+          else HLogger::WriteWarning("[송신 실패] {0}", ApiAnswer::Error(answer));
+        } catch (const std::exception& e) {
+          HLogger::WriteError("[송신 중 알 수 없는 오류] {0}", e.what());
+        }
+      },
+      nullptr));
+}
+
+void StarDataManager::GetStarData() {
+  Corvel::HttpForm form{{"uuid", NetworkManager::uuid}, {"gameId", std::to_string(NetworkManager::gameId)}};
+  Corvel::Ref<StarDataManager> self = this;
+  NetworkManager::Run(NetworkManager::GameConnect(
+      getPath, std::move(form),
+      [self](const std::string& body) {
+        if (StarDataManager* stars = self.Get()) stars->OnLoadAnswer(body);
+      },
+      nullptr));
+}
+
+void StarDataManager::OnLoadAnswer(const std::string& body) {
+  nlohmann::json answer;
+  try {
+    answer = ApiAnswer::Parse(body);
+  } catch (const std::exception& e) {
+    HLogger::WriteError("[수신 중 알 수 없는 오류] {0}", e.what());
+    return;
+  }
+  if (ApiAnswer::Code(answer) != 1) {
+    HLogger::WriteWarning("[수신 실패] {0}", ApiAnswer::Error(answer));
+    return;
+  }
+  try {
+    const nlohmann::json& data = ApiAnswer::Data(answer);
+    if (!data.contains("progDetailContent") || !data.at("progDetailContent").is_string()) {
+      throw std::runtime_error("data.progDetailContent is not a text");
+    }
+    const std::string content = data.at("progDetailContent").get<std::string>();
+    // A pupil who has never saved has no document yet: that is an empty one.
+    nlohmann::json loaded = content.find_first_not_of(" \t\r\n") == std::string::npos
+                                ? nlohmann::json::object()
+                                : nlohmann::json::parse(content);
+    if (!loaded.is_object()) throw std::runtime_error("the progress document is not a JSON object");
+    const bool raised = StarDocument::MergeGreater(loaded, starDatas);
+    jsonData = std::move(loaded);
+    _loaded = true;
+    if (raised || _sendAfterLoad) {
+      _sendAfterLoad = false;
+      if (raised) SendDocument();
+    }
+    if (auto* view = Corvel::World::Current().FindObjectOfType<StarActiveManager>()) view->InitStars();
+  } catch (const std::exception& e) {
+    HLogger::WriteError("[수신 중 알 수 없는 오류] {0}", e.what());
+  }
+}

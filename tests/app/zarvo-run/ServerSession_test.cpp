@@ -1,0 +1,78 @@
+// zarvo-run --server against the bundled platform server: the real runner
+// as a child process, the password on its standard input.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "server/PlatformServer.h"
+#include "server/PlatformStore.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using nlohmann::json;
+
+class ZarvoRunServerTest : public ::testing::Test {
+protected:
+  ZarvoRunServerTest() {
+    ZarvoPlatform::PlatformOptions options;
+    options.port = 0;
+    options.databasePath = (folder.Path() / "platform.sqlite3").string();
+    server = std::make_unique<ZarvoPlatform::PlatformServer>(options);
+    EXPECT_TRUE(server->Start().ok);
+  }
+
+  struct Run { int exit = -1; std::string out; std::string err; };
+  Run RunnerSignIn(const std::string& login, const std::string& password) {
+    const auto in = folder.Write("password.txt", password + "\n");
+    const auto err = folder.Path() / "stderr.txt";
+    const std::string command = "'" + std::string(ZARVO_BINARY_DIR) + "/app/zarvo-run' --server " + server->BaseUrl() +
+                                " --sign-in '" + login + "' < '" + in.string() + "' 2> '" + err.string() + "'";
+    Run run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream errors(err);
+    run.err.assign(std::istreambuf_iterator<char>(errors), {});
+    return run;
+  }
+
+  ZarvoTest::TempFolder folder;
+  std::unique_ptr<ZarvoPlatform::PlatformServer> server;
+};
+
+TEST_F(ZarvoRunServerTest, PrintsThePupilAndTheStoredStarsButNoSecret) {
+  ASSERT_EQ(server->Store().AddPupil("kim", 2, "pw-123"), ZarvoPlatform::AddPupilResult::Added);
+  const auto pupil = server->Store().FindPupil("kim");
+  ASSERT_TRUE(pupil);
+  server->Store().MergeStarDocument(pupil->userNo, json::parse(R"({"grade1":{"stage4":[3,1,0,0,0]}})"), 0);
+
+  Run run = RunnerSignIn("kim", "pw-123");
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json out = json::parse(run.out);
+  EXPECT_EQ(out["user"]["loginId"], "kim");
+  EXPECT_EQ(out["user"]["userNo"], std::to_string(pupil->userNo));
+  EXPECT_EQ(out["user"]["isGuest"], false);
+  EXPECT_EQ(out["stars"], json::parse(R"({"grade1":{"stage4":[3,1,0,0,0]}})"));
+  EXPECT_EQ(run.out.find("pw-123"), std::string::npos);
+  EXPECT_EQ(run.err.find("pw-123"), std::string::npos);
+}
+
+TEST_F(ZarvoRunServerTest, AWrongPasswordEndsWithTheServersMessageAndNoOutput) {
+  ASSERT_EQ(server->Store().AddPupil("kim", 2, "pw-123"), ZarvoPlatform::AddPupilResult::Added);
+  Run run = RunnerSignIn("kim", "not-it");
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_NE(run.err.find("sign-in failed"), std::string::npos) << run.err;
+}
+
+} // namespace

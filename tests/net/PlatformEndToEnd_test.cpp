@@ -1,0 +1,100 @@
+// The game's server session against the bundled platform server, in-process
+// on a free loopback port with its database in a temporary folder.
+#include <gtest/gtest.h>
+
+#include "net/NetFixture.h"
+#include "net/StarDataManager.h"
+#include "server/PlatformServer.h"
+#include "server/PlatformStore.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using nlohmann::json;
+
+class PlatformEndToEndTest : public ZarvoTest::NetFixture {
+protected:
+  PlatformEndToEndTest() {
+    ZarvoPlatform::PlatformOptions options;
+    options.port = 0;
+    options.databasePath = (folder.Path() / "platform.sqlite3").string();
+    server = std::make_unique<ZarvoPlatform::PlatformServer>(options);
+    const auto started = server->Start();
+    EXPECT_TRUE(started.ok) << started.error;
+    NetworkManager::Configure({server->BaseUrl(), "", options.guest.loginId, options.guest.password, ""});
+    panel = Add<ZarvoTest::RecordingLogInPanel>("LogInPanel");
+    lobby = Add<ZarvoTest::RecordingLobby>("ZvWindow_Lobby");
+    stars = Add<StarDataManager>("StarDataManager");
+  }
+  ~PlatformEndToEndTest() override { server->Stop(); }
+
+  void SignIn(bool guest) {
+    NetworkManager::AndroidLogin(guest);
+    Settle();
+    ASSERT_FALSE(NetworkManager::uuid.empty());
+    NetworkManager::Login();
+    Settle();
+    ASSERT_TRUE(NetworkManager::isLogin);
+  }
+
+  ZarvoTest::TempFolder folder;
+  std::unique_ptr<ZarvoPlatform::PlatformServer> server;
+  ZarvoTest::RecordingLogInPanel* panel = nullptr;
+  ZarvoTest::RecordingLobby* lobby = nullptr;
+  StarDataManager* stars = nullptr;
+};
+
+TEST_F(PlatformEndToEndTest, AGuestSignsInAndItsClearIsRecorded) {
+  SignIn(true);
+  EXPECT_TRUE(NetworkManager::isGuestLogin);
+  const auto guest = server->Store().FindPupil("guest");
+  ASSERT_TRUE(guest);
+  EXPECT_EQ(NetworkManager::userNo, std::to_string(guest->userNo));
+  EXPECT_EQ(server->Store().PlayTimeCount(guest->userNo), 1);
+  NetworkManager::StageClear(0, 2, 4);
+  Settle();
+  EXPECT_EQ(server->Store().LevelClearCount(guest->userNo), 1);
+  const auto clear = server->Store().LastLevelClear(guest->userNo);
+  EXPECT_EQ(clear.stage, 2);
+  EXPECT_EQ(clear.level, 4);
+  EXPECT_EQ(lobby->calls, (std::vector<std::string>{"Login"}));
+  // The next user info leads to the stage of that clear.
+  lobby->calls.clear();
+  NetworkManager::isLogin = false;
+  NetworkManager::Login();
+  Settle();
+  EXPECT_EQ(lobby->calls, (std::vector<std::string>{"Select 2", "Login"}));
+}
+
+TEST_F(PlatformEndToEndTest, APupilsStarsAreSavedAndComeBackInTheNextRun) {
+  ASSERT_EQ(server->Store().AddPupil("pupil01", 1, "s3cret-pw"), ZarvoPlatform::AddPupilResult::Added);
+  // A clear before the stars have loaded waits for the load.
+  stars->CheckNewRecord(0, 0, 0, 2);
+  SignIn(false);
+  stars->CheckNewRecord(0, 0, 1, 3);
+  Settle();
+  const auto pupil = server->Store().FindPupil("pupil01");
+  ASSERT_TRUE(pupil);
+  EXPECT_EQ(server->Store().StarDocument(pupil->userNo), json::parse(R"({"grade1":{"stage1":[2,3,0,0,0]}})"));
+
+  // The next run starts with nothing and loads what the platform kept.
+  Corvel::World::Current().DestroyImmediate(stars->Owner());
+  stars = Add<StarDataManager>("StarDataManager (next run)");
+  stars->GetStarData();
+  Settle();
+  EXPECT_EQ(stars->StarDatas()[0][0], (std::array<std::int32_t, 5>{2, 3, 0, 0, 0}));
+  EXPECT_FALSE(LogContains("s3cret-pw"));
+  EXPECT_FALSE(LogContains(NetworkManager::uuid));
+}
+
+TEST_F(PlatformEndToEndTest, AWrongPasswordIsShownOnThePanelAndTheButtonsWorkAgain) {
+  ASSERT_EQ(server->Store().AddPupil("pupil01", 1, "right-pw"), ZarvoPlatform::AddPupilResult::Added);
+  panel->password = "wrong-pw";
+  NetworkManager::AndroidLogin(false);
+  Settle();
+  EXPECT_EQ(panel->errors.size(), 1u);
+  EXPECT_FALSE(NetworkManager::isLoginning);
+  EXPECT_TRUE(NetworkManager::uuid.empty());
+}
+
+} // namespace
