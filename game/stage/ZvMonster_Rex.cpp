@@ -1,6 +1,5 @@
 #include "game/stage/ZvMonster_Rex.h"
 
-
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/ZvTileMap.h"

@@ -1,6 +1,5 @@
 #include "game/stage/ZvMonster_Scal.h"
 
-
 #include "game/stage/ZvMainAvatar.h"
 
 namespace Halvorn::Zarvo {
