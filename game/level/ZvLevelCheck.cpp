@@ -141,6 +141,9 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvLevelCheck::Run(int stage,
   result.gameSeconds = static_cast<float>(result.frames) * kFrameSeconds;
   result.stars = result.Cleared() ? clock.Stars() : 0;
   result.codingBlockCount = board.dinosaur->CodingBlockCount;
+  result.score = ZvNetDataCenter::Score;
+  result.meatTaken = ZvNetDataCenter::GameItemCount_Meat;
+  result.meatPlaced = board.board->LevelSetting.Item_Meat_Count;
   result.tileX = board.dinosaur->TileX();
   result.tileZ = board.dinosaur->TileZ();
   result.facing = FacingName(board.dinosaur->ForwardDirection());

@@ -93,6 +93,10 @@ TEST_P(EveryLevelTest, TheReferenceSolutionClearsWithThreeStarsAndTheEmptyProgra
   EXPECT_EQ(reference.ResultName(), "clear") << Tag(id) << " ends at " << reference.tileX << "x" << reference.tileZ;
   EXPECT_EQ(reference.stars, 3);
   EXPECT_TRUE(reference.outsideBlocks.empty()) << Tag(id) << " uses " << reference.outsideBlocks.front();
+  // The meat count the level states is what lies on the board, all of it
+  // within the pupil's reach on the way.
+  EXPECT_GT(reference.meatPlaced, 0);
+  EXPECT_EQ(reference.meatTaken, reference.meatPlaced);
 
   ZvLevelCheckResult empty = Play(id, Built([](Pyx_ProgramBuilder&, Corvel::SceneObject*) {}));
   EXPECT_EQ(empty.ResultName(), "fail");
@@ -120,6 +124,19 @@ std::vector<LevelId> AllLevels() {
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevelTest, ::testing::ValuesIn(AllLevels()),
                          [](const auto& test) { return "Level" + std::to_string(test.param.stage) + "_" +
                                                        std::to_string(test.param.level); });
+
+// Meat is 10 points and so is each egg rescued or destroyed: the egg levels'
+// references reach every egg.
+TEST_F(LevelSetTest, TheEggLevelsReferencesRescueOrDestroyEveryEgg) {
+  struct EggLevel {
+    LevelId level;
+    int score;
+  };
+  for (EggLevel egg : {EggLevel{{6, 1}, 20}, EggLevel{{6, 2}, 20}, EggLevel{{6, 3}, 20}, EggLevel{{6, 4}, 40}}) {
+    ZvLevelCheckResult run = Play(egg.level, ZvLevelCheck::FromFile(Solution(egg.level)));
+    EXPECT_EQ(run.score, egg.score) << Tag(egg.level);
+  }
+}
 
 // ----- programs that ignore what a stage teaches
 
