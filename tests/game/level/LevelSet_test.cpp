@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "blocks/Pyx_ProgramBuilder.h"
 #include "engine/core/SceneObject.h"
@@ -45,6 +46,23 @@ std::string Tag(LevelId id) {
 
 std::filesystem::path Solution(LevelId id) {
   return std::filesystem::path(ZARVO_TEST_DATA) / "solutions" / ("Level" + Tag(id) + ".Pyx");
+}
+
+std::string SolutionText(LevelId id) {
+  std::ifstream file(Solution(id));
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The texts between `open` and the next '<' in saved program text.
+std::vector<std::string> ElementTexts(const std::string& xml, const std::string& open) {
+  std::vector<std::string> texts;
+  for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+    const std::size_t start = at + open.size();
+    texts.push_back(xml.substr(start, xml.find('<', start) - start));
+  }
+  return texts;
 }
 
 class LevelSetTest : public ZarvoTest::FrameworkFixture {
@@ -204,19 +222,22 @@ TEST_F(LevelSetTest, SensorLoopsThatDoNotWaitForTheCantMeetIt) {
   EXPECT_EQ(last.tileZ, 4);
 }
 
+// The snow stage's story has no big numbers: its references count with
+// repeats and type nothing above 4.
+TEST_F(LevelSetTest, TheSnowStagesReferencesTypeNoNumberAbove4) {
+  for (int level = 1; level <= 5; ++level) {
+    for (const std::string& value : ElementTexts(SolutionText({3, level}), "<value>")) {
+      EXPECT_LE(std::stoi(value), 4) << "3-" << level;
+    }
+  }
+}
+
 // Each of the game's own blocks is needed by some level: a change to a
 // level that leaves one of them unused shows here.
 TEST_F(LevelSetTest, TheReferenceSolutionsUseEveryCommandControlAndSensorBlock) {
   std::set<std::string> used;
   for (LevelId id : AllLevels()) {
-    std::ifstream file(Solution(id));
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string xml = text.str();
-    for (std::size_t at = xml.find("<blockName>"); at != std::string::npos; at = xml.find("<blockName>", at + 1)) {
-      const std::size_t start = at + 11;
-      used.insert(xml.substr(start, xml.find('<', start) - start));
-    }
+    for (const std::string& kind : ElementTexts(SolutionText(id), "<blockName>")) used.insert(kind);
   }
   const std::set<std::string> expected = {
       "And", "Attack", "BreakLoop", "Destroy", "Division", "Idle", "If", "IfElse", "Jump", "Minus",
