@@ -96,6 +96,8 @@ std::string ZvLevelCheck::BlockSetPath(int stage, int level) {
 std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvLevelCheck::Run(int stage, int level,
                                                                       const ProgramSource& source, float maxSeconds) {
   ZvNetDataCenter::ResetSession();
+  ZvNetDataCenter::SetStage(stage);
+  ZvNetDataCenter::SetGameLevel(level);
   auto offered = OfferedBlocks(BlockSetPath(stage, level));
   if (auto* fault = std::get_if<ZvLevelCheckError>(&offered)) return *fault;
 
