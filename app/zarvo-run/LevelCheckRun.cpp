@@ -44,7 +44,8 @@ std::string Json(const ZvLevelCheckResult& result) {
       << ", \"tile\": [" << result.tileX << ", " << result.tileZ << "], \"facing\": " << Quoted(result.facing)
       << ", \"game_seconds\": " << result.gameSeconds << ", \"frames\": " << result.frames
       << ", \"stars\": " << result.stars << ", \"CodingBlockCount\": " << result.codingBlockCount
-      << ", \"blocks\": " << result.programBlocks << ", \"outside_blocks\": [";
+      << ", \"blocks\": " << result.programBlocks << ", \"score\": " << result.score << ", \"meat\": ["
+      << result.meatTaken << ", " << result.meatPlaced << "], \"outside_blocks\": [";
   for (std::size_t i = 0; i < result.outsideBlocks.size(); ++i) {
     out << (i ? ", " : "") << Quoted(result.outsideBlocks[i]);
   }
@@ -54,10 +55,12 @@ std::string Json(const ZvLevelCheckResult& result) {
 
 std::string Line(const ZvLevelCheckResult& result) {
   char line[320];
-  std::snprintf(line, sizeof line, "%-4s %-7s at %dx%d facing %-5s %7.2f s %6d frames  %d stars  %3d code blocks  %3d blocks",
+  std::snprintf(line, sizeof line,
+                "%-4s %-7s at %dx%d facing %-5s %7.2f s %6d frames  %d stars  %3d code blocks  %3d blocks  "
+                "score %3d  meat %d/%d",
                 LevelName(result).c_str(), result.ResultName().c_str(), result.tileX, result.tileZ,
                 result.facing.c_str(), static_cast<double>(result.gameSeconds), result.frames, result.stars,
-                result.codingBlockCount, result.programBlocks);
+                result.codingBlockCount, result.programBlocks, result.score, result.meatTaken, result.meatPlaced);
   std::string text = line;
   if (!result.outsideBlocks.empty()) {
     text += "  outside the level's set:";

@@ -4,8 +4,9 @@
 // "01. Levels/", the dinosaur placed on the start, the program loaded into
 // a programming environment, Play pressed, and fixed 1/60 s frames stepped
 // as fast as the machine allows until the end check (ZvLevelEndCheck.h)
-// decides or a limit of game time runs out. Needs a current World with the
-// game's types registered; everything it makes lives in that world.
+// decides or a limit of game time runs out. Needs a fresh current World
+// with the game's types registered, one per run: everything the run makes
+// lives in that world, and a second board in it would not be the only one.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,6 +33,10 @@ struct ZvLevelCheckResult {
   int stars = 0;
   int codingBlockCount = 0;
   int programBlocks = 0;
+  int score = 0;
+  // Meat picked up, and placed on the board as the level says.
+  int meatTaken = 0;
+  int meatPlaced = 0;
   // Kinds of the program's blocks that the level's block set does not offer.
   std::vector<std::string> outsideBlocks;
 

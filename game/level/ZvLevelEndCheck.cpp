@@ -30,7 +30,11 @@ const char* LevelOutcomeName(eLevelOutcome outcome) {
 
 eLevelOutcome ZvLevelEndCheck::Check(const ZvStageGameMap& board, ZvMainAvatar& dinosaur,
                                      Pyx_ExecutionManager& execution) {
-  if (ZvNetDataCenter::GameState == eGameState::Result) return eLevelOutcome::Running;
+  if (ZvNetDataCenter::GameState == eGameState::Result) {
+    // A dead dinosaur keeps its program stopped until the level opens again.
+    if (dinosaur.ActionState() == eAvatarState::Die) execution.Stop();
+    return eLevelOutcome::Running;
+  }
   if (ZvNetDataCenter::GameState == eGameState::Playing && !execution.IsPlaying()) {
     Corvel::Log::Info("ClearCheck");
     ZvNetDataCenter::GameState = eGameState::Result;

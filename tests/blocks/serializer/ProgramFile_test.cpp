@@ -13,6 +13,7 @@
 #include "blocks/serializer/Pyx_DataFolder.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
 #include "blocks/support/BlocksFixture.h"
+#include "blocks/support/LanguageKinds.h"
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
@@ -83,9 +84,8 @@ void ProgramFile::BuildEveryKind() {
   program.SetInput(color, 0, 0, "Green");
 
   float x = 0;
-  for (const auto& entry : fs::directory_iterator(Corvel::Resources::Root() / "Blocks")) {
-    if (entry.path().extension() != ".block") continue;
-    SceneObject* block = program.AddBlock("Blocks/" + entry.path().stem().string());
+  for (const std::string& kind : LanguageKindNames()) {
+    SceneObject* block = program.AddBlock("Blocks/" + kind);
     block->GetTransform()->SetPosition({x += 37.5f, -200, 0});
   }
   Step();
