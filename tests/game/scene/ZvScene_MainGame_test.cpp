@@ -71,7 +71,7 @@ TEST_F(MainGame, EnteringOpensTheSessionsLevelWithItsBlocksBoardAndStory) {
   Enter(1, 1);
   ASSERT_NE(scene->StageGameMap(), nullptr);
   EXPECT_EQ(scene->StageGameMap()->LevelSource, "01. Levels/Level01-01.level");
-  EXPECT_EQ(PaletteNames(), (std::vector<std::string>{"WhenPlayClicked", "MoveForward", "Repeat"}));
+  EXPECT_EQ(PaletteNames(), (std::vector<std::string>{"WhenPlayClicked", "MoveForward"}));
   ASSERT_EQ(CanvasBlocks().size(), 1u);
   EXPECT_EQ(DefaultBlock()->Name(), "DefaultBlock");
   ZvMainAvatar* dinosaur = scene->MainAvatar();
@@ -86,7 +86,7 @@ TEST_F(MainGame, EnteringOpensTheSessionsLevelWithItsBlocksBoardAndStory) {
 TEST_F(MainGame, OnlyAStagesFirstLevelShowsTheStory) {
   Enter(1, 2);
   EXPECT_EQ(window->calls, (std::vector<std::string>{"RefreshWindow"}));
-  EXPECT_EQ(PaletteNames().size(), 10u);
+  EXPECT_EQ(PaletteNames(), (std::vector<std::string>{"WhenPlayClicked", "MoveForward", "TurnRight"}));
 }
 
 TEST_F(MainGame, TheOneBlockProgramBuiltFromThePaletteClearsTheFirstLevel) {
@@ -137,7 +137,7 @@ TEST_F(MainGame, RetryBuildsTheLevelAnewAndEmptiesTheProgram) {
   ASSERT_EQ(CanvasBlocks().size(), 1u);
   EXPECT_EQ(BodyOf(DefaultBlock())->ChildCount(), 0);
   EXPECT_EQ(scene->MainAvatar()->CurrentTileMap(), scene->StageGameMap()->StartTile());
-  EXPECT_EQ(PaletteNames().size(), 3u) << "the block set is offered once, not twice";
+  EXPECT_EQ(PaletteNames().size(), 2u) << "the block set is offered once, not twice";
 }
 
 TEST_F(MainGame, NextLevelOpensTheFollowingLevelOfTheStage) {
