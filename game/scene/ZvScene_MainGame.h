@@ -101,6 +101,7 @@ public:
   void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
+  void LateUpdate() override;
 
 private:
   void PlayStageMusic(std::int32_t stage);
