@@ -73,7 +73,7 @@ std::string Line(const ZvLevelCheckResult& result) {
 // its errors are repeated on standard error when the run cannot be made.
 std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoice choice,
                                                                      const std::filesystem::path& program,
-                                                                     float maxSeconds, bool scene = false) {
+                                                                     float maxSeconds, eCheckRun run) {
   auto errors = std::make_shared<Corvel::RecordingLogSink>();
   Corvel::Log::SetConsoleEnabled(false);
   Corvel::Log::AddSink(errors);
@@ -82,7 +82,7 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoic
     Corvel::World world;
     Corvel::RegisterEngineTypes();
     Halvorn::Zarvo::RegisterGameTypes();
-    outcome = scene ? Halvorn::Zarvo::ZvMainGameRun::Run(choice.stage, choice.level, program, maxSeconds)
+    outcome = run == eCheckRun::Scene ? Halvorn::Zarvo::ZvMainGameRun::Run(choice.stage, choice.level, program, maxSeconds)
                     : ZvLevelCheck::Run(choice.stage, choice.level, ZvLevelCheck::FromFile(program), maxSeconds);
   }
   Corvel::Log::RemoveSink(errors);
@@ -103,7 +103,7 @@ int RunCheck(const CheckOptions& options) {
     std::fprintf(stderr, "zarvo-run: there is no program file %s\n", options.program.string().c_str());
     return 2;
   }
-  auto outcome = CheckInFreshWorld(options.level, options.program, options.maxSeconds, options.scene);
+  auto outcome = CheckInFreshWorld(options.level, options.program, options.maxSeconds, options.run);
   if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
     std::fprintf(stderr, "zarvo-run: %s\n", fault->what.c_str());
     return 2;
@@ -113,7 +113,7 @@ int RunCheck(const CheckOptions& options) {
   return result.Cleared() ? 0 : 1;
 }
 
-int RunAll(const std::filesystem::path& solutions, float maxSeconds) {
+int RunAll(const std::filesystem::path& solutions, float maxSeconds, eCheckRun run) {
   int threeStars = 0;
   int levels = 0;
   for (int stage = 1; stage <= kStagesCount; ++stage) {
@@ -121,7 +121,7 @@ int RunAll(const std::filesystem::path& solutions, float maxSeconds) {
       ++levels;
       char name[64];
       std::snprintf(name, sizeof name, "Level%02d-%02d.Pyx", stage, level);
-      auto outcome = CheckInFreshWorld({stage, level}, solutions / name, maxSeconds);
+      auto outcome = CheckInFreshWorld({stage, level}, solutions / name, maxSeconds, run);
       if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
         std::printf("%d-%d  cannot be checked: %s\n", stage, level, fault->what.c_str());
         continue;

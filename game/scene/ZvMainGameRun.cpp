@@ -48,7 +48,10 @@ std::variant<ZvScene_MainGame*, ZvLevelCheckError> EnterScene(int stage, int lev
   holder->SetActive(true);
   for (int i = 0; i < kLoadFrames && scene->IsLoading(); ++i) world.Step(ZvLevelCheck::kFrameSeconds);
   ZvStageGameMap* board = scene->StageGameMap();
-  if (!board) return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) + " did not load"};
+  if (!board) {
+    return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) + " with its block set " +
+                             ZvScene_MainGame::BlockSetPath(stage, level) + " did not load"};
+  }
   if (board->Malformed()) return ZvLevelCheckError{"the level cannot be played: " + *board->Malformed()};
   if (!scene->MainAvatar()) return ZvLevelCheckError{"the dinosaur did not load"};
   return scene;
