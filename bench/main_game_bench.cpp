@@ -4,6 +4,7 @@
 //   main_game_fps          frames per second at 1280 × 720 offscreen with a
 //                          30-block program (glFinish ends every frame);
 //                          run with `taskset -c 0,1` for the two-core figure
+//   main_game_draw_calls   draw calls of one such frame
 //   main_game_frame_cpu_us CPU time of the game's own code per frame (the
 //                          frame step without drawing, so no GL driver) with
 //                          a 200-block program at 1920 × 1080
@@ -20,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/desktop/DesktopApp.h"
+#include "engine/platform/desktop/DesktopRenderer.h"
 #include "engine/reflection/EngineTypes.h"
 #include "engine/ui/Screen.h"
 #include "game/ZvGameTypes.h"
@@ -87,6 +89,7 @@ int FpsFigure() {
     return 1;
   }
   ZarvoBench::Print("main_game_fps", fps, "fps");
+  ZarvoBench::Print("main_game_draw_calls", app.Renderer()->DrawCalls(), "calls");
   return 0;
 }
 
