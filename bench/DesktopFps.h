@@ -9,6 +9,17 @@
 
 namespace ZarvoBench {
 
+// A 1280 × 720 window that draws as fast as it can, with no sound.
+inline Corvel::Desktop::DesktopOptions UnpacedWindow() {
+  Corvel::Desktop::DesktopOptions options;
+  options.width = 1280;
+  options.height = 720;
+  options.vsync = false;
+  options.frameCap = 0;
+  options.audio = false;
+  return options;
+}
+
 inline double MeasureFps(Corvel::Desktop::DesktopApp& app, Corvel::World& world, int warmUpFrames = 30,
                          double measureSeconds = 3.0) {
   for (int i = 0; i < warmUpFrames; ++i) {

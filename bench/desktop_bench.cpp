@@ -19,13 +19,7 @@ using namespace Corvel;
 int main() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Log::SetConsoleEnabled(false);
-  Desktop::DesktopOptions options;
-  options.width = 1280;
-  options.height = 720;
-  options.vsync = false;
-  options.frameCap = 0;
-  options.audio = false;
-  Desktop::DesktopApp app(options);
+  Desktop::DesktopApp app(ZarvoBench::UnpacedWindow());
   if (!app.Open()) {
     std::fprintf(stderr, "desktop_bench: no window could be opened\n");
     return 1;

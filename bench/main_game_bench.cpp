@@ -65,13 +65,7 @@ double ThreadCpuSeconds() {
 }
 
 int FpsFigure() {
-  Desktop::DesktopOptions options;
-  options.width = 1280;
-  options.height = 720;
-  options.vsync = false;
-  options.frameCap = 0;
-  options.audio = false;
-  Desktop::DesktopApp app(options);
+  Desktop::DesktopApp app(ZarvoBench::UnpacedWindow());
   if (!app.Open()) {
     std::fprintf(stderr, "main_game_bench: no window could be opened\n");
     return 1;
