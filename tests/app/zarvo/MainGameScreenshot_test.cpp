@@ -151,6 +151,12 @@ TEST_F(MainGameScreenshotTest, TheBoardStandsInTheStripRightOfTheCanvas) {
     EXPECT_GT(at.x, canvas.XMax()) << "right of the canvas";
     EXPECT_TRUE(picture.Inside(at));
   }
+  // The four corners of the board: the whole board is in view.
+  for (Vector3 corner : {Vector3{-0.5f, 0, -0.5f}, Vector3{8.5f, 0, -0.5f}, Vector3{-0.5f, 0, 8.5f}, Vector3{8.5f, 0, 8.5f}}) {
+    Vector2 at = OnScreen(corner);
+    EXPECT_GE(at.x, canvas.XMax()) << "corner " << corner.x << ", " << corner.z;
+    EXPECT_TRUE(picture.Inside(at)) << "corner " << corner.x << ", " << corner.z;
+  }
   // A path tile between them: sand, warmer than it is blue, and no paper.
   Vector2 path = OnScreen({4, 0, 4});
   Rgb sand = picture.At(path);
