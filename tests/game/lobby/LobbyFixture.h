@@ -6,11 +6,13 @@
 // loopback port with its database in a temporary folder.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "framework/scene/HSceneManager.h"
+#include "framework/sound/HSoundManager.h"
 #include "framework/window/WindowFixture.h"
 #include "game/ZvNetDataCenter.h"
 #include "game/lobby/ZvLobbyTypes.h"
@@ -43,9 +45,13 @@ protected:
     EXPECT_TRUE(started.ok) << started.error;
     NetworkManager::Configure({server->BaseUrl(), "", options.guest.loginId, options.guest.password, ""});
     MakeEventSystem();
+    // Effects load from the game's own sound folder, as the root sets it up.
+    Halvorn::HSoundManager::EffectBasePath = "07. Sound";
+    sound = Corvel::SceneObject::Create("SoundManager")->AddComponent<Halvorn::HSoundManager>();
     stars = Corvel::SceneObject::Create("StarDataManager")->AddComponent<StarDataManager>();
   }
   ~LobbyFixture() override {
+    Halvorn::HSoundManager::EffectBasePath = ".";
     server->Stop();
     NetworkManager::ResetSession();
     Halvorn::Zarvo::ZvNetDataCenter::ResetSession();
@@ -117,7 +123,17 @@ protected:
     return rows;
   }
 
+  // The effects sounding now, by clip name, oldest first.
+  std::vector<std::string> SoundingEffects() const {
+    std::vector<std::string> names;
+    for (Corvel::AudioSource* source : sound->GetComponents<Corvel::AudioSource>()) {
+      for (const Corvel::AudioOneShot& shot : source->OneShots()) names.push_back(shot.clip ? shot.clip->Name() : "");
+    }
+    return names;
+  }
+
   TempFolder folder;
+  Halvorn::HSoundManager* sound = nullptr;
   std::unique_ptr<ZarvoPlatform::PlatformServer> server;
   StarDataManager* stars = nullptr;
   Halvorn::HSceneManager* manager = nullptr;

@@ -111,6 +111,23 @@ TEST_F(LobbyJourneyTest, ClosingAPopupStepsBackOne) {
   EXPECT_EQ(ShownPopup(), -1);
 }
 
+TEST_F(LobbyJourneyTest, OpeningAPopupClicksAndClosingOneSoundsTheWayBack) {
+  BuildScenes();
+  ClickPath("Menu/Rank");
+  Step();
+  EXPECT_EQ(SoundingEffects(), (std::vector<std::string>{"Click_4"}));
+  Step(60);
+  ClickPath("RankPopup/Panel/Close");
+  Step();
+  // Closing the main menu's popups is silent: they all just close.
+  EXPECT_EQ(SoundingEffects(), (std::vector<std::string>{}));
+  Window()->OnClickStage_Select(1);
+  Step(60);
+  ClickPath("LevelPopup/Panel/Close");
+  Step();
+  EXPECT_EQ(SoundingEffects(), (std::vector<std::string>{"Click_Back"}));
+}
+
 // ----- faults mended
 
 // The guide closes; only the exit button ends the game.
