@@ -18,6 +18,7 @@
 #include "game/lobby/ZvLobbyTypes.h"
 #include "game/lobby/ZvScene_Lobby.h"
 #include "game/lobby/ZvWindow_Lobby.h"
+#include "net/NetFixture.h"
 #include "net/NetworkManager.h"
 #include "net/StarActiveManager.h"
 #include "net/StarDataManager.h"
@@ -80,12 +81,18 @@ protected:
     } while (Corvel::Http::Pending() > 0);
   }
 
-  // A pupil of the platform with a sign-in key, as the sign-in panel leaves it.
-  void SignInPupil(const std::string& loginId = "pupil01") {
-    ASSERT_EQ(server->Store().AddPupil(loginId, 1, "s3cret-pw"), ZarvoPlatform::AddPupilResult::Added);
-    const auto key = server->Store().SignIn(loginId, "s3cret-pw", 0, 4102444800);
-    ASSERT_TRUE(key);
-    NetworkManager::uuid = *key;
+  // Signs in over HTTP as the sign-in panel does: a pupil of the platform,
+  // or the guest account. The lobby then still has to ask for the user info.
+  void SignIn(bool guest = false, const std::string& loginId = "pupil01") {
+    auto* panel = Corvel::SceneObject::Create("LogInPanel")->AddComponent<RecordingLogInPanel>();
+    panel->loginId = loginId;
+    if (!guest) {
+      ASSERT_EQ(server->Store().AddPupil(loginId, 1, panel->password), ZarvoPlatform::AddPupilResult::Added);
+    }
+    NetworkManager::AndroidLogin(guest);
+    Settle();
+    ASSERT_FALSE(NetworkManager::uuid.empty());
+    ASSERT_FALSE(NetworkManager::isLogin);
   }
   std::int64_t UserNo(const std::string& loginId = "pupil01") { return server->Store().FindPupil(loginId)->userNo; }
 

@@ -20,7 +20,7 @@ class LobbyJourneyTest : public ZarvoTest::LobbyFixture {};
 // answer leads straight to the level popup of the stage played last, with
 // the stars the platform kept for that stage.
 TEST_F(LobbyJourneyTest, StartAfterSignInOpensTheLastStagesLevelsWithTheirStars) {
-  SignInPupil();
+  SignIn();
   server->Store().RecordLevelClear(UserNo(), {1, 2, 3}, 0);
   server->Store().MergeStarDocument(UserNo(), json::parse(R"({"grade1":{"stage1":[1,1,1,1,1],"stage2":[3,2,1,0,3]}})"), 0);
   BuildScenes();
@@ -46,7 +46,7 @@ TEST_F(LobbyJourneyTest, StartAfterSignInOpensTheLastStagesLevelsWithTheirStars)
 }
 
 TEST_F(LobbyJourneyTest, ChoosingALevelWritesStageAndLevelAndOpensTheMainGame) {
-  SignInPupil();
+  SignIn();
   BuildScenes();
   ClickPath("StartButton");
   Settle();
@@ -69,9 +69,22 @@ TEST_F(LobbyJourneyTest, ChoosingALevelWritesStageAndLevelAndOpensTheMainGame) {
   EXPECT_EQ(ShownPopup(), static_cast<int>(Popup::Stage));
 }
 
+// A guest has no stars and no last stage: start shows the stages, and every
+// level's stars are empty.
+TEST_F(LobbyJourneyTest, AGuestStartsAtTheStagesWithEmptyStars) {
+  SignIn(true);
+  BuildScenes();
+  ClickPath("StartButton");
+  Settle();
+  EXPECT_TRUE(NetworkManager::isGuestLogin);
+  EXPECT_EQ(ShownPopup(), static_cast<int>(Popup::Stage));
+  ClickPath("StagePopup/Panel/Stage1");
+  EXPECT_EQ(StarRows(), "... ... ... ... ...");
+}
+
 // The stars of a load that answers while the level popup is open show at once.
 TEST_F(LobbyJourneyTest, StarsLoadedWhileTheLevelPopupIsOpenAreDrawnAtOnce) {
-  SignInPupil();
+  SignIn();
   BuildScenes();
   NetworkManager::isLogin = true;
   Window()->StartOnce = true;
@@ -149,7 +162,7 @@ TEST_F(LobbyJourneyTest, ClosingTheGuideKeepsTheGameRunning) {
 // Pressing start again and again while the user info is on its way sends one
 // request; once it has failed for good the next press asks again.
 TEST_F(LobbyJourneyTest, StartPressedWhileTheUserInfoIsOnItsWaySendsOneRequest) {
-  SignInPupil();
+  SignIn();
   BuildScenes();
   ClickPath("StartButton");
   ClickPath("StartButton");
@@ -172,7 +185,7 @@ TEST_F(LobbyJourneyTest, StartPressedWhileTheUserInfoIsOnItsWaySendsOneRequest) 
 // A last stage this game does not have (the platform's, or a newer edition's)
 // shows the stage popup, never a level popup of a stage with no levels.
 TEST_F(LobbyJourneyTest, ALastStageBeyondTheGamesStagesShowsTheStages) {
-  SignInPupil();
+  SignIn();
   server->Store().RecordLevelClear(UserNo(), {1, 7, 2}, 0);
   BuildScenes();
   ClickPath("StartButton");
