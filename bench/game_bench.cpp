@@ -22,8 +22,8 @@ using namespace Halvorn::Zarvo;
 
 namespace {
 
-constexpr const char* kLevel = "01. Levels/Level01-03";
-constexpr const char* kBlockSet = "01. Levels/StageCodeBlocks01-03";
+constexpr const char* kLevel = "01. Levels/Level05-05";
+constexpr const char* kBlockSet = "01. Levels/StageCodeBlocks05-05";
 
 // Builds, starts and tears down one level; false when it did not open.
 bool OpenLevel(Corvel::World& world) {

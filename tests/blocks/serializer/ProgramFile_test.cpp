@@ -8,34 +8,19 @@
 #include <fstream>
 #include <sys/resource.h>
 
-#include "blocks/Pyx_BlockTypes.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/serializer/Pyx_BlocksSerializer.h"
 #include "blocks/serializer/Pyx_DataFolder.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
 #include "blocks/support/BlocksFixture.h"
+#include "blocks/support/LanguageKinds.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflection/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "support/TempFolder.h"
 
 using namespace ZarvoTest;
 using Corvel::SceneObject;
-
-namespace {
-
-// A kind of the block language itself: the game's command and sensor kinds
-// name instructions of the game layer, which the blocks tests do not have.
-bool IsLanguageKind(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  nlohmann::json kind = nlohmann::json::parse(in, nullptr, false);
-  if (kind.is_discarded() || !kind.contains("instruction") || !kind["instruction"].is_string()) return true;
-  RegisterBlockTypes();
-  return Corvel::TypeRegistry::Instance().Find(kind["instruction"].get<std::string>()) != nullptr;
-}
-
-} // namespace
 namespace fs = std::filesystem;
 
 namespace {
@@ -99,9 +84,8 @@ void ProgramFile::BuildEveryKind() {
   program.SetInput(color, 0, 0, "Green");
 
   float x = 0;
-  for (const auto& entry : fs::directory_iterator(Corvel::Resources::Root() / "Blocks")) {
-    if (entry.path().extension() != ".block" || !IsLanguageKind(entry.path())) continue;
-    SceneObject* block = program.AddBlock("Blocks/" + entry.path().stem().string());
+  for (const std::string& kind : LanguageKindNames()) {
+    SceneObject* block = program.AddBlock("Blocks/" + kind);
     block->GetTransform()->SetPosition({x += 37.5f, -200, 0});
   }
   Step();

@@ -81,16 +81,17 @@ TEST_F(ZvLevelImporterTest, ShippedLevelsAndBlockSetsImportCleanly) {
 }
 
 TEST_F(ZvLevelImporterTest, TheShippedRexAndCantGetTheirTilesFromTheLevel) {
-  SceneObject* board = Resources::InstantiateTemplate("01. Levels/Level01-03");
+  // Level 5-5: a Rex at (4, 6) facing down, a Cant walking row 2 from x = 2 to 7.
+  SceneObject* board = Resources::InstantiateTemplate("01. Levels/Level05-05");
   ASSERT_NE(board, nullptr);
   auto* rex = board->GetComponentInChildren<Halvorn::Zarvo::ZvMonster_Rex>();
   auto* cant = board->GetComponentInChildren<Halvorn::Zarvo::ZvMonster_Cant>();
   ASSERT_TRUE(rex && cant);
   ASSERT_TRUE(rex->AttackTile);
-  EXPECT_EQ(rex->AttackTile->TilePosition(), (Corvel::Vector3{4, 0, 4}));
+  EXPECT_EQ(rex->AttackTile->TilePosition(), (Corvel::Vector3{4, 0, 5}));
   ASSERT_EQ(cant->MonsterRoute.size(), 2u);
-  EXPECT_EQ(cant->MonsterRoute[0]->TilePosition(), (Corvel::Vector3{0, 0, 2}));
-  EXPECT_EQ(cant->MonsterRoute[1]->TilePosition(), (Corvel::Vector3{6, 0, 2}));
+  EXPECT_EQ(cant->MonsterRoute[0]->TilePosition(), (Corvel::Vector3{2, 0, 2}));
+  EXPECT_EQ(cant->MonsterRoute[1]->TilePosition(), (Corvel::Vector3{7, 0, 2}));
 }
 
 TEST_F(ZvLevelImporterTest, MonstersGetTheirAttackTileAndTheCantItsRoute) {
