@@ -77,6 +77,7 @@ void NetworkManager::ResetSession() {
   isLogin = false;
   isLoginning = false;
   isGuestLogin = false;
+  isUserInfoPending = false;
   shutDownStartDateTime = LocalDateTime::MinValue();
   shutDownEndDateTime = LocalDateTime::MinValue();
   _hasShutdownWindow = false;
@@ -189,10 +190,15 @@ void NetworkManager::OnLogInAnswer(const std::string& body, bool isGuest) {
 
 void NetworkManager::Login() {
   HttpForm form{{"gameNo", Number(gameId)}, {"uuid", uuid}};
-  Run(GameConnect("game/userInfo", std::move(form), &OnUserInfoAnswer, [](const std::string&) { OnSignInUnreachable(); }));
+  isUserInfoPending = true;
+  Run(GameConnect("game/userInfo", std::move(form), &OnUserInfoAnswer, [](const std::string&) {
+    isUserInfoPending = false;
+    OnSignInUnreachable();
+  }));
 }
 
 void NetworkManager::OnUserInfoAnswer(const std::string& body) {
+  isUserInfoPending = false;
   Handle("Login", [&] {
     const nlohmann::json answer = ApiAnswer::Parse(body);
     const std::int32_t code = ApiAnswer::Code(answer);

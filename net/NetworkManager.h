@@ -45,6 +45,8 @@ public:
   static inline bool isLogin = false;
   static inline bool isLoginning = false;
   static inline bool isGuestLogin = false;
+  // A user-info request is out: from Login until its answer or its last try.
+  static inline bool isUserInfoPending = false;
   static inline LocalDateTime shutDownStartDateTime = LocalDateTime::MinValue();
   static inline LocalDateTime shutDownEndDateTime = LocalDateTime::MinValue();
   // The local clock the shutdown check reads; tests set their own.

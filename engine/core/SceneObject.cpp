@@ -63,7 +63,9 @@ void SceneObject::PropagateActivation(bool active) {
   for (auto& child : _children) children.emplace_back(child.get());
   for (auto& ref : children) {
     SceneObject* child = ref.Get();
-    if (child && child->_parent == this && child->_activeSelf) child->PropagateActivation(active);
+    // A child hidden by a disabled hook above it is still owed its own
+    // disabled hooks, or it would never be enabled again.
+    if (child && child->_parent == this && (child->_activeSelf || !active)) child->PropagateActivation(active);
   }
 }
 

@@ -23,6 +23,19 @@ void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 
 Probe* AddProbe(SceneObject* o, const std::shared_ptr<Journal>& j) { return o->AddComponent<Probe>(j); }
 
+// Shows its child while enabled and hides it while disabled, as a scene does
+// with its window.
+class ChildKeeper : public Behaviour {
+public:
+  SceneObject* child = nullptr;
+  void OnEnable() override {
+    if (child) child->SetActive(true);
+  }
+  void OnDisable() override {
+    if (child) child->SetActive(false);
+  }
+};
+
 // A probe that also acts from inside its hooks, after recording them.
 class ActingProbe : public Probe {
 public:
@@ -78,6 +91,17 @@ const LifecycleCase kCases[] = {
        w.Step();
      },
      {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnEnable", "a.Update"}},
+    {"a child hidden by its parent's disabled hook is disabled, and enabled again with it",
+     [](World&, auto j) {
+       auto* p = SceneObject::Create("p");
+       auto* c = SceneObject::Create("c");
+       c->SetParent(p);
+       AddProbe(c, j);
+       p->AddComponent<ChildKeeper>()->child = c;
+       p->SetActive(false);
+       p->SetActive(true);
+     },
+     {"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}},
     {"destroyed: hooks at the end of the frame, after the updates",
      [](World& w, auto j) {
        auto* a = SceneObject::Create("a");

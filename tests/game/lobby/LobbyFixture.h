@@ -1,0 +1,151 @@
+#pragma once
+// The real lobby as the game builds it: a scene manager with the lobby scene
+// made from its template (which makes its window from "05. Gui/") and a
+// main-game scene beside it, an event system fed by the mouse through Input,
+// a star manager, and the bundled platform server in-process on a free
+// loopback port with its database in a temporary folder.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "framework/scene/HSceneManager.h"
+#include "framework/sound/HSoundManager.h"
+#include "framework/window/WindowFixture.h"
+#include "game/ZvNetDataCenter.h"
+#include "game/lobby/ZvLobbyTypes.h"
+#include "game/lobby/ZvScene_Lobby.h"
+#include "game/lobby/ZvWindow_Lobby.h"
+#include "net/NetFixture.h"
+#include "net/NetworkManager.h"
+#include "net/StarActiveManager.h"
+#include "net/StarDataManager.h"
+#include "server/PlatformServer.h"
+#include "support/StepUntil.h"
+#include "support/TempFolder.h"
+
+namespace ZarvoTest {
+
+class LobbyFixture : public WindowFixture {
+protected:
+  using Lobby = Halvorn::Zarvo::ZvWindow_Lobby;
+  using Popup = Halvorn::Zarvo::ePopupType;
+
+  LobbyFixture() {
+    Corvel::Screen::SetSize(1920, 1080);
+    Halvorn::Zarvo::RegisterLobbyTypes();
+    NetworkManager::ResetSession();
+    Halvorn::Zarvo::ZvNetDataCenter::ResetSession();
+    ZarvoPlatform::PlatformOptions options;
+    options.port = 0;
+    options.databasePath = (folder.Path() / "platform.sqlite3").string();
+    server = std::make_unique<ZarvoPlatform::PlatformServer>(options);
+    const auto started = server->Start();
+    EXPECT_TRUE(started.ok) << started.error;
+    NetworkManager::Configure({server->BaseUrl(), "", options.guest.loginId, options.guest.password, ""});
+    MakeEventSystem();
+    // Effects load from the game's own sound folder, as the root sets it up.
+    Halvorn::HSoundManager::EffectBasePath = "07. Sound";
+    sound = Corvel::SceneObject::Create("SoundManager")->AddComponent<Halvorn::HSoundManager>();
+    stars = Corvel::SceneObject::Create("StarDataManager")->AddComponent<StarDataManager>();
+  }
+  ~LobbyFixture() override {
+    Halvorn::HSoundManager::EffectBasePath = ".";
+    server->Stop();
+    NetworkManager::ResetSession();
+    Halvorn::Zarvo::ZvNetDataCenter::ResetSession();
+  }
+
+  // The scene manager with the lobby (the start scene) and the main game.
+  void BuildScenes(const std::string& lobbyTemplate = "04. Scenes/ZvScene_Lobby") {
+    Corvel::SceneObject* managerObject = Corvel::SceneObject::Create("SceneManager");
+    managerObject->SetActive(false);
+    Corvel::SceneObject* lobbyObject = Corvel::Resources::InstantiateTemplate(lobbyTemplate, managerObject);
+    if (lobbyObject) lobbyScene = lobbyObject->GetComponent<Halvorn::Zarvo::ZvScene_Lobby>();
+    Corvel::SceneObject* mainObject = Corvel::SceneObject::Create("ZvScene_MainGame");
+    mainObject->GetTransform()->SetParent(managerObject->GetTransform());
+    mainGame = mainObject->AddComponent<Halvorn::HScene>();
+    manager = managerObject->AddComponent<Halvorn::HSceneManager>();
+    if (lobbyScene) manager->SetStartScene(lobbyScene);
+    managerObject->SetActive(true);
+    Step(2);
+  }
+
+  // Steps until no transfer is out and the answers' follow-ups ran too.
+  void Settle() {
+    do {
+      ASSERT_GE(StepUntil(*world, [] { return Corvel::Http::Pending() == 0; }), 0);
+      Step(3);
+    } while (Corvel::Http::Pending() > 0);
+  }
+
+  // Signs in over HTTP as the sign-in panel does: a pupil of the platform,
+  // or the guest account. The lobby then still has to ask for the user info.
+  void SignIn(bool guest = false, const std::string& loginId = "pupil01") {
+    auto* panel = Corvel::SceneObject::Create("LogInPanel")->AddComponent<RecordingLogInPanel>();
+    panel->loginId = loginId;
+    if (!guest) {
+      ASSERT_EQ(server->Store().AddPupil(loginId, 1, panel->password), ZarvoPlatform::AddPupilResult::Added);
+    }
+    NetworkManager::AndroidLogin(guest);
+    Settle();
+    ASSERT_FALSE(NetworkManager::uuid.empty());
+    ASSERT_FALSE(NetworkManager::isLogin);
+  }
+  std::int64_t UserNo(const std::string& loginId = "pupil01") { return server->Store().FindPupil(loginId)->userNo; }
+
+  Lobby* Window() const { return Lobby::Instance(); }
+  Corvel::SceneObject* Find(const std::string& path) const {
+    Corvel::Transform* found = Window() ? Window()->Owner()->GetTransform()->Find(path) : nullptr;
+    return found ? found->Owner() : nullptr;
+  }
+  void ClickPath(const std::string& path) {
+    Corvel::SceneObject* object = Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    ASSERT_TRUE(object->ActiveInHierarchy()) << path << " is hidden";
+    ClickOn(object);
+  }
+  // The one popup showing, as its index, or -1 when none or more than one shows.
+  int ShownPopup() const {
+    int shown = -1;
+    const auto& popups = Window()->Popups();
+    for (std::size_t i = 0; i < popups.size(); ++i) {
+      if (!popups[i]->Root.Get()->ActiveSelf()) continue;
+      if (shown != -1) return -1;
+      shown = static_cast<int>(i);
+    }
+    return shown;
+  }
+  // The picture names of the level popup's fifteen stars, "On" or "Off" each.
+  std::string StarRows() const {
+    std::string rows;
+    StarActiveManager* view = Window()->LevelPopup.Root.Get()->GetComponent<StarActiveManager>();
+    for (std::size_t i = 0; i < view->LevelStars.size(); ++i) {
+      const std::string& sprite = view->LevelStars[i].Get()->Sprite();
+      rows += sprite.ends_with("StarOn") ? "*" : sprite.ends_with("StarOff") ? "." : "?";
+      if (i % 3 == 2 && i + 1 < view->LevelStars.size()) rows += " ";
+    }
+    return rows;
+  }
+
+  // The effects sounding now, by clip name, oldest first.
+  std::vector<std::string> SoundingEffects() const {
+    std::vector<std::string> names;
+    for (Corvel::AudioSource* source : sound->GetComponents<Corvel::AudioSource>()) {
+      for (const Corvel::AudioOneShot& shot : source->OneShots()) names.push_back(shot.clip ? shot.clip->Name() : "");
+    }
+    return names;
+  }
+
+  TempFolder folder;
+  Halvorn::HSoundManager* sound = nullptr;
+  std::unique_ptr<ZarvoPlatform::PlatformServer> server;
+  StarDataManager* stars = nullptr;
+  Halvorn::HSceneManager* manager = nullptr;
+  Halvorn::Zarvo::ZvScene_Lobby* lobbyScene = nullptr;
+  Halvorn::HScene* mainGame = nullptr;
+};
+
+} // namespace ZarvoTest
