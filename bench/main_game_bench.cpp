@@ -4,10 +4,10 @@
 //   main_game_fps          frames per second at 1280 × 720 offscreen with a
 //                          30-block program (glFinish ends every frame);
 //                          run with `taskset -c 0,1` for the two-core figure
+//   main_game_draw_calls   draw calls of one such frame
 //   main_game_frame_cpu_us CPU time of the game's own code per frame (the
 //                          frame step without drawing, so no GL driver) with
 //                          a 200-block program at 1920 × 1080
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -15,11 +15,13 @@
 
 #include "app/zarvo/MainGameDemo.h"
 #include "bench/BenchClock.h"
+#include "bench/DesktopFps.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/desktop/DesktopApp.h"
+#include "engine/platform/desktop/DesktopRenderer.h"
 #include "engine/reflection/EngineTypes.h"
 #include "engine/ui/Screen.h"
 #include "game/ZvGameTypes.h"
@@ -32,7 +34,6 @@ using ZarvoDemo::MainGameDemo;
 namespace {
 
 constexpr int kWarmUpFrames = 30;
-constexpr double kMeasureSeconds = 3.0;
 constexpr int kCpuFrames = 600;
 
 // A play trigger, a repeat-forever and `blocks` - 2 turns, alternating.
@@ -63,31 +64,8 @@ double ThreadCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double MeasureFps(Desktop::DesktopApp& app, World& world) {
-  for (int i = 0; i < kWarmUpFrames; ++i) {
-    app.RunFrame(world, World::kFixedFrameTime);
-    app.FinishGpu();
-  }
-  int frames = 0;
-  auto start = std::chrono::steady_clock::now();
-  double seconds = 0;
-  while (seconds < kMeasureSeconds) {
-    app.RunFrame(world, World::kFixedFrameTime);
-    app.FinishGpu();
-    ++frames;
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  return frames / seconds;
-}
-
 int FpsFigure() {
-  Desktop::DesktopOptions options;
-  options.width = 1280;
-  options.height = 720;
-  options.vsync = false;
-  options.frameCap = 0;
-  options.audio = false;
-  Desktop::DesktopApp app(options);
+  Desktop::DesktopApp app(ZarvoBench::UnpacedWindow());
   if (!app.Open()) {
     std::fprintf(stderr, "main_game_bench: no window could be opened\n");
     return 1;
@@ -99,12 +77,13 @@ int FpsFigure() {
     std::fprintf(stderr, "main_game_bench: level 1-1 did not open\n");
     return 1;
   }
-  const double fps = MeasureFps(app, world);
+  const double fps = ZarvoBench::MeasureFps(app, world);
   if (!Pyx_ExecutionManager::instance || !Pyx_ExecutionManager::instance->IsPlaying()) {
     std::fprintf(stderr, "main_game_bench: the program stopped running\n");
     return 1;
   }
   ZarvoBench::Print("main_game_fps", fps, "fps");
+  ZarvoBench::Print("main_game_draw_calls", app.Renderer()->DrawCalls(), "calls");
   return 0;
 }
 

@@ -44,7 +44,8 @@ std::string Json(const ZvLevelCheckResult& result) {
       << ", \"tile\": [" << result.tileX << ", " << result.tileZ << "], \"facing\": " << Quoted(result.facing)
       << ", \"game_seconds\": " << result.gameSeconds << ", \"frames\": " << result.frames
       << ", \"stars\": " << result.stars << ", \"CodingBlockCount\": " << result.codingBlockCount
-      << ", \"blocks\": " << result.programBlocks << ", \"outside_blocks\": [";
+      << ", \"blocks\": " << result.programBlocks << ", \"score\": " << result.score << ", \"meat\": ["
+      << result.meatTaken << ", " << result.meatPlaced << "], \"outside_blocks\": [";
   for (std::size_t i = 0; i < result.outsideBlocks.size(); ++i) {
     out << (i ? ", " : "") << Quoted(result.outsideBlocks[i]);
   }
@@ -54,10 +55,12 @@ std::string Json(const ZvLevelCheckResult& result) {
 
 std::string Line(const ZvLevelCheckResult& result) {
   char line[320];
-  std::snprintf(line, sizeof line, "%-4s %-7s at %dx%d facing %-5s %7.2f s %6d frames  %d stars  %3d code blocks  %3d blocks",
+  std::snprintf(line, sizeof line,
+                "%-4s %-7s at %dx%d facing %-5s %7.2f s %6d frames  %d stars  %3d code blocks  %3d blocks  "
+                "score %3d  meat %d/%d",
                 LevelName(result).c_str(), result.ResultName().c_str(), result.tileX, result.tileZ,
                 result.facing.c_str(), static_cast<double>(result.gameSeconds), result.frames, result.stars,
-                result.codingBlockCount, result.programBlocks);
+                result.codingBlockCount, result.programBlocks, result.score, result.meatTaken, result.meatPlaced);
   std::string text = line;
   if (!result.outsideBlocks.empty()) {
     text += "  outside the level's set:";
@@ -70,7 +73,7 @@ std::string Line(const ZvLevelCheckResult& result) {
 // its errors are repeated on standard error when the run cannot be made.
 std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoice choice,
                                                                      const std::filesystem::path& program,
-                                                                     float maxSeconds, bool scene = false) {
+                                                                     float maxSeconds, eCheckRun run) {
   auto errors = std::make_shared<Corvel::RecordingLogSink>();
   Corvel::Log::SetConsoleEnabled(false);
   Corvel::Log::AddSink(errors);
@@ -79,7 +82,7 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoic
     Corvel::World world;
     Corvel::RegisterEngineTypes();
     Halvorn::Zarvo::RegisterGameTypes();
-    outcome = scene ? Halvorn::Zarvo::ZvMainGameRun::Run(choice.stage, choice.level, program, maxSeconds)
+    outcome = run == eCheckRun::Scene ? Halvorn::Zarvo::ZvMainGameRun::Run(choice.stage, choice.level, program, maxSeconds)
                     : ZvLevelCheck::Run(choice.stage, choice.level, ZvLevelCheck::FromFile(program), maxSeconds);
   }
   Corvel::Log::RemoveSink(errors);
@@ -100,7 +103,7 @@ int RunCheck(const CheckOptions& options) {
     std::fprintf(stderr, "zarvo-run: there is no program file %s\n", options.program.string().c_str());
     return 2;
   }
-  auto outcome = CheckInFreshWorld(options.level, options.program, options.maxSeconds, options.scene);
+  auto outcome = CheckInFreshWorld(options.level, options.program, options.maxSeconds, options.run);
   if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
     std::fprintf(stderr, "zarvo-run: %s\n", fault->what.c_str());
     return 2;
@@ -110,7 +113,7 @@ int RunCheck(const CheckOptions& options) {
   return result.Cleared() ? 0 : 1;
 }
 
-int RunAll(const std::filesystem::path& solutions, float maxSeconds) {
+int RunAll(const std::filesystem::path& solutions, float maxSeconds, eCheckRun run) {
   int threeStars = 0;
   int levels = 0;
   for (int stage = 1; stage <= kStagesCount; ++stage) {
@@ -118,7 +121,7 @@ int RunAll(const std::filesystem::path& solutions, float maxSeconds) {
       ++levels;
       char name[64];
       std::snprintf(name, sizeof name, "Level%02d-%02d.Pyx", stage, level);
-      auto outcome = CheckInFreshWorld({stage, level}, solutions / name, maxSeconds);
+      auto outcome = CheckInFreshWorld({stage, level}, solutions / name, maxSeconds, run);
       if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
         std::printf("%d-%d  cannot be checked: %s\n", stage, level, fault->what.c_str());
         continue;

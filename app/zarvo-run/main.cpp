@@ -3,14 +3,14 @@
 // logged line; or it opens a level, places the dinosaur, steps frames and
 // prints the board (LevelRun.h); or it plays a saved program on a level,
 // or every level's reference solution, and reports the outcome
-// (LevelCheckRun.h); with --scene the program plays in the main-game scene
-// itself, palette, canvas and all (game/scene/ZvMainGameRun.h).
+// (LevelCheckRun.h): in the main-game scene itself, palette, canvas and all,
+// or with --board on the board alone.
 //
 //   zarvo-run TEMPLATE [--frames N] [--assets DIR]
 //   zarvo-run --server URL --sign-in LOGIN     (password on standard input)
 //   zarvo-run --level S-L [--frames N] [--assets DIR]
-//   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--scene] [--assets DIR]
-//   zarvo-run --all [--solutions DIR] [--max-seconds N] [--assets DIR]
+//   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--board] [--assets DIR]
+//   zarvo-run --all [--solutions DIR] [--max-seconds N] [--board] [--assets DIR]
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -38,7 +38,7 @@ struct Options {
   std::optional<ZarvoRun::LevelChoice> level;
   std::string program;
   bool json = false;
-  bool scene = false;
+  bool board = false;
   float maxSeconds = 600.0f;
   bool all = false;
   // Where --all finds the reference solutions, from the source tree's top.
@@ -48,9 +48,9 @@ struct Options {
 int Usage(const char* why) {
   std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n"
                "       zarvo-run --level S-L [--frames N] [--assets DIR]\n"
-               "       zarvo-run --server URL --sign-in LOGIN   (password on standard input)\n"
-               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--scene] [--assets DIR]\n"
-               "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--assets DIR]\n", why);
+               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--board] [--assets DIR]\n"
+               "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--board] [--assets DIR]\n"
+               "       zarvo-run --server URL --sign-in LOGIN   (password on standard input)\n", why);
   return 2;
 }
 
@@ -75,8 +75,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
       options.program = argv[++i];
     } else if (arg == "--json") {
       options.json = true;
-    } else if (arg == "--scene") {
-      options.scene = true;
+    } else if (arg == "--board") {
+      options.board = true;
     } else if (arg == "--max-seconds") {
       int seconds = 0;
       if (!hasValue || !ParseCount(argv[++i], seconds) || seconds == 0) {
@@ -101,7 +101,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
   }
   if (options.level && !options.templatePath.empty()) return Usage("a template or a level, not both");
   if (!options.program.empty() && !options.level) return Usage("--program needs --level S-L");
-  if (options.scene && options.program.empty()) return Usage("--scene goes with --level S-L --program FILE.Pyx");
+  if (options.board && options.program.empty() && !options.all) return Usage("--board goes with --program or --all");
   if (options.all && (options.level || !options.templatePath.empty())) return Usage("--all runs every level alone");
   if (options.all) return 0;
   return options.templatePath.empty() && !options.level ? Usage("no template given") : 0;
@@ -116,9 +116,10 @@ int main(int argc, char** argv) {
 
   if (!options.assets.empty()) Resources::SetRoot(options.assets);
   // The checker makes a world for each run.
-  if (options.all) return ZarvoRun::RunAll(options.solutions, options.maxSeconds);
+  const ZarvoRun::eCheckRun run = options.board ? ZarvoRun::eCheckRun::Board : ZarvoRun::eCheckRun::Scene;
+  if (options.all) return ZarvoRun::RunAll(options.solutions, options.maxSeconds, run);
   if (!options.program.empty()) {
-    return ZarvoRun::RunCheck({*options.level, options.program, options.json, options.maxSeconds, options.scene});
+    return ZarvoRun::RunCheck({*options.level, options.program, options.json, options.maxSeconds, run});
   }
 
   World world;

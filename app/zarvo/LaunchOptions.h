@@ -20,14 +20,14 @@ enum class LaunchMode : int { Game = 0, Demo = 1, Editor = 2, MainGame = 3 };
 
 struct CommandLine {
   LaunchMode mode = LaunchMode::Game;
-  bool sampleProgram = false;  // the editor demo or the main game shows a small program
-  int stage = 1, level = 1;    // the level --main-game opens
   std::optional<std::filesystem::path> settingsFile;
   std::optional<std::string> serverUrl;
   std::optional<bool> fullScreen;
   std::optional<int> width, height;
   bool mute = false;
   bool noVsync = false;
+  bool sampleProgram = false;  // the editor demo or the main game shows a small program
+  int stage = 1, level = 1;    // the level --main-game opens
   std::optional<std::string> uuid;  // a checked sign-in key
   std::string screenshotPath;
   int frames = 0;

@@ -96,6 +96,8 @@ std::string ZvLevelCheck::BlockSetPath(int stage, int level) {
 std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvLevelCheck::Run(int stage, int level,
                                                                       const ProgramSource& source, float maxSeconds) {
   ZvNetDataCenter::ResetSession();
+  ZvNetDataCenter::SetStage(stage);
+  ZvNetDataCenter::SetGameLevel(level);
   auto offered = OfferedBlocks(BlockSetPath(stage, level));
   if (auto* fault = std::get_if<ZvLevelCheckError>(&offered)) return *fault;
 
@@ -141,6 +143,9 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvLevelCheck::Run(int stage,
   result.gameSeconds = static_cast<float>(result.frames) * kFrameSeconds;
   result.stars = result.Cleared() ? clock.Stars() : 0;
   result.codingBlockCount = board.dinosaur->CodingBlockCount;
+  result.score = ZvNetDataCenter::Score;
+  result.meatTaken = ZvNetDataCenter::GameItemCount_Meat;
+  result.meatPlaced = board.board->LevelSetting.Item_Meat_Count;
   result.tileX = board.dinosaur->TileX();
   result.tileZ = board.dinosaur->TileZ();
   result.facing = FacingName(board.dinosaur->ForwardDirection());

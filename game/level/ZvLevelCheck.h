@@ -33,6 +33,10 @@ struct ZvLevelCheckResult {
   int stars = 0;
   int codingBlockCount = 0;
   int programBlocks = 0;
+  int score = 0;
+  // Meat picked up, and placed on the board as the level says.
+  int meatTaken = 0;
+  int meatPlaced = 0;
   // Kinds of the program's blocks that the level's block set does not offer.
   std::vector<std::string> outsideBlocks;
 

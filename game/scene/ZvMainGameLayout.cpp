@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kScreenWidth = 1920;
 constexpr float kScreenHeight = 1080;
-constexpr float kStageDistance = 21.0f;
+constexpr float kStageDistance = 28.0f;
 constexpr const char* kPictures = "05. Gui/Pictures/";  // names without extension
 
 std::optional<ZvMainGameLayout> s_current;

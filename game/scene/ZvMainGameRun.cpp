@@ -1,6 +1,10 @@
 #include "game/scene/ZvMainGameRun.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_Block.h"
@@ -44,10 +48,24 @@ std::variant<ZvScene_MainGame*, ZvLevelCheckError> EnterScene(int stage, int lev
   holder->SetActive(true);
   for (int i = 0; i < kLoadFrames && scene->IsLoading(); ++i) world.Step(ZvLevelCheck::kFrameSeconds);
   ZvStageGameMap* board = scene->StageGameMap();
-  if (!board) return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) + " did not load"};
+  if (!board) {
+    return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) + " with its block set " +
+                             ZvScene_MainGame::BlockSetPath(stage, level) + " did not load"};
+  }
   if (board->Malformed()) return ZvLevelCheckError{"the level cannot be played: " + *board->Malformed()};
   if (!scene->MainAvatar()) return ZvLevelCheckError{"the dinosaur did not load"};
   return scene;
+}
+
+// The kinds of block the level's set offers, as the palette shows them.
+std::set<std::string> OfferedKinds(const ZvScene_MainGame& scene) {
+  std::set<std::string> kinds;
+  Corvel::Transform* root = scene.BlockEngine.CodeBlockRoot.Get();
+  if (!root) return kinds;
+  for (const auto& set : root->Owner()->Children()) {
+    for (const auto& block : set->Children()) kinds.insert(block->Name());
+  }
+  return kinds;
 }
 
 // Without a window nobody folds the minutes out of the clock: the stars
@@ -80,10 +98,17 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   if (!report.ok) return ZvLevelCheckError{"the program " + program.string() + " does not load: " + report.error};
   env.UpdateBlocksList();
   execution.UpdateBlocksStackList();
+  const std::set<std::string> offered = OfferedKinds(scene);
   int blocks = 0;
+  std::vector<std::string> outside;
   for (Pyx_Block* block : env.Owner()->GetComponentsInChildren<Pyx_Block>(Corvel::IncludeInactive::Yes)) {
     // The default block the load replaced goes at the end of the frame.
-    if (!block->Owner()->IsDestroyRequested() && !block->Owner()->Parent()->IsDestroyRequested()) ++blocks;
+    if (block->Owner()->IsDestroyRequested() || block->Owner()->Parent()->IsDestroyRequested()) continue;
+    ++blocks;
+    const std::string& kind = block->Owner()->Name();
+    if (!offered.contains(kind) && std::find(outside.begin(), outside.end(), kind) == outside.end()) {
+      outside.push_back(kind);
+    }
   }
 
   // The blocks start listening before their first frame; the pupil's last
@@ -97,6 +122,7 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   result.stage = stage;
   result.level = level;
   result.programBlocks = blocks;
+  result.outsideBlocks = outside;
   const int maxFrames = static_cast<int>(std::ceil(maxSeconds / ZvLevelCheck::kFrameSeconds));
   while (scene.LastOutcome() == eLevelOutcome::Running && result.frames < maxFrames) {
     world.Step(ZvLevelCheck::kFrameSeconds);
@@ -111,6 +137,9 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   result.tileX = dinosaur.TileX();
   result.tileZ = dinosaur.TileZ();
   result.facing = FacingName(dinosaur.ForwardDirection());
+  result.score = ZvNetDataCenter::Score;
+  result.meatTaken = ZvNetDataCenter::GameItemCount_Meat;
+  result.meatPlaced = scene.StageGameMap() ? scene.StageGameMap()->LevelSetting.Item_Meat_Count : 0;
   return result;
 }
 

@@ -135,17 +135,19 @@ void ZvScene_MainGame::OnDestroy() {
   if (s_instance.Get() == this) s_instance.Reset();
 }
 
-// The clock runs while the pupil builds and while the program plays; then
-// the run's end is looked for once the units have moved in this frame's
-// updates before (the scene's update comes after the board's subtree).
+// The clock runs while the pupil builds and while the program plays.
 void ZvScene_MainGame::Update() {
   const eGameState state = ZvNetDataCenter::GameState;
   if (state == eGameState::Pause || state == eGameState::Playing) {
     ZvNetDataCenter::GameTimer += Corvel::Time::deltaTime();
   }
-  CheckLevelEnd();
   if (_gameLevelRoot && Corvel::Input::GetKeyDown(Corvel::KeyCode::F1)) ZvNetDataCenter::GameTimer += kF1PenaltySeconds;
 }
+
+// The end of the run is looked for after the regular updates, once the
+// program's blocks, the dinosaur and the monsters (all below the scene, so
+// updated after it) have had this frame.
+void ZvScene_MainGame::LateUpdate() { CheckLevelEnd(); }
 
 void ZvScene_MainGame::CheckLevelEnd() {
   ZvStageGameMap* board = _gameLevelRoot.Get();

@@ -104,6 +104,7 @@ public:
   void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
+  void LateUpdate() override;
 
 private:
   void MakeWindow();

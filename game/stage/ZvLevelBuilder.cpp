@@ -29,16 +29,29 @@ float Yaw(eMoveDirection facing) {
   }
 }
 
+// The ground of a board: road and wall take the colours of the stage's
+// land, told by its sky, so the snow stages are not played on desert sand.
+struct GroundPalette {
+  const char* road;
+  const char* wall;
+};
+
+GroundPalette Biome(const std::string& sky) {
+  if (sky.find("Snow") != std::string::npos) return {"#EEF3F8", "#86A9C4"};
+  if (sky.find("Forest") != std::string::npos) return {"#DCC9A0", "#4E7A3A"};
+  return {"#EBD9A8", "#B98B55"};
+}
+
 // Colours that tell the kinds apart from above; monsters, eggs and a Cant's
 // path stand on road.
-const char* GroundColour(eTileMapType kind) {
+const char* GroundColour(eTileMapType kind, const GroundPalette& ground) {
   switch (kind) {
-    case eTileMapType::Block: return "#4E7A3A";
+    case eTileMapType::Block: return ground.wall;
     case eTileMapType::Start: return "#FFD54F";
     case eTileMapType::End: return "#FF7F7A";
     case eTileMapType::Fire: return "#F08A3C";
     case eTileMapType::Question: return "#B9A6E8";
-    default: return "#EBD9A8";
+    default: return ground.road;
   }
 }
 
@@ -52,7 +65,7 @@ const char* MarkerModel(eTileMapType kind) {
   }
 }
 
-TemplateNode TileNode(ZvTileCoord tile, eTileMapType kind, eMoveDirection startDirection) {
+TemplateNode TileNode(ZvTileCoord tile, eTileMapType kind, eMoveDirection startDirection, const GroundPalette& ground) {
   json fields = {{"TileType", static_cast<int>(kind)}};
   if (kind == eTileMapType::Start) fields["MoveDirection"] = static_cast<int>(startDirection);
   TemplateNode node{.name = "Tile_" + std::to_string(tile.x) + "_" + std::to_string(tile.z),
@@ -63,7 +76,7 @@ TemplateNode TileNode(ZvTileCoord tile, eTileMapType kind, eMoveDirection startD
   constexpr float kGroundDepth = 0.2f;
   constexpr float kGap = 0.96f;  // a thin seam shows where one tile ends
   node.AddChild({.name = "Ground", .position = {0.0f, -kGroundDepth / 2, 0.0f}, .scale = {kGap, kGroundDepth, kGap}})
-      .AddComponent("MeshRenderer", {{"mesh", "Box"}, {"color", GroundColour(kind)}});
+      .AddComponent("MeshRenderer", {{"mesh", "Box"}, {"color", GroundColour(kind, ground)}});
   if (const char* marker = MarkerModel(kind)) {
     std::string model = std::string(ZvLevelBuilder::kModelFolder) + marker;
     if (Corvel::Resources::Exists(model)) node.AddChild({.name = "Marker"}).AddComponent("ModelRenderer", {{"model", model}});
@@ -73,10 +86,11 @@ TemplateNode TileNode(ZvTileCoord tile, eTileMapType kind, eMoveDirection startD
 
 TemplateNode TileMaps(const ZvLevelDescription& level) {
   TemplateNode root{.name = "TileMaps"};
+  GroundPalette ground = Biome(level.sky);
   for (int z = 0; z < ZvBase::TileCountZ; ++z) {
     for (int x = 0; x < ZvBase::TileCountX; ++x) {
       ZvTileCoord tile{x, z};
-      root.AddChild(TileNode(tile, level.TileAt(tile), level.startDirection));
+      root.AddChild(TileNode(tile, level.TileAt(tile), level.startDirection, ground));
     }
   }
   return root;

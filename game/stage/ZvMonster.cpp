@@ -1,6 +1,10 @@
 #include "game/stage/ZvMonster.h"
 
+#include <algorithm>
+
 #include "engine/animation/AnimationController.h"
+#include "engine/core/Time.h"
+#include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvMainAvatar.h"
 
 namespace Halvorn::Zarvo {
@@ -16,6 +20,16 @@ void ZvMonster::Start() {
 
 bool ZvMonster::OnAttackTile(const ZvMainAvatar& avatar) const {
   return AttackTile && avatar.CurrentTileMap() == AttackTile.Get();
+}
+
+bool ZvMonster::FinishAttack(float& anitimer, float animationendtime, ZvMainAvatar& avatar) const {
+  if (anitimer < animationendtime) {
+    anitimer = std::min(anitimer + Corvel::Time::deltaTime(), animationendtime);
+    return false;
+  }
+  SetTrigger(ZvAnimationNames::kIdle);
+  avatar.SetActionState(eAvatarState::Die);
+  return true;
 }
 
 bool ZvMonster::IsPlaying(const char* state) const {

@@ -40,6 +40,10 @@ protected:
   void SetTrigger(const char* name) const;
   // The length of `state` in this monster's controller, 0 when unknown.
   float StateLength(const char* state) const;
+  // Counts a running attack on by one frame of game time; once it has lasted
+  // `animationendtime` the dinosaur dies and the monster turns back to idle.
+  // True in that frame.
+  bool FinishAttack(float& anitimer, float animationendtime, ZvMainAvatar& avatar) const;
 
 private:
   Corvel::Ref<ZvAvatar> _attackTarget;  // not used by the game

@@ -1,8 +1,5 @@
 #include "game/stage/ZvMonster_Rex.h"
 
-#include <algorithm>
-
-#include "engine/core/Time.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/ZvTileMap.h"
@@ -42,12 +39,7 @@ void ZvMonster_Rex::CheckAttack(ZvMainAvatar& avatar) {
     animationendtime = StateLength(kAttackState);
   }
   if (!anistart || !IsPlaying(kAttackState)) return;
-  if (anitimer < animationendtime) {
-    anitimer = std::min(anitimer + Corvel::Time::deltaTime(), animationendtime);
-    return;
-  }
-  SetTrigger(ZvAnimationNames::kIdle);
-  avatar.SetActionState(eAvatarState::Die);
+  if (!FinishAttack(anitimer, animationendtime, avatar)) return;
   attackready = false;
   anistart = false;
 }

@@ -1,8 +1,5 @@
 #include "game/stage/ZvMonster_Scal.h"
 
-#include <algorithm>
-
-#include "engine/core/Time.h"
 #include "game/stage/ZvMainAvatar.h"
 
 namespace Halvorn::Zarvo {
@@ -30,12 +27,7 @@ void ZvMonster_Scal::CheckAttack(ZvMainAvatar& avatar) {
   if (!anistart) return;
   attackani = IsPlaying(kAttackState);
   if (!attackani) return;
-  if (anitimer < animationendtime) {
-    anitimer = std::min(anitimer + Corvel::Time::deltaTime(), animationendtime);
-    return;
-  }
-  SetTrigger(ZvAnimationNames::kIdle);
-  avatar.SetActionState(eAvatarState::Die);
+  if (!FinishAttack(anitimer, animationendtime, avatar)) return;
   attackready = false;
   anistart = false;
 }

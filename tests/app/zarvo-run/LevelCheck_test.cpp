@@ -60,7 +60,7 @@ TEST(ZarvoRunCheckTest, AClearIsReportedAsOneJsonObjectWithExitZero) {
   EXPECT_EQ(run.out,
             "{\"level\": \"1-1\", \"result\": \"clear\", \"tile\": [4, 6], \"facing\": \"Up\", "
             "\"game_seconds\": 6.05, \"frames\": 363, \"stars\": 3, \"CodingBlockCount\": 1, \"blocks\": 2, "
-            "\"outside_blocks\": []}\n");
+            "\"score\": 10, \"meat\": [1, 1], \"outside_blocks\": []}\n");
 }
 
 TEST(ZarvoRunCheckTest, AFailureReportsWhereTheDinosaurStoppedAndExitsOne) {
@@ -91,7 +91,8 @@ TEST(ZarvoRunCheckTest, BlocksTheLevelDoesNotOfferStillRunAndAreNamed) {
   RunnerOutput run = ZarvoRun("--level 1-1 --json --program '" + (folder.Path() / "extra.Pyx").string() + "'", folder);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("\"result\": \"clear\", \"tile\": [4, 6]"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\"CodingBlockCount\": 6, \"blocks\": 7, \"outside_blocks\": [\"TurnLeft\", \"TurnRight\", "
+  EXPECT_NE(run.out.find("\"CodingBlockCount\": 6, \"blocks\": 7, \"score\": 10, \"meat\": [1, 1], "
+                         "\"outside_blocks\": [\"TurnLeft\", \"TurnRight\", "
                          "\"Jump\"]}"),
             std::string::npos)
       << run.out;

@@ -24,8 +24,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "support/Picture.h"
-#include "support/RunZarvo.h"
 #include "support/WorldFixture.h"
 
 using namespace Corvel;
@@ -48,8 +46,7 @@ protected:
     std::string own = "editor." + std::to_string(::getpid());
     std::string png = (folder / (own + ".png")).string();
     std::string log = (folder / (own + ".log")).string();
-    std::string settings = (folder / (own + ".settings.json")).string();
-    status = RunZarvo("--editor --sample-program --mute --settings '" + settings + "' --width " + std::to_string(kWidth) + " --height " +
+    status = RunZarvo("--editor --sample-program --mute --width " + std::to_string(kWidth) + " --height " +
                           std::to_string(kHeight) + " --frames " + std::to_string(kFrames) + " --screenshot '" + png +
                           "'",
                       log);
@@ -58,7 +55,6 @@ protected:
     std::error_code ignored;
     if (loaded) std::filesystem::rename(png, folder / "editor.png", ignored);
     std::filesystem::remove(log, ignored);
-    std::filesystem::remove(settings, ignored);
   }
 
   EditorScreenshotTest() {

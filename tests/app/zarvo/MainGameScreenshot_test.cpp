@@ -33,7 +33,6 @@
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/ZvTileMap.h"
 #include "support/Picture.h"
-#include "support/RunZarvo.h"
 #include "support/WorldFixture.h"
 
 using namespace Corvel;
@@ -151,6 +150,12 @@ TEST_F(MainGameScreenshotTest, TheBoardStandsInTheStripRightOfTheCanvas) {
     Vector2 at = OnScreen(tile->GetTransform()->Position());
     EXPECT_GT(at.x, canvas.XMax()) << "right of the canvas";
     EXPECT_TRUE(picture.Inside(at));
+  }
+  // The four corners of the board: the whole board is in view.
+  for (Vector3 corner : {Vector3{-0.5f, 0, -0.5f}, Vector3{8.5f, 0, -0.5f}, Vector3{-0.5f, 0, 8.5f}, Vector3{8.5f, 0, 8.5f}}) {
+    Vector2 at = OnScreen(corner);
+    EXPECT_GE(at.x, canvas.XMax()) << "corner " << corner.x << ", " << corner.z;
+    EXPECT_TRUE(picture.Inside(at)) << "corner " << corner.x << ", " << corner.z;
   }
   // A path tile between them: sand, warmer than it is blue, and no paper.
   Vector2 path = OnScreen({4, 0, 4});

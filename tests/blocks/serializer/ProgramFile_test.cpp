@@ -8,15 +8,13 @@
 #include <fstream>
 #include <sys/resource.h>
 
-#include <nlohmann/json.hpp>
-
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/serializer/Pyx_BlocksSerializer.h"
 #include "blocks/serializer/Pyx_DataFolder.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
 #include "blocks/support/BlocksFixture.h"
+#include "blocks/support/LanguageKinds.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflection/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "support/TempFolder.h"
@@ -86,17 +84,8 @@ void ProgramFile::BuildEveryKind() {
   program.SetInput(color, 0, 0, "Green");
 
   float x = 0;
-  for (const auto& entry : fs::directory_iterator(Corvel::Resources::Root() / "Blocks")) {
-    if (entry.path().extension() != ".block") continue;
-    // The game's own blocks (moves, sensors) run instructions of the game
-    // layer; this layer saves and loads every kind it knows itself.
-    std::ifstream authored(entry.path());
-    const auto kind = nlohmann::json::parse(authored, nullptr, false);
-    if (kind.is_object() && kind.contains("instruction") &&
-        !Corvel::TypeRegistry::Instance().Find(kind["instruction"].get<std::string>())) {
-      continue;
-    }
-    SceneObject* block = program.AddBlock("Blocks/" + entry.path().stem().string());
+  for (const std::string& kind : LanguageKindNames()) {
+    SceneObject* block = program.AddBlock("Blocks/" + kind);
     block->GetTransform()->SetPosition({x += 37.5f, -200, 0});
   }
   Step();

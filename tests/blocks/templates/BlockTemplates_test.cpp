@@ -21,6 +21,7 @@
 #include "blocks/model/Pyx_BlockSectionHeader_Operation.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "blocks/support/BlocksFixture.h"
+#include "blocks/support/LanguageKinds.h"
 #include "blocks/templates/Pyx_BlockTemplateImporter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -32,27 +33,7 @@ using Corvel::SceneObject;
 
 namespace {
 
-// A kind of the block language itself. The game's command and sensor
-// kinds name instructions of the game layer, which builds them in its own
-// tests (tests/game/GameBlockTemplates_test.cpp).
-bool IsLanguageKind(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  nlohmann::json kind = nlohmann::json::parse(in, nullptr, false);
-  if (kind.is_discarded() || !kind.contains("instruction") || !kind["instruction"].is_string()) return true;
-  RegisterBlockTypes();
-  return Corvel::TypeRegistry::Instance().Find(kind["instruction"].get<std::string>()) != nullptr;
-}
-
-std::vector<std::string> BlockKindNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(Corvel::Resources::Root() / "Blocks")) {
-    if (entry.path().extension() == ".block" && IsLanguageKind(entry.path())) {
-      names.push_back(entry.path().stem().string());
-    }
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> BlockKindNames() { return LanguageKindNames(); }
 
 class BlockTemplates : public BlocksFixture, public ::testing::WithParamInterface<std::string> {};
 class BlockKindFiles : public BlocksFixture {};

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "blocks/Pyx_ProgramBuilder.h"
 #include "engine/core/SceneObject.h"
@@ -45,6 +46,23 @@ std::string Tag(LevelId id) {
 
 std::filesystem::path Solution(LevelId id) {
   return std::filesystem::path(ZARVO_TEST_DATA) / "solutions" / ("Level" + Tag(id) + ".Pyx");
+}
+
+std::string SolutionText(LevelId id) {
+  std::ifstream file(Solution(id));
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The texts between `open` and the next '<' in saved program text.
+std::vector<std::string> ElementTexts(const std::string& xml, const std::string& open) {
+  std::vector<std::string> texts;
+  for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+    const std::size_t start = at + open.size();
+    texts.push_back(xml.substr(start, xml.find('<', start) - start));
+  }
+  return texts;
 }
 
 class LevelSetTest : public ZarvoTest::FrameworkFixture {
@@ -93,6 +111,10 @@ TEST_P(EveryLevelTest, TheReferenceSolutionClearsWithThreeStarsAndTheEmptyProgra
   EXPECT_EQ(reference.ResultName(), "clear") << Tag(id) << " ends at " << reference.tileX << "x" << reference.tileZ;
   EXPECT_EQ(reference.stars, 3);
   EXPECT_TRUE(reference.outsideBlocks.empty()) << Tag(id) << " uses " << reference.outsideBlocks.front();
+  // The meat count the level states is what lies on the board, all of it
+  // within the pupil's reach on the way.
+  EXPECT_GT(reference.meatPlaced, 0);
+  EXPECT_EQ(reference.meatTaken, reference.meatPlaced);
 
   ZvLevelCheckResult empty = Play(id, Built([](Pyx_ProgramBuilder&, Corvel::SceneObject*) {}));
   EXPECT_EQ(empty.ResultName(), "fail");
@@ -120,6 +142,19 @@ std::vector<LevelId> AllLevels() {
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevelTest, ::testing::ValuesIn(AllLevels()),
                          [](const auto& test) { return "Level" + std::to_string(test.param.stage) + "_" +
                                                        std::to_string(test.param.level); });
+
+// Meat is 10 points and so is each egg rescued or destroyed: the egg levels'
+// references reach every egg.
+TEST_F(LevelSetTest, TheEggLevelsReferencesRescueOrDestroyEveryEgg) {
+  struct EggLevel {
+    LevelId level;
+    int score;
+  };
+  for (EggLevel egg : {EggLevel{{6, 1}, 20}, EggLevel{{6, 2}, 20}, EggLevel{{6, 3}, 20}, EggLevel{{6, 4}, 40}}) {
+    ZvLevelCheckResult run = Play(egg.level, ZvLevelCheck::FromFile(Solution(egg.level)));
+    EXPECT_EQ(run.score, egg.score) << Tag(egg.level);
+  }
+}
 
 // ----- programs that ignore what a stage teaches
 
@@ -187,19 +222,22 @@ TEST_F(LevelSetTest, SensorLoopsThatDoNotWaitForTheCantMeetIt) {
   EXPECT_EQ(last.tileZ, 4);
 }
 
+// The snow stage's story has no big numbers: its references count with
+// repeats and type nothing above 4.
+TEST_F(LevelSetTest, TheSnowStagesReferencesTypeNoNumberAbove4) {
+  for (int level = 1; level <= 5; ++level) {
+    for (const std::string& value : ElementTexts(SolutionText({3, level}), "<value>")) {
+      EXPECT_LE(std::stoi(value), 4) << "3-" << level;
+    }
+  }
+}
+
 // Each of the game's own blocks is needed by some level: a change to a
 // level that leaves one of them unused shows here.
 TEST_F(LevelSetTest, TheReferenceSolutionsUseEveryCommandControlAndSensorBlock) {
   std::set<std::string> used;
   for (LevelId id : AllLevels()) {
-    std::ifstream file(Solution(id));
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string xml = text.str();
-    for (std::size_t at = xml.find("<blockName>"); at != std::string::npos; at = xml.find("<blockName>", at + 1)) {
-      const std::size_t start = at + 11;
-      used.insert(xml.substr(start, xml.find('<', start) - start));
-    }
+    for (const std::string& kind : ElementTexts(SolutionText(id), "<blockName>")) used.insert(kind);
   }
   const std::set<std::string> expected = {
       "And", "Attack", "BreakLoop", "Destroy", "Division", "Idle", "If", "IfElse", "Jump", "Minus",

@@ -6,16 +6,19 @@
 // loopback port with its database in a temporary folder.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "framework/scene/HSceneManager.h"
+#include "framework/sound/HSoundManager.h"
 #include "framework/window/WindowFixture.h"
 #include "game/ZvNetDataCenter.h"
 #include "game/lobby/ZvLobbyTypes.h"
 #include "game/lobby/ZvScene_Lobby.h"
 #include "game/lobby/ZvWindow_Lobby.h"
+#include "net/NetFixture.h"
 #include "net/NetworkManager.h"
 #include "net/StarActiveManager.h"
 #include "net/StarDataManager.h"
@@ -43,9 +46,13 @@ protected:
     EXPECT_TRUE(started.ok) << started.error;
     NetworkManager::Configure({server->BaseUrl(), "", options.guest.loginId, options.guest.password, ""});
     MakeEventSystem();
+    // Effects load from the game's own sound folder, as the root sets it up.
+    Halvorn::HSoundManager::EffectBasePath = "07. Sound";
+    sound = Corvel::SceneObject::Create("SoundManager")->AddComponent<Halvorn::HSoundManager>();
     stars = Corvel::SceneObject::Create("StarDataManager")->AddComponent<StarDataManager>();
   }
   ~LobbyFixture() override {
+    Halvorn::HSoundManager::EffectBasePath = ".";
     server->Stop();
     NetworkManager::ResetSession();
     Halvorn::Zarvo::ZvNetDataCenter::ResetSession();
@@ -74,12 +81,18 @@ protected:
     } while (Corvel::Http::Pending() > 0);
   }
 
-  // A pupil of the platform with a sign-in key, as the sign-in panel leaves it.
-  void SignInPupil(const std::string& loginId = "pupil01") {
-    ASSERT_EQ(server->Store().AddPupil(loginId, 1, "s3cret-pw"), ZarvoPlatform::AddPupilResult::Added);
-    const auto key = server->Store().SignIn(loginId, "s3cret-pw", 0, 4102444800);
-    ASSERT_TRUE(key);
-    NetworkManager::uuid = *key;
+  // Signs in over HTTP as the sign-in panel does: a pupil of the platform,
+  // or the guest account. The lobby then still has to ask for the user info.
+  void SignIn(bool guest = false, const std::string& loginId = "pupil01") {
+    auto* panel = Corvel::SceneObject::Create("LogInPanel")->AddComponent<RecordingLogInPanel>();
+    panel->loginId = loginId;
+    if (!guest) {
+      ASSERT_EQ(server->Store().AddPupil(loginId, 1, panel->password), ZarvoPlatform::AddPupilResult::Added);
+    }
+    NetworkManager::AndroidLogin(guest);
+    Settle();
+    ASSERT_FALSE(NetworkManager::uuid.empty());
+    ASSERT_FALSE(NetworkManager::isLogin);
   }
   std::int64_t UserNo(const std::string& loginId = "pupil01") { return server->Store().FindPupil(loginId)->userNo; }
 
@@ -117,7 +130,17 @@ protected:
     return rows;
   }
 
+  // The effects sounding now, by clip name, oldest first.
+  std::vector<std::string> SoundingEffects() const {
+    std::vector<std::string> names;
+    for (Corvel::AudioSource* source : sound->GetComponents<Corvel::AudioSource>()) {
+      for (const Corvel::AudioOneShot& shot : source->OneShots()) names.push_back(shot.clip ? shot.clip->Name() : "");
+    }
+    return names;
+  }
+
   TempFolder folder;
+  Halvorn::HSoundManager* sound = nullptr;
   std::unique_ptr<ZarvoPlatform::PlatformServer> server;
   StarDataManager* stars = nullptr;
   Halvorn::HSceneManager* manager = nullptr;

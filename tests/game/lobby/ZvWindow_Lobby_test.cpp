@@ -3,9 +3,12 @@
 // game; the bundled platform server answers on loopback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/reflection/TypeRegistry.h"
+#include "engine/ui/Button.h"
 #include "game/lobby/LobbyFixture.h"
 #include "support/TestHttpServer.h"
 
@@ -20,7 +23,7 @@ class LobbyJourneyTest : public ZarvoTest::LobbyFixture {};
 // answer leads straight to the level popup of the stage played last, with
 // the stars the platform kept for that stage.
 TEST_F(LobbyJourneyTest, StartAfterSignInOpensTheLastStagesLevelsWithTheirStars) {
-  SignInPupil();
+  SignIn();
   server->Store().RecordLevelClear(UserNo(), {1, 2, 3}, 0);
   server->Store().MergeStarDocument(UserNo(), json::parse(R"({"grade1":{"stage1":[1,1,1,1,1],"stage2":[3,2,1,0,3]}})"), 0);
   BuildScenes();
@@ -46,7 +49,7 @@ TEST_F(LobbyJourneyTest, StartAfterSignInOpensTheLastStagesLevelsWithTheirStars)
 }
 
 TEST_F(LobbyJourneyTest, ChoosingALevelWritesStageAndLevelAndOpensTheMainGame) {
-  SignInPupil();
+  SignIn();
   BuildScenes();
   ClickPath("StartButton");
   Settle();
@@ -69,9 +72,22 @@ TEST_F(LobbyJourneyTest, ChoosingALevelWritesStageAndLevelAndOpensTheMainGame) {
   EXPECT_EQ(ShownPopup(), static_cast<int>(Popup::Stage));
 }
 
+// A guest has no stars and no last stage: start shows the stages, and every
+// level's stars are empty.
+TEST_F(LobbyJourneyTest, AGuestStartsAtTheStagesWithEmptyStars) {
+  SignIn(true);
+  BuildScenes();
+  ClickPath("StartButton");
+  Settle();
+  EXPECT_TRUE(NetworkManager::isGuestLogin);
+  EXPECT_EQ(ShownPopup(), static_cast<int>(Popup::Stage));
+  ClickPath("StagePopup/Panel/Stage1");
+  EXPECT_EQ(StarRows(), "... ... ... ... ...");
+}
+
 // The stars of a load that answers while the level popup is open show at once.
 TEST_F(LobbyJourneyTest, StarsLoadedWhileTheLevelPopupIsOpenAreDrawnAtOnce) {
-  SignInPupil();
+  SignIn();
   BuildScenes();
   NetworkManager::isLogin = true;
   Window()->StartOnce = true;
@@ -111,6 +127,41 @@ TEST_F(LobbyJourneyTest, ClosingAPopupStepsBackOne) {
   EXPECT_EQ(ShownPopup(), -1);
 }
 
+TEST_F(LobbyJourneyTest, OpeningAPopupClicksAndClosingOneSoundsTheWayBack) {
+  BuildScenes();
+  ClickPath("Menu/Rank");
+  Step();
+  EXPECT_EQ(SoundingEffects(), (std::vector<std::string>{"Click_4"}));
+  Step(60);
+  ClickPath("RankPopup/Panel/Close");
+  Step();
+  // Closing the main menu's popups is silent: they all just close.
+  EXPECT_EQ(SoundingEffects(), (std::vector<std::string>{}));
+  Window()->OnClickStage_Select(1);
+  Step(60);
+  ClickPath("LevelPopup/Panel/Close");
+  Step();
+  EXPECT_EQ(SoundingEffects(), (std::vector<std::string>{"Click_Back"}));
+}
+
+// Every button of the layout reaches a handler of this window, and is big
+// enough for a child's finger at the 1080p reference (48 px or more).
+TEST_F(LobbyJourneyTest, EveryButtonIsWiredToAHandlerAndBigEnoughToTouch) {
+  BuildScenes();
+  const Corvel::TypeInfo* type = Corvel::TypeRegistry::Instance().Find("ZvWindow_Lobby");
+  ASSERT_NE(type, nullptr);
+  const auto buttons = Window()->Owner()->GetComponentsInChildren<Corvel::Button>(Corvel::IncludeInactive::Yes);
+  EXPECT_GE(buttons.size(), 24u);
+  for (const Corvel::Button* button : buttons) {
+    const std::string& name = button->Owner()->Name();
+    EXPECT_EQ(button->ClickTarget(), Window()->Owner()) << name;
+    EXPECT_EQ(button->ClickComponent(), "ZvWindow_Lobby") << name;
+    EXPECT_NE(type->FindMethod(button->ClickMethod()), nullptr) << name << " calls " << button->ClickMethod();
+    const Corvel::Rect rect = button->Owner()->GetComponent<Corvel::RectTransform>()->WorldRect();
+    EXPECT_GE(std::min(rect.width, rect.height), 48.0f) << name;
+  }
+}
+
 // ----- faults mended
 
 // The guide closes; only the exit button ends the game.
@@ -130,32 +181,36 @@ TEST_F(LobbyJourneyTest, ClosingTheGuideKeepsTheGameRunning) {
 }
 
 // Pressing start again and again while the user info is on its way sends one
-// request; once it has failed for good the next press asks again.
+// request; once it has failed for good the next press asks anew. A platform
+// that refuses every connection keeps the request out for the whole test.
 TEST_F(LobbyJourneyTest, StartPressedWhileTheUserInfoIsOnItsWaySendsOneRequest) {
-  SignInPupil();
+  SignIn();
   BuildScenes();
-  ClickPath("StartButton");
-  ClickPath("StartButton");
-  ClickPath("StartButton");
-  Settle();
-  EXPECT_EQ(server->Store().PlayTimeCount(UserNo()), 1);
-  EXPECT_EQ(ShownPopup(), static_cast<int>(Popup::Stage));
-
-  // A platform that has gone away: every try fails, then start works again.
-  NetworkManager::isLogin = false;
-  Window()->CloseAllPopup();
   NetworkManager::Configure({ZarvoTest::RefusingUrl(), "", "guest", "guest-pw", ""});
+  const auto firstTries = [this] {
+    int count = 0;
+    for (const std::string& line : Messages(Corvel::LogLevel::Warning)) {
+      count += line.find("game/userInfo: try 1 of") != std::string::npos ? 1 : 0;
+    }
+    return count;
+  };
+  ClickPath("StartButton");
+  ClickPath("StartButton");
   ClickPath("StartButton");
   EXPECT_TRUE(NetworkManager::isUserInfoPending);
   ASSERT_GE(ZarvoTest::StepUntil(*world, [] { return !NetworkManager::isUserInfoPending; }), 0);
+  EXPECT_EQ(firstTries(), 1);
+  EXPECT_FALSE(NetworkManager::isLogin);
+
   ClickPath("StartButton");
   EXPECT_TRUE(NetworkManager::isUserInfoPending);
+  EXPECT_GE(ZarvoTest::StepUntil(*world, [&] { return firstTries() == 2; }), 0);
 }
 
 // A last stage this game does not have (the platform's, or a newer edition's)
 // shows the stage popup, never a level popup of a stage with no levels.
 TEST_F(LobbyJourneyTest, ALastStageBeyondTheGamesStagesShowsTheStages) {
-  SignInPupil();
+  SignIn();
   server->Store().RecordLevelClear(UserNo(), {1, 7, 2}, 0);
   BuildScenes();
   ClickPath("StartButton");

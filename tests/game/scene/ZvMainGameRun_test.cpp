@@ -74,3 +74,42 @@ TEST_F(MainGameRun, AMissingLevelOrABrokenProgramIsReportedNotRun) {
 }
 
 } // namespace
+
+namespace {
+
+// The scene and the level checker's board-only run must tell the same story
+// about a program: the same end, on the same tile, in the same frame.
+TEST_F(MainGameRun, TheSceneAndTheBoardOnlyCheckAgree) {
+  struct Case {
+    int stage, level;
+    const char* solution;
+    const char* result;
+  } cases[] = {{1, 1, "Level01-01", "clear"}, {2, 2, "Level02-02", "clear"}, {2, 3, "Level06-05", "death"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.solution);
+    const auto program = std::filesystem::path(ZARVO_TEST_DATA) / "solutions" / (std::string(c.solution) + ".Pyx");
+    world.reset();
+    world = std::make_unique<Corvel::World>();
+    auto scene = ZvMainGameRun::Run(c.stage, c.level, program, 60);
+    world.reset();
+    world = std::make_unique<Corvel::World>();
+    auto board = ZvLevelCheck::Run(c.stage, c.level, ZvLevelCheck::FromFile(program), 60);
+    ASSERT_TRUE(std::holds_alternative<ZvLevelCheckResult>(scene));
+    ASSERT_TRUE(std::holds_alternative<ZvLevelCheckResult>(board));
+    const auto& a = std::get<ZvLevelCheckResult>(scene);
+    const auto& b = std::get<ZvLevelCheckResult>(board);
+    EXPECT_EQ(a.ResultName(), c.result);
+    EXPECT_EQ(b.ResultName(), c.result);
+    EXPECT_EQ(a.tileX, b.tileX);
+    EXPECT_EQ(a.tileZ, b.tileZ);
+    EXPECT_EQ(a.facing, b.facing);
+    EXPECT_EQ(a.stars, b.stars);
+    EXPECT_EQ(a.meatTaken, b.meatTaken);
+    EXPECT_EQ(a.outsideBlocks, b.outsideBlocks);
+    if (a.Cleared()) {
+      EXPECT_EQ(a.frames, b.frames);
+    }
+  }
+}
+
+} // namespace

@@ -8,10 +8,12 @@
 #include "engine/core/World.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/resources/Resources.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/stage/ZvMapUnit.h"
 #include "game/stage/ZvMonster_Cant.h"
 #include "game/stage/ZvMonster_Rex.h"
 #include "game/stage/StageFixture.h"
+#include "game/stage/ZvTileMap.h"
 
 namespace {
 
@@ -78,6 +80,26 @@ TEST_F(ZvLevelImporterTest, ShippedLevelsAndBlockSetsImportCleanly) {
     EXPECT_GE(set->ChildCount(), 2);
   }
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A pupil must tell the path from the walls at a glance on every land: the
+// road and the wall of each stage's board differ clearly in brightness.
+TEST_F(ZvLevelImporterTest, RoadAndWallStandApartOnEveryLand) {
+  for (const char* level : {"01-01", "03-01", "05-01"}) {
+    SCOPED_TRACE(level);
+    SceneObject* board = Resources::InstantiateTemplate(std::string("01. Levels/Level") + level);
+    ASSERT_NE(board, nullptr);
+    float road = -1.0f, wall = -1.0f;
+    for (auto* tile : board->FindChild("TileMaps")->GetComponentsInChildren<ZvTileMap>()) {
+      Corvel::Color c = tile->Owner()->FindChild("Ground")->GetComponent<Corvel::MeshRenderer>()->GetColor();
+      float brightness = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+      if (tile->TileType == eTileMapType::Road) road = brightness;
+      if (tile->TileType == eTileMapType::Block) wall = brightness;
+    }
+    ASSERT_GE(road, 0.0f);
+    ASSERT_GE(wall, 0.0f);
+    EXPECT_GT(road - wall, 0.25f);
+  }
 }
 
 TEST_F(ZvLevelImporterTest, TheShippedRexAndCantGetTheirTilesFromTheLevel) {
