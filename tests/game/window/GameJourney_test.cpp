@@ -33,9 +33,7 @@ protected:
 };
 
 TEST_F(GameJourney, AGuestPlaysTheFirstLevelWithItsStoryAndGoesOnToTheNext) {
-  NetworkManager::AndroidLogin(true);
-  Settle();
-  ASSERT_FALSE(NetworkManager::uuid.empty());
+  SignIn(true);
   StartLevel(1);
   EXPECT_TRUE(NetworkManager::isGuestLogin);
 
@@ -75,7 +73,7 @@ TEST_F(GameJourney, AGuestPlaysTheFirstLevelWithItsStoryAndGoesOnToTheNext) {
 }
 
 TEST_F(GameJourney, APupilsClearReachesThePlatformAndTheLobbyDrawsTheNewStars) {
-  SignInPupil();
+  SignIn();
   StartLevel(1);
   Press("Popup_Story/Panel/Button_Skip");
   BuildForwardProgram("6");
@@ -97,7 +95,7 @@ TEST_F(GameJourney, APupilsClearReachesThePlatformAndTheLobbyDrawsTheNewStars) {
 }
 
 TEST_F(GameJourney, ARunThatFallsShortIsRetriedAndThenCleared) {
-  SignInPupil();
+  SignIn();
   StartLevel(1);
   Press("Popup_Story/Panel/Button_Skip");
   BuildForwardProgram("2");

@@ -41,7 +41,6 @@ protected:
     Halvorn::Zarvo::RegisterGameWindowTypes();
     Pyx_RunSettings::Current() = Pyx_RunSettings{};
     Corvel::Time::SetTimeScale(1);
-    sound = Corvel::SceneObject::Create("SoundManager")->AddComponent<Halvorn::HSoundManager>();
     Corvel::SceneObject* managerObject = Corvel::SceneObject::Create("SceneManager");
     managerObject->SetActive(false);
     Corvel::SceneObject* lobbyObject = Corvel::Resources::InstantiateTemplate("04. Scenes/ZvScene_Lobby", managerObject);
@@ -155,7 +154,6 @@ protected:
   }
 
   TempFolder data;
-  Halvorn::HSoundManager* sound = nullptr;
   Halvorn::Zarvo::ZvRoot* root = nullptr;
 };
 

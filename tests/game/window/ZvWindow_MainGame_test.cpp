@@ -389,7 +389,7 @@ TEST_F(MainGameWindow, ThePausedMusicComesBackOnContinueWhileBuilding) {
 TEST_F(MainGameWindow, AClearReachesThePlatformAndAGuestsClearDoesNot) {
   // Signed in as the sign-in panel leaves it; start asks for the user info
   // and the stars, and the level popup opens the level.
-  SignInPupil();
+  SignIn();
   ClickPath("StartButton");
   Settle();
   ClickPath("StagePopup/Panel/Stage1");
