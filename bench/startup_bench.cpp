@@ -28,6 +28,7 @@
 
 #include "app/zarvo/GameStart.h"
 #include "bench/BenchClock.h"
+#include "bench/BenchWindow.h"
 #include "engine/core/World.h"
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
@@ -54,16 +55,6 @@ double PeakRssMb() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-Desktop::DesktopOptions Options() {
-  Desktop::DesktopOptions options;
-  options.width = 1280;
-  options.height = 720;
-  options.vsync = false;
-  options.frameCap = 0;
-  options.audio = false;
-  return options;
-}
-
 void Frame(Desktop::DesktopApp& app, World& world) {
   app.RunFrame(world, World::kFixedFrameTime);
   app.FinishGpu();
@@ -86,7 +77,7 @@ bool LobbyShows() {
 int EmptyWindow(long long t0) {
   World world;
   RegisterEngineTypes();
-  Desktop::DesktopApp app(Options());
+  Desktop::DesktopApp app(ZarvoBench::BenchWindowOptions());
   if (!app.Open()) return 1;
   Frame(app, world);
   const double firstFrameMs = (NowNs() - t0) / 1e6;
@@ -100,7 +91,7 @@ int Game(long long t0, bool session) {
   ZarvoApp::GameStart start(ZarvoApp::ZarvoSettings{});
   World world;
   RegisterEngineTypes();
-  Desktop::DesktopApp app(Options());
+  Desktop::DesktopApp app(ZarvoBench::BenchWindowOptions());
   if (!app.Open()) return 1;
   if (!start.Begin(std::nullopt, session ? ZarvoApp::GameStart::kSplashScene : ZarvoApp::GameStart::kMainScene)) return 1;
   if (!FramesUntil(app, world, [] { return LobbyShows(); })) return 1;

@@ -16,6 +16,7 @@
 #include "game/ZvNetDataCenter.h"
 #include "game/ZvRoot.h"
 #include "net/NetworkManager.h"
+#include "support/Pointer.h"
 #include "support/StepUntil.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
@@ -57,18 +58,7 @@ protected:
     } while (Corvel::Http::Pending() > 0);
   }
 
-  void ClickOn(const Corvel::SceneObject* object) {
-    const Corvel::Vector2 at = CentreOf(object);
-    for (bool down : {true, false}) {
-      Corvel::Input::QueueMousePosition(at);
-      Corvel::Input::QueueMouseButton(Corvel::MouseButton::Left, down);
-      Step();
-    }
-  }
-  static Corvel::Vector2 CentreOf(const Corvel::SceneObject* object) {
-    auto* rect = dynamic_cast<Corvel::RectTransform*>(object->GetTransform());
-    return rect ? rect->WorldRect().Center() : Corvel::Vector2::Zero();
-  }
+  void ClickOn(const Corvel::SceneObject* object) { ZarvoTest::ClickOn(*world, object); }
 
   TempFolder folder;
   std::unique_ptr<ZarvoApp::GameStart> start;
