@@ -12,6 +12,10 @@
 #include "blocks/control/Pyx_Ins_WhenPlayClicked.h"
 #include "blocks/control/Pyx_VirtualJoystick.h"
 #include "blocks/control/Pyx_VirtualJoystickButton.h"
+#include "blocks/editor/Pyx_BlockSpots.h"
+#include "blocks/editor/Pyx_EditorTypes.h"
+#include "blocks/editor/Pyx_ProgramFileTypes.h"
+#include "blocks/editor/Pyx_GhostBlock.h"
 #include "blocks/execution/Pyx_BlocksStack.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/execution/Pyx_InstructionBase.h"
@@ -27,7 +31,6 @@
 #include "blocks/model/Pyx_BlockVerticalLayout.h"
 #include "blocks/model/Pyx_DropdownDynamicResize.h"
 #include "blocks/model/Pyx_EventsManager.h"
-#include "blocks/model/Pyx_GhostBlock.h"
 #include "blocks/model/Pyx_InputFieldDynamicResize.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "blocks/model/Pyx_TargetObject.h"
@@ -36,7 +39,6 @@
 #include "blocks/operations/Pyx_VariablesManager.h"
 #include "blocks/samples/Pyx_AudioManager.h"
 #include "blocks/samples/Pyx_SampleBlocks.h"
-#include "blocks/spots/Pyx_BlockSpots.h"
 #include "blocks/templates/Pyx_BlockTemplateImporter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -163,5 +165,7 @@ void RegisterBlockTypes() {
   RegisterControl(registry);
   RegisterOperations(registry);
   RegisterSamples(registry);
+  RegisterEditorTypes(registry);
+  RegisterProgramFileTypes(registry);
   Pyx_BlockTemplateImporter::Register();
 }

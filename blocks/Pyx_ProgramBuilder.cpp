@@ -6,6 +6,7 @@
 #include "blocks/interfaces/I_Pyx_BlockSectionHeader.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderInput.h"
 #include "blocks/interfaces/I_Pyx_BlocksStack.h"
+#include "blocks/model/Pyx_BlockUtils.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "blocks/model/Pyx_TargetObject.h"
@@ -93,13 +94,9 @@ Corvel::SceneObject* Pyx_ProgramBuilder::FillInput(const Corvel::Template& opera
                        block ? block->Name() : std::string("(none)"), input, section);
     return nullptr;
   }
-  Corvel::SceneObject* slotObject = slot->Transform()->Owner();
   Corvel::SceneObject* operation = operationTemplate.Instantiate(header->Transform()->Owner());
   if (!operation) return nullptr;
-  operation->SetSiblingIndex(slotObject->GetSiblingIndex());
-  slotObject->SetActive(false);
-  header->UpdateItemsArray();
-  header->UpdateInputsArray();
+  Pyx_BlockUtils::PutOperationIntoInput(operation, slot);
   return operation;
 }
 
@@ -127,6 +124,12 @@ bool Pyx_ProgramBuilder::SetInput(Corvel::SceneObject* block, int section, int i
 }
 
 void Pyx_ProgramBuilder::Drop() { Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnPointerUpEnd); }
+
+Pyx_LoadReport Pyx_ProgramBuilder::LoadProgram(const std::filesystem::path& file) {
+  Pyx_LoadReport report = Pyx_ProgramFile::Load(file, _env.Get());
+  if (!report.ok) Corvel::Log::Error("Pyx_ProgramBuilder.LoadProgram: {0}", report.error);
+  return report;
+}
 
 Corvel::SceneObject* Pyx_ProgramBuilder::BodyOf(Corvel::SceneObject* block, int section) {
   if (!block || section < 0 || section >= block->ChildCount()) return nullptr;

@@ -12,8 +12,11 @@
 //   program.Drop();     // every stack flattens its script again
 //   program.Execution()->Play();
 //
+// A saved program comes in whole with LoadProgram("mycode.Pyx").
+//
 // Blocks subscribe to the drop event before their first frame, so a
 // program built in one go is stepped once before Drop.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,7 @@
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "blocks/model/Pyx_TargetObject.h"
 #include "blocks/operations/Pyx_VariablesManager.h"
+#include "blocks/serializer/Pyx_ProgramFile.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Template.h"
@@ -55,6 +59,10 @@ public:
   bool SetInput(Corvel::SceneObject* block, int section, int input, const std::string& text);
   // The pointer release at the end of every edit: OnPointerUpEnd.
   void Drop();
+  // Every block of a saved program file, as top-level blocks of the
+  // environment, through the block serializer. A file that breaks part-way
+  // keeps the blocks before the break and reports where it broke.
+  Pyx_LoadReport LoadProgram(const std::filesystem::path& file);
 
   Pyx_EventsManager* Events() const { return _events.Get(); }
   Pyx_VariablesManager* Variables() const { return _variables.Get(); }

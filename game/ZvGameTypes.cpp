@@ -13,6 +13,7 @@
 #include "game/ZvIpName.h"
 #include "game/ZvRoot.h"
 #include "game/ZvSceneSlot.h"
+#include "game/stage/ZvCommandRegistration.h"
 #include "game/stage/ZvStageRegistration.h"
 
 namespace Halvorn::Zarvo {
@@ -54,8 +55,11 @@ void RegisterGameTypes() {
   r.Register<ZvBaseObject>("ZvBaseObject").Base<HObject>();
   r.Register<ZvIpName>("ZvIpName");
   r.Register<ZvHudIndex>("ZvHudIndex").Field("IndexText", &ZvHudIndex::IndexText);
-  r.Register<ZvSceneSlot>("ZvSceneSlot").Field("TemplatePath", &ZvSceneSlot::TemplatePath).Field("SceneName", &ZvSceneSlot::SceneName);
+  r.Register<ZvSceneSlot>("ZvSceneSlot")
+      .Field("TemplatePath", &ZvSceneSlot::TemplatePath)
+      .Field("SceneName", &ZvSceneSlot::SceneName);
   RegisterStageTypes(r);
+  RegisterCommandTypes(r);
 }
 
 } // namespace Halvorn::Zarvo

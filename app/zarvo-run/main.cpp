@@ -1,15 +1,24 @@
-// zarvo-run: the game's headless runner. This first form loads a template
-// from the resource store, instantiates it, steps frames at 1/60 s and
-// prints every logged line.
+// zarvo-run: the game's headless runner. It loads a template from the
+// resource store, instantiates it, steps frames at 1/60 s and prints every
+// logged line; or it opens a level, places the dinosaur, steps frames and
+// prints the board (LevelRun.h); or it plays a saved program on a level,
+// or every level's reference solution, and reports the outcome
+// (LevelCheckRun.h).
 //
 //   zarvo-run TEMPLATE [--frames N] [--assets DIR]
 //   zarvo-run --server URL --sign-in LOGIN     (password on standard input)
+//   zarvo-run --level S-L [--frames N] [--assets DIR]
+//   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--assets DIR]
+//   zarvo-run --all [--solutions DIR] [--max-seconds N] [--assets DIR]
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/zarvo-run/DemoBehaviours.h"
+#include "app/zarvo-run/LevelCheckRun.h"
+#include "app/zarvo-run/LevelRun.h"
 #include "app/zarvo-run/ServerSession.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -25,10 +34,21 @@ struct Options {
   std::string templatePath;
   int frames = 60;
   std::string assets;
+  std::optional<ZarvoRun::LevelChoice> level;
+  std::string program;
+  bool json = false;
+  float maxSeconds = 600.0f;
+  bool all = false;
+  // Where --all finds the reference solutions, from the source tree's top.
+  std::string solutions = "tests/data/solutions";
 };
 
 int Usage(const char* why) {
-  std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n", why);
+  std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n"
+               "       zarvo-run --level S-L [--frames N] [--assets DIR]\n"
+               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--assets DIR]\n"
+               "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--assets DIR]\n"
+               "       zarvo-run --server URL --sign-in LOGIN   (password on standard input)\n", why);
   return 2;
 }
 
@@ -44,6 +64,26 @@ int ParseOptions(int argc, char** argv, Options& options) {
     bool hasValue = i + 1 < argc;
     if (arg == "--frames") {
       if (!hasValue || !ParseCount(argv[++i], options.frames)) return Usage("--frames takes a count of frames");
+    } else if (arg == "--level") {
+      ZarvoRun::LevelChoice choice;
+      if (!hasValue || !ZarvoRun::ParseLevelChoice(argv[++i], choice)) return Usage("--level takes S-L, as 1-1");
+      options.level = choice;
+    } else if (arg == "--program") {
+      if (!hasValue) return Usage("--program takes a program file");
+      options.program = argv[++i];
+    } else if (arg == "--json") {
+      options.json = true;
+    } else if (arg == "--max-seconds") {
+      int seconds = 0;
+      if (!hasValue || !ParseCount(argv[++i], seconds) || seconds == 0) {
+        return Usage("--max-seconds takes a whole number of seconds above 0");
+      }
+      options.maxSeconds = static_cast<float>(seconds);
+    } else if (arg == "--all") {
+      options.all = true;
+    } else if (arg == "--solutions") {
+      if (!hasValue) return Usage("--solutions takes a folder");
+      options.solutions = argv[++i];
     } else if (arg == "--assets") {
       if (!hasValue) return Usage("--assets takes a folder");
       options.assets = argv[++i];
@@ -55,7 +95,11 @@ int ParseOptions(int argc, char** argv, Options& options) {
       return Usage("only one template can be run");
     }
   }
-  return options.templatePath.empty() ? Usage("no template given") : 0;
+  if (options.level && !options.templatePath.empty()) return Usage("a template or a level, not both");
+  if (!options.program.empty() && !options.level) return Usage("--program needs --level S-L");
+  if (options.all && (options.level || !options.templatePath.empty())) return Usage("--all runs every level alone");
+  if (options.all) return 0;
+  return options.templatePath.empty() && !options.level ? Usage("no template given") : 0;
 }
 
 } // namespace
@@ -65,10 +109,17 @@ int main(int argc, char** argv) {
   Options options;
   if (int bad = ParseOptions(argc, argv, options)) return bad;
 
+  if (!options.assets.empty()) Resources::SetRoot(options.assets);
+  // The checker makes a world for each run.
+  if (options.all) return ZarvoRun::RunAll(options.solutions, options.maxSeconds);
+  if (!options.program.empty()) {
+    return ZarvoRun::RunCheck({*options.level, options.program, options.json, options.maxSeconds});
+  }
+
   World world;
   RegisterEngineTypes();
   ZarvoRun::RegisterDemoTypes();
-  if (!options.assets.empty()) Resources::SetRoot(options.assets);
+  if (options.level) return ZarvoRun::RunLevel(*options.level, options.frames);
 
   auto loaded = Resources::Load<TemplateResource>(options.templatePath);
   if (!loaded) {

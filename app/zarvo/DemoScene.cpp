@@ -21,26 +21,10 @@ namespace {
 Color Hex(const char* hex) { return *Color::FromHex(hex); }
 
 Camera* BuildCamera() {
-  SceneObject* object = SceneObject::Create("Main Camera");
-  object->SetTag(Camera::kMainCameraTag);
-  auto* camera = object->AddComponent<Camera>();
-  camera->SetFieldOfView(50);
-  camera->SetClearFlags(CameraClearFlags::Skybox);
-  object->AddComponent<Skybox>()->SetMaterial(
-      std::make_shared<SkyMaterial>(Hex("#63AEF5"), Hex("#E3F2FD"), Hex("#C5E1C8")));
-  auto* orbit = object->AddComponent<DemoOrbit>();
+  Camera* camera = DemoScene::MakeSkyCamera();
+  auto* orbit = camera->Owner()->AddComponent<DemoOrbit>();
   orbit->Place(0);
   return camera;
-}
-
-void BuildLight() {
-  SceneObject* sun = SceneObject::Create("Sun");
-  sun->GetTransform()->SetEulerAngles({48, 35, 0});
-  auto* light = sun->AddComponent<Light>();
-  light->SetColor(Hex("#FFF6E5"));
-  light->SetIntensity(0.62f);
-  light->SetAmbientColor(Hex("#6B7385"));
-  light->SetShadowStrength(0.6f);
 }
 
 // A meadow under the board, so it stands on something and shadows fall.
@@ -69,10 +53,32 @@ SceneObject* BuildDinosaur() {
 
 } // namespace
 
+Camera* DemoScene::MakeSkyCamera() {
+  SceneObject* object = SceneObject::Create("Main Camera");
+  object->SetTag(Camera::kMainCameraTag);
+  auto* camera = object->AddComponent<Camera>();
+  camera->SetFieldOfView(50);
+  camera->SetClearFlags(CameraClearFlags::Skybox);
+  object->AddComponent<Skybox>()->SetMaterial(
+      std::make_shared<SkyMaterial>(Hex("#63AEF5"), Hex("#E3F2FD"), Hex("#C5E1C8")));
+  return camera;
+}
+
+Light* DemoScene::MakeSun() {
+  SceneObject* sun = SceneObject::Create("Sun");
+  sun->GetTransform()->SetEulerAngles({48, 35, 0});
+  auto* light = sun->AddComponent<Light>();
+  light->SetColor(Hex("#FFF6E5"));
+  light->SetIntensity(0.62f);
+  light->SetAmbientColor(Hex("#6B7385"));
+  light->SetShadowStrength(0.6f);
+  return light;
+}
+
 DemoScene DemoScene::Build() {
   DemoScene scene;
   scene.camera = BuildCamera();
-  BuildLight();
+  MakeSun();
   BuildGround();
   DemoBoard::Build();
   scene.controls = DemoCanvas::Build(BuildDinosaur());

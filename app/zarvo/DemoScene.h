@@ -5,6 +5,7 @@
 #include "app/zarvo/DemoCanvas.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 
 namespace ZarvoDemo {
 
@@ -14,6 +15,10 @@ struct DemoScene {
 
   // Builds the scene into the current world.
   static DemoScene Build();
+  // The parts other demos' stages share: the main camera clearing to the
+  // sky, and the sun.
+  static Corvel::Camera* MakeSkyCamera();
+  static Corvel::Light* MakeSun();
 };
 
 } // namespace ZarvoDemo

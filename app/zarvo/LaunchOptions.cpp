@@ -9,7 +9,7 @@ namespace ZarvoApp {
 const char* const kUsage =
     "usage: zarvo [--server URL] [--fullscreen | --windowed] [--width W] [--height H]\n"
     "             [--mute] [--no-vsync] [--settings FILE] [--uuid KEY | zarvo://login?uuid=KEY]\n"
-    "             [--demo | --editor] [--screenshot FILE.png] [--frames N]\n"
+    "             [--demo | --editor [--sample-program]] [--screenshot FILE.png] [--frames N]\n"
     "With no --server and no serverUrl in the settings file, zarvo starts its own\n"
     "platform server on a loopback port.\n";
 
@@ -31,6 +31,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
     bool hasValue = i + 1 < args.size();
     if (arg == "--demo" || arg == "--editor") {
       line.mode = arg == "--demo" ? LaunchMode::Demo : LaunchMode::Editor;
+    } else if (arg == "--sample-program") {
+      line.sampleProgram = true;
     } else if (arg == "--server") {
       if (!hasValue || args[i + 1].empty()) return Fail("--server takes the platform's address");
       line.serverUrl = args[++i];
@@ -66,6 +68,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
       return Fail("unknown option '" + arg + "'");
     }
   }
+  if (line.sampleProgram && line.mode != LaunchMode::Editor) return Fail("--sample-program goes with --editor");
   return {line, {}};
 }
 

@@ -5,7 +5,7 @@
 //
 //   zarvo [--server URL] [--fullscreen | --windowed] [--width W] [--height H]
 //         [--mute] [--no-vsync] [--settings FILE] [--uuid KEY | zarvo://login?uuid=KEY]
-//         [--demo | --editor] [--screenshot FILE.png] [--frames N]
+//         [--demo | --editor [--sample-program]] [--screenshot FILE.png] [--frames N]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +26,7 @@ struct CommandLine {
   std::optional<int> width, height;
   bool mute = false;
   bool noVsync = false;
+  bool sampleProgram = false;  // the editor demo builds a small program by simulated pointer input
   std::optional<std::string> uuid;  // a checked sign-in key
   std::string screenshotPath;
   int frames = 0;

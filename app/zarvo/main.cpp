@@ -1,18 +1,21 @@
 // zarvo: the game in a window: the splash, the sign-in panel and the game's
 // scenes, against the bundled platform server unless the settings name a
-// school's. --demo and --editor open the desktop demo for development.
-// Settings come from settings.json in the user's config folder
-// (made with the defaults on the first run); the command line overrides them
-// (see LaunchOptions.h for the flags).
+// school's. For development --demo opens the desktop demo and --editor the
+// block editor's demo (--sample-program lets simulated pointer input build
+// a small program in it). Settings come from settings.json in the user's
+// config folder (made with the defaults on the first run); the command line
+// overrides them (see LaunchOptions.h for the flags).
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/zarvo/DemoScene.h"
+#include "app/zarvo/EditorDemo.h"
 #include "app/zarvo/GameStart.h"
 #include "app/zarvo/LaunchOptions.h"
 #include "app/zarvo/ZarvoSettings.h"
+#include "blocks/Pyx_BlockTypes.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/desktop/DesktopApp.h"
@@ -57,7 +60,12 @@ int main(int argc, char** argv) {
   FindContent();
   Desktop::DesktopApp app(WindowOptions(line, settings));
   if (!app.Open()) return 1;
-  if (line.mode != LaunchMode::Game) {
+  if (line.mode == LaunchMode::Editor) {
+    RegisterBlockTypes();
+    ZarvoDemo::EditorDemo::Build(line.sampleProgram);
+    return app.Run(world);
+  }
+  if (line.mode == LaunchMode::Demo) {
     ZarvoDemo::DemoScene::Build();
     return app.Run(world);
   }

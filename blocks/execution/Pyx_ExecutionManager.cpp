@@ -117,7 +117,12 @@ void Pyx_ExecutionManager::OnClick_BlockPanel_Hide() {
 void Pyx_ExecutionManager::ShowPanels(bool visible) {
   for (const auto& panel : {CodeBlockPanel_1, CodeBlockPanel_2}) {
     if (!panel) continue;
-    if (auto* group = panel->GetComponent<Corvel::CanvasGroup>()) group->SetAlpha(visible ? 1.0f : 0.0f);
+    auto* group = panel->GetComponent<Corvel::CanvasGroup>();
+    if (!group) continue;
+    group->SetAlpha(visible ? 1.0f : 0.0f);
+    // An invisible panel must not keep the pointer from the board and the
+    // stage camera behind it.
+    group->SetBlocksRaycasts(visible);
   }
   if (HideButton) HideButton->SetActive(visible);
   if (ShowButton) ShowButton->SetActive(!visible);

@@ -35,7 +35,8 @@ public:
   void UpdateProgrammingEnvsList();
   void ExecuteInstructions();
 
-  // Both the hide and the show button are bound to this one.
+  // Both the hide and the show button are bound to this one. Hidden panels
+  // are faded out and take no ray casts, so the pointer reaches the board.
   void OnClick_BlockPanel_Hide();
 
   const Pyx_RefArray<I_Pyx_BlocksStack>& BlocksStacksArray() const { return _blocksStacksArray; }

@@ -9,6 +9,8 @@ struct Pyx_RunSettings {
   std::string ButtonClickSoundName = "Click_4";
   // The music while a program runs.
   std::string GamePlayingSoundName = "Game_Playing";
+  // The effect of a block dropped in the editor.
+  std::string CodingBlockSoundName = "CodingBlockDown";
 
   // The record in use, for the whole process.
   static Pyx_RunSettings& Current();

@@ -1,11 +1,11 @@
 #include "blocks/model/Pyx_Block.h"
 
+#include "blocks/editor/I_Pyx_Drag.h"
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionBody.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeader.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderInput.h"
-#include "blocks/interfaces/I_Pyx_Drag.h"
 #include "blocks/interfaces/I_Pyx_Instruction.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "engine/core/SceneObject.h"

@@ -4,13 +4,13 @@
 // editor, and finds its parent section again after every drop.
 #include <vector>
 
+#include "blocks/editor/I_Pyx_Drag.h"
+#include "blocks/editor/I_Pyx_DragDropManager.h"
+#include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
-#include "blocks/interfaces/I_Pyx_Drag.h"
-#include "blocks/interfaces/I_Pyx_DragDropManager.h"
 #include "blocks/interfaces/I_Pyx_Instruction.h"
-#include "blocks/interfaces/I_Pyx_Spot.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 

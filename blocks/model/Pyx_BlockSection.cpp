@@ -6,6 +6,7 @@
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionBody.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeader.h"
+#include "blocks/model/Pyx_ItemSize.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -28,3 +29,9 @@ Corvel::Vector2 Pyx_BlockSection::Size() const {
 }
 
 void Pyx_BlockSection::Initialize() { throw std::logic_error("Pyx_BlockSection.Initialize is not implemented."); }
+
+void Pyx_BlockSection::UpdateLayout() {
+  if (_header) _header->UpdateLayout();
+  if (_body) _body->UpdateLayout();
+  Pyx_ItemSize::Set(_rectTransform.Get(), Size());
+}

@@ -23,8 +23,8 @@ public:
   I_Pyx_BlockLayout* BlockLayout() override { return blockLayout.Get(); }
   int Index() const override;
   void Initialize() override;
-  // Laid out every frame by the block editor's layout pass.
-  void UpdateLayout() override {}
+  // Header, then body, then its own size from theirs.
+  void UpdateLayout() override;
 
 protected:
   void Awake() override;

@@ -1,10 +1,13 @@
 #include "blocks/model/Pyx_BlockSectionBody.h"
 
+#include <algorithm>
+
+#include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
-#include "blocks/interfaces/I_Pyx_Spot.h"
 #include "blocks/model/Pyx_HighlightShadow.h"
+#include "blocks/model/Pyx_ItemSize.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -51,4 +54,27 @@ Corvel::Vector2 Pyx_BlockSectionBody::Size() const {
 Corvel::Shadow* Pyx_BlockSectionBody::Shadow() {
   if (!_shadow) _shadow = Pyx_HighlightShadow::GetOrCreate(*Owner());
   return _shadow.Get();
+}
+
+// The ghost block is a block too: while it sits here the body opens up to
+// show where the dragged block would land.
+void Pyx_BlockSectionBody::UpdateLayout() {
+  I_Pyx_Block* owner = _section ? _section->Block() : nullptr;
+  const bool trigger = owner && owner->Type() == BlockTypeEnum::trigger;
+  if (_image && _blockLayout) _image->SetColor(_blockLayout->Color());
+  const float minimum = trigger ? 0 : kMinHeight;
+  UpdateChildBlocksList();
+  float sum = 0;
+  for (const auto& child : _childBlocksArray) {
+    I_Pyx_BlockLayout* layout = child ? child->Layout() : nullptr;
+    if (layout) sum += layout->Size().y - kOverlap;
+  }
+  float height = std::max(minimum, sum - kOverlap);
+  Corvel::SceneObject* sectionObject = Owner()->Parent();
+  Corvel::SceneObject* blockObject = sectionObject ? sectionObject->Parent() : nullptr;
+  if (blockObject && !trigger && sectionObject->GetSiblingIndex() == blockObject->ChildCount() - 2) {
+    height += kFootHeight;
+  }
+  float width = _section ? _section->Size().x : Size().x;
+  Pyx_ItemSize::Set(_rectTransform.Get(), {width, height});
 }

@@ -2,11 +2,11 @@
 // The body of a section: its direct children are the nested blocks, in
 // execution order, active or not. The body spot on the same object is where
 // a dragged block lands as the first child.
+#include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionBody.h"
-#include "blocks/interfaces/I_Pyx_Spot.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -26,7 +26,13 @@ public:
   Corvel::Shadow* Shadow() override;
   void UpdateChildBlocksList() override;
   // Laid out every frame by the block editor's layout pass.
-  void UpdateLayout() override {}
+  // Grows with its blocks, which overlap by kOverlap; the last section of a
+  // block that is not a trigger leaves room for the block's foot.
+  void UpdateLayout() override;
+
+  static constexpr float kMinHeight = 50;
+  static constexpr float kOverlap = 10;
+  static constexpr float kFootHeight = 50;
 
 protected:
   void Awake() override;

@@ -1,11 +1,14 @@
 #include "blocks/model/Pyx_BlockSectionHeader.h"
 
+#include <algorithm>
+
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderInput.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderItem.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_HighlightShadow.h"
+#include "blocks/model/Pyx_ItemSize.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -64,4 +67,27 @@ Corvel::Vector2 Pyx_BlockSectionHeader::Size() const {
 Corvel::Shadow* Pyx_BlockSectionHeader::Shadow() {
   if (!_shadow) _shadow = Pyx_HighlightShadow::GetOrCreate(*Owner());
   return _shadow.Get();
+}
+
+// A later section lines up with the first one; the first grows with its
+// items, 15 units apart and from the edges, and with the tallest of them.
+void Pyx_BlockSectionHeader::UpdateLayout() {
+  if (_blockLayout && _image) _image->SetColor(_blockLayout->Color());
+  if (_section && _section->Index() != 0) {
+    if (_blockLayout && !_blockLayout->SectionsArray().empty()) {
+      I_Pyx_BlockSection* first = _blockLayout->SectionsArray().front().Get();
+      I_Pyx_BlockSectionHeader* firstHeader = first ? first->Header() : nullptr;
+      if (firstHeader) Pyx_ItemSize::Set(_rectTransform.Get(), {firstHeader->Size().x, Size().y});
+    }
+    return;
+  }
+  float width = kItemSpacing;
+  float tallest = 0;
+  for (const auto& item : _itemsArray) {
+    if (!item) continue;
+    Corvel::Vector2 size = item->Size();
+    width += size.x + kItemSpacing;
+    tallest = std::max(tallest, size.y);
+  }
+  Pyx_ItemSize::Set(_rectTransform.Get(), {std::max(width, kMinWidth), std::max(minHeight, minHeight - 40 + tallest)});
 }

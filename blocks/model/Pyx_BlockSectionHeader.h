@@ -24,7 +24,11 @@ public:
   Corvel::Vector2 Size() const override;
   Corvel::Shadow* Shadow() override;
   // Laid out every frame by the block editor's layout pass.
-  void UpdateLayout() override {}
+  // Grows with its items; a later section takes the first section's width.
+  void UpdateLayout() override;
+
+  static constexpr float kMinWidth = 150;
+  static constexpr float kItemSpacing = 15;
   void UpdateItemsArray() override;
   void UpdateInputsArray() override;
 

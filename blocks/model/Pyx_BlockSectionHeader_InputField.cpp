@@ -1,6 +1,6 @@
 #include "blocks/model/Pyx_BlockSectionHeader_InputField.h"
 
-#include "blocks/interfaces/I_Pyx_Spot.h"
+#include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/model/Pyx_ItemSize.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"

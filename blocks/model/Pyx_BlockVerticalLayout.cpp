@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
+#include "blocks/model/Pyx_ItemSize.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 void Pyx_BlockVerticalLayout::Awake() {
@@ -28,4 +30,18 @@ Corvel::Vector2 Pyx_BlockVerticalLayout::Size() const {
     size.y += s.y;
   }
   return size;
+}
+
+void Pyx_BlockVerticalLayout::Start() {
+  if (!_rectTransform) return;
+  _rectTransform->SetPivot({0, 1});
+  UpdateLayout();
+  Corvel::LayoutRebuilder::ForceRebuildLayoutImmediate(*_rectTransform);
+}
+
+void Pyx_BlockVerticalLayout::UpdateLayout() {
+  Pyx_ItemSize::Set(_rectTransform.Get(), Size());
+  for (const auto& section : _sectionsArray) {
+    if (section) section->UpdateLayout();
+  }
 }

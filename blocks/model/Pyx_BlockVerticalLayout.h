@@ -18,8 +18,8 @@ public:
   // The widest section's width by the sum of the section heights.
   Corvel::Vector2 Size() const override;
   const Pyx_RefArray<I_Pyx_BlockSection>& SectionsArray() const override { return _sectionsArray; }
-  // Laid out every frame by the block editor's layout pass.
-  void UpdateLayout() override {}
+  // Its own size from the sections' current sizes, then every section.
+  void UpdateLayout() override;
 
   // Re-reads the sections from the direct children.
   void CollectSections();
@@ -28,6 +28,9 @@ public:
 
 protected:
   void Awake() override;
+  // Pivot on the top-left corner, where blocks snap, and a first layout.
+  void Start() override;
+  void Update() override { UpdateLayout(); }
 
 private:
   Corvel::Ref<Corvel::RectTransform> _rectTransform;

@@ -9,4 +9,13 @@ Corvel::Vector2 Of(const Corvel::Transform* transform) {
   return rect ? rect->Size() : Corvel::Vector2{0, 0};
 }
 
+// Layout runs every frame: an unchanged size marks nothing for rebuilding.
+void Set(Corvel::Transform* transform, Corvel::Vector2 size) {
+  auto* rect = dynamic_cast<Corvel::RectTransform*>(transform);
+  if (!rect) return;
+  Corvel::Vector2 current = rect->Size();
+  if (current.x != size.x) rect->SetSizeWithCurrentAnchors(Corvel::RectAxis::Horizontal, size.x);
+  if (current.y != size.y) rect->SetSizeWithCurrentAnchors(Corvel::RectAxis::Vertical, size.y);
+}
+
 } // namespace Pyx_ItemSize

@@ -10,5 +10,7 @@ class Transform;
 namespace Pyx_ItemSize {
 
 Corvel::Vector2 Of(const Corvel::Transform* transform);
+// Sets a rectangle's size whatever its anchors; nothing without one.
+void Set(Corvel::Transform* transform, Corvel::Vector2 size);
 
 } // namespace Pyx_ItemSize

@@ -1,5 +1,6 @@
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 
+#include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_TargetObject.h"
 #include "engine/core/SceneObject.h"
@@ -35,4 +36,10 @@ void Pyx_ProgrammingEnv::ClearBlocks() {
   }
   for (Corvel::SceneObject* object : doomed) Owner()->GetWorld().Destroy(object);
   UpdateBlocksList();
+}
+
+void Pyx_ProgrammingEnv::OpenContextMenu() {
+  if (Pyx_UI_ContextMenuManager* menus = Pyx_UI_ContextMenuManager::instance.Get()) {
+    menus->OpenContextMenu(Pyx_UI_ContextMenuManager::kEnvironmentMenu, Owner());
+  }
 }

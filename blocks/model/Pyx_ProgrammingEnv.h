@@ -22,6 +22,8 @@ public:
   void UpdateBlocksList() override;
   // Destroys every active top-level block; the blocks go at the end of the frame.
   void ClearBlocks() override;
+  // The environment's context menu (the editor's menu 1), for this one.
+  void OpenContextMenu();
 
   Corvel::Ref<Corvel::SceneObject> targetActor;
 

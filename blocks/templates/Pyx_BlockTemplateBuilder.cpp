@@ -1,5 +1,6 @@
 #include "blocks/templates/Pyx_BlockTemplateBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -52,6 +53,39 @@ void AddDragHandler(TemplateNode& root, BlockTypeEnum type) {
   if (Corvel::TypeRegistry::Instance().Find(drag)) root.AddComponent(drag);
 }
 
+float ItemWidth(const Pyx_BlockKindItem& item) {
+  using Kind = Pyx_BlockKindItem::Kind;
+  if (item.width) return *item.width;
+  if (item.kind == Kind::Label || item.kind == Kind::VariableLabel) return TextWidth(item.text);
+  return Pyx_BlockTemplateBuilder::kInputMinWidth;
+}
+
+float ItemHeight(const Pyx_BlockKindItem& item) {
+  using Kind = Pyx_BlockKindItem::Kind;
+  return item.kind == Kind::Label || item.kind == Kind::VariableLabel ? Pyx_BlockTemplateBuilder::kItemHeight
+                                                                      : Pyx_BlockTemplateBuilder::kInputHeight;
+}
+
+// The header size the editor's layout gives: 15 units around and between
+// the items, at least 150 wide; later rows as wide as the first.
+Corvel::Vector2 HeaderSize(const Pyx_BlockKind& kind, std::size_t index) {
+  auto widthOf = [](const Pyx_BlockKindSection& section) {
+    float width = 15;
+    for (const auto& item : section.header) width += ItemWidth(item) + 15;
+    return std::max(width, Pyx_BlockTemplateBuilder::kHeaderMinWidth);
+  };
+  const Pyx_BlockKindSection& section = kind.sections[index];
+  float tallest = 0;
+  for (const auto& item : section.header) tallest = std::max(tallest, ItemHeight(item));
+  float width = widthOf(kind.sections.front());
+  return {width, std::max(section.minHeight, section.minHeight - 40 + tallest)};
+}
+
+float SectionHeight(const Pyx_BlockKind& kind, std::size_t index) {
+  const Pyx_BlockKindSection& section = kind.sections[index];
+  return HeaderSize(kind, index).y + (section.hasBody ? Pyx_BlockTemplateBuilder::kBodyMinHeight : 0);
+}
+
 } // namespace
 
 TemplateNode Pyx_BlockTemplateBuilder::Build(const Pyx_BlockKind& kind) {
@@ -63,9 +97,10 @@ TemplateNode Pyx_BlockTemplateBuilder::Build(const Pyx_BlockKind& kind) {
 
 TemplateNode Pyx_BlockTemplateBuilder::Root(const Pyx_BlockKind& kind) {
   float height = 0;
-  for (const auto& section : kind.sections) height += section.minHeight + (section.hasBody ? kBodyMinHeight : 0);
+  for (std::size_t i = 0; i < kind.sections.size(); ++i) height += SectionHeight(kind, i);
+  float width = kind.sections.empty() ? kHeaderMinWidth : HeaderSize(kind, 0).x;
   TemplateNode root{.name = kind.name};
-  root.AddComponent("RectTransform", Rect(kHeaderMinWidth, height))
+  root.AddComponent("RectTransform", Rect(width, height))
       .AddComponent("Pyx_Block", {{"_type", static_cast<int>(kind.type)}})
       .AddComponent("Pyx_BlockVerticalLayout", {{"blockColor", kind.color}})
       .AddComponent("VerticalLayoutGroup", Group(0, 0, 0));
@@ -79,13 +114,13 @@ TemplateNode Pyx_BlockTemplateBuilder::Root(const Pyx_BlockKind& kind) {
 TemplateNode Pyx_BlockTemplateBuilder::Section(const Pyx_BlockKind& kind, std::size_t index) {
   const Pyx_BlockKindSection& authored = kind.sections[index];
   TemplateNode section{.name = "Section" + std::to_string(index)};
-  float height = authored.minHeight + (authored.hasBody ? kBodyMinHeight : 0);
-  section.AddComponent("RectTransform", Rect(kHeaderMinWidth, height))
+  const Corvel::Vector2 headerSize = HeaderSize(kind, index);
+  section.AddComponent("RectTransform", Rect(headerSize.x, SectionHeight(kind, index)))
       .AddComponent("VerticalLayoutGroup", Group(0, 0, 0))
       .AddComponent("Pyx_BlockSection");
 
   TemplateNode header{.name = "Header"};
-  header.AddComponent("RectTransform", Rect(kHeaderMinWidth, authored.minHeight))
+  header.AddComponent("RectTransform", Rect(headerSize.x, headerSize.y))
       .AddComponent("Image", BlockImage(kind.color))
       .AddComponent("HorizontalLayoutGroup", Group(15, 15, kMiddleLeft))
       .AddComponent("Pyx_BlockSectionHeader", {{"minHeight", authored.minHeight}});
@@ -96,7 +131,7 @@ TemplateNode Pyx_BlockTemplateBuilder::Section(const Pyx_BlockKind& kind, std::s
 
   if (authored.hasBody) {
     TemplateNode body{.name = "Body"};
-    body.AddComponent("RectTransform", Rect(kHeaderMinWidth, kBodyMinHeight))
+    body.AddComponent("RectTransform", Rect(headerSize.x, kBodyMinHeight))
         .AddComponent("Image", BlockImage(kind.color))
         .AddComponent("VerticalLayoutGroup", Group(30, -10, 0))
         .AddComponent("Pyx_BlockSectionBody")

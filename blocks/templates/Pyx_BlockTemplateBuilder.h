@@ -9,8 +9,9 @@
 //       Body       Pyx_BlockSectionBody with its body spot (optional)
 //     OuterArea    Pyx_SpotOuterArea, always the last child (not on
 //                  operations: nothing follows a value)
-// Rectangles start at the sizes the editor's layout would give an empty
-// block; labels are as wide as their text in the block font.
+// Rectangles start at the sizes the editor's layout gives the block before
+// anything is nested in it (headers around their items, empty bodies);
+// labels are as wide as their text in the block font.
 #include "blocks/templates/Pyx_BlockKind.h"
 #include "engine/resources/TemplateNode.h"
 

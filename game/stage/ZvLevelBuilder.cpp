@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/animation/AnimationGraph.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateResource.h"
 #include "game/ZvBase.h"
+#include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvTemplateNodes.h"
 
 namespace Halvorn::Zarvo {
@@ -96,6 +98,45 @@ std::optional<ZvLevelError> FillMonster(TemplateNode& node, const ZvLevelUnit& u
   return std::nullopt;
 }
 
+// What the monsters' behaviours set and wait for in their controllers: a
+// monster whose controller lacks it would wait forever, so such a template
+// cannot stand on a board.
+std::optional<Corvel::AnimationRequirements> AnimationNeeds(std::string_view kind) {
+  if (kind == "Rex") return ZvAnimationNames::Rex();
+  if (kind == "Scal") return ZvAnimationNames::Scal();
+  if (kind == "Cant") return ZvAnimationNames::Cant();
+  return std::nullopt;
+}
+
+const Corvel::ComponentSpec* FindController(const TemplateNode& node) {
+  for (const Corvel::ComponentSpec& component : node.components) {
+    if (component.type == "AnimationController") return &component;
+  }
+  for (const TemplateNode& child : node.children) {
+    if (const Corvel::ComponentSpec* found = FindController(child)) return found;
+  }
+  return nullptr;
+}
+
+std::optional<ZvLevelError> CheckAnimations(const TemplateNode& node, const ZvLevelUnit& unit,
+                                            const std::string& path) {
+  std::optional<Corvel::AnimationRequirements> needs = AnimationNeeds(unit.kind);
+  if (!needs) return std::nullopt;
+  const Corvel::ComponentSpec* controller = FindController(node);
+  const json* file = controller ? &controller->fields["controller"] : nullptr;
+  if (!file || !file->is_string()) {
+    return ZvLevelError{unit.line, "the unit template " + path + " has no animation controller"};
+  }
+  auto graph = Corvel::Resources::Exists(file->get<std::string>())
+                   ? Corvel::Resources::Load<Corvel::AnimationGraph>(file->get<std::string>())
+                   : nullptr;
+  if (!graph) return ZvLevelError{unit.line, "the controller " + file->get<std::string>() + " of " + path + " does not load"};
+  if (auto missing = graph->Check(*needs)) {
+    return ZvLevelError{unit.line, "the controller " + file->get<std::string>() + " of " + path + " " + *missing};
+  }
+  return std::nullopt;
+}
+
 std::variant<TemplateNode, ZvLevelError> UnitNode(const ZvLevelUnit& unit, std::size_t number) {
   std::string path = std::string(ZvLevelBuilder::kUnitFolder) + unit.kind;
   if (!Corvel::Resources::Exists(path)) return ZvLevelError{unit.line, "there is no unit template " + path};
@@ -110,6 +151,7 @@ std::variant<TemplateNode, ZvLevelError> UnitNode(const ZvLevelUnit& unit, std::
   if (unit.attackTile) {
     if (auto error = FillMonster(node, unit, path)) return *error;
   }
+  if (auto error = CheckAnimations(node, unit, path)) return *error;
   return node;
 }
 

@@ -127,7 +127,9 @@ public:
   ZvLevelFile::Result Run() {
     for (_index = 0; _index < _lines.size(); ++_index) {
       std::string_view line = Trim(_lines[_index]);
-      if (line.empty() || line.front() == '#') continue;
+      // A comment starts with '#'; a line of tile characters alone is a grid
+      // row even when it starts with a block, so a stray row is not lost.
+      if (line.empty() || (line.front() == '#' && !AllTileCharacters(line))) continue;
       if (auto error = ReadLine(line)) return *error;
     }
     if (auto error = CheckWhole()) return *error;
@@ -154,7 +156,9 @@ private:
     if (key == "grid" && words.size() == 1) return ReadGrid();
     if (key == "unit") return ReadUnit(words);
     if (words.size() != 2) {
-      if (AllTileCharacters(line)) return Fault("the grid has more than 9 rows");
+      if (AllTileCharacters(line)) {
+        return Fault(_haveGrid ? "the grid has more than 9 rows" : "a grid row comes before \"grid\"");
+      }
       return Fault("\"" + std::string(key) + "\" takes one value");
     }
     if (key == "start") return ReadStart(words[1]);

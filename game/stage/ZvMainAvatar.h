@@ -3,9 +3,10 @@
 // not to a level, and is reused for every level. It does not move itself:
 // the command blocks move and turn its transform and set its action state.
 // Each frame it checks, in this order, whether it has died on its tile
-// (only while Playing), whether it reaches meat, and whether it is rescuing
-// or destroying an egg it reaches (its main collider, a capsule, is its
-// reach).
+// (only while Playing; walking off the near or far edge of the board, where
+// there is no tile, is a fall and kills too), whether it reaches meat, and
+// whether it is rescuing or destroying an egg it reaches (its main collider,
+// a capsule, is its reach; without one it reaches nothing).
 #include <cstdint>
 #include <vector>
 

@@ -106,7 +106,9 @@ void ZvStageGameMap::BuildTileIndex() {
                              std::to_string(i / ZvBase::TileCountX));
     }
   }
-  for (const Corvel::Ref<ZvTileMap>& tile : _tileMaps) {
+  for (const Corvel::Ref<ZvTileMap>& cell : _tileMaps) {
+    ZvTileMap* tile = cell.Get();
+    if (!tile) continue;  // every cell was checked above; a tile cannot vanish in between
     if (!_startTile && tile->TileType == eTileMapType::Start) _startTile = tile;
     if (!_endTile && tile->TileType == eTileMapType::End) _endTile = tile;
   }

@@ -1,10 +1,15 @@
 #pragma once
 // A PNG read back for checking what was drawn: pixels looked up by screen
 // point (origin bottom-left, y up), and colour comparisons that ignore how
-// much light fell on a surface. Tests that include it link the stb library.
+// much light fell on a surface; and running the real `zarvo` with a window
+// that needs no display. Tests that include it link the stb library.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,5 +67,25 @@ inline double ChromaDistance(Rgb a, Rgb b) {
 inline Rgb ToRgb(Corvel::Color c) { return {c.r, c.g, c.b}; }
 
 inline double Distance(Rgb a, Rgb b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
+
+// Runs the built `zarvo` with `arguments`, its output into `logFile`, and a
+// settings file beside the log, so a test never touches the user's own; the
+// exit status. SDL's offscreen driver needs no display at all; Xvfb is the
+// fallback.
+inline int RunZarvo(const std::string& arguments, const std::string& logFile) {
+  std::string zarvo = std::string(ZARVO_BINARY_DIR) + "/app/zarvo";
+  std::string settings = (std::filesystem::path(logFile).parent_path() / "settings.json").string();
+  std::string tail = " --settings '" + settings + "' " + arguments + " > '" + logFile + "' 2>&1";
+  int status = std::system(("SDL_VIDEODRIVER=offscreen '" + zarvo + "'" + tail).c_str());
+  if (status != 0) status = std::system(("xvfb-run -a -s '-screen 0 1280x720x24' '" + zarvo + "'" + tail).c_str());
+  return status;
+}
+
+inline std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 } // namespace ZarvoTest

@@ -34,26 +34,15 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kFrames = 30;
 
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class DemoScreenshotTest : public WorldFixture {
 protected:
   static void SetUpTestSuite() {
     folder = new TempFolder();
     png = (folder->Path() / "demo.png").string();
     std::string log = (folder->Path() / "zarvo.log").string();
-    std::string zarvo = std::string(ZARVO_BINARY_DIR) + "/app/zarvo";
-    std::string settings = (folder->Path() / "settings.json").string();
-    std::string args = " --demo --mute --settings '" + settings + "' --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
-                       " --frames " + std::to_string(kFrames) + " --screenshot '" + png + "' > '" + log + "' 2>&1";
-    // SDL's offscreen driver needs no display at all; Xvfb is the fallback.
-    status = std::system(("SDL_VIDEODRIVER=offscreen '" + zarvo + "'" + args).c_str());
-    if (status != 0) status = std::system(("xvfb-run -a -s '-screen 0 1280x720x24' '" + zarvo + "'" + args).c_str());
+    status = RunZarvo("--demo --mute --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
+                          " --frames " + std::to_string(kFrames) + " --screenshot '" + png + "'",
+                      log);
     output = ReadAll(log);
     loaded = status == 0 && picture.Load(png);
   }

@@ -11,8 +11,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/sound/HSoundManager.h"
 
 using namespace ZarvoTest;
@@ -144,4 +149,33 @@ TEST_F(RunControls, HideButtonSwapsThePanelsAlphaAndTheVisibleButton) {
   EXPECT_EQ(group2->Alpha(), 1.0f);
   EXPECT_TRUE(hide->ActiveSelf());
   EXPECT_FALSE(show->ActiveSelf());
+}
+
+// Hidden panels are invisible: the pointer goes through them to the board
+// and the stage camera behind, and comes back to them once they show again.
+TEST_F(RunControls, HiddenPanelsTakeNoRayCasts) {
+  SceneObject::Create("EventSystem")->AddComponent<Corvel::EventSystem>();
+  Corvel::RectTransform* canvas = Corvel::RectTransform::Create("Canvas");
+  canvas->Owner()->AddComponent<Corvel::Canvas>();
+  canvas->Owner()->AddComponent<Corvel::CanvasScaler>();
+  canvas->Owner()->AddComponent<Corvel::GraphicRaycaster>();
+  Corvel::RectTransform* panel = Corvel::RectTransform::Create("CodeBlockPanel_1", canvas->Owner());
+  panel->SetSizeDelta({400, 400});
+  panel->Owner()->AddComponent<Corvel::Image>();
+  panel->Owner()->AddComponent<Corvel::CanvasGroup>();
+  Corvel::RectTransform* block = Corvel::RectTransform::Create("Block", panel->Owner());
+  block->SetSizeDelta({100, 100});
+  block->Owner()->AddComponent<Corvel::Image>();
+  SceneObject* object = SceneObject::Create("Runner");
+  object->SetActive(false);
+  auto* manager = object->AddComponent<Pyx_ExecutionManager>();
+  manager->CodeBlockPanel_1 = panel->Owner();
+  object->SetActive(true);
+  const Corvel::Vector2 centre{960, 540};
+
+  EXPECT_EQ(Corvel::GraphicRaycaster::RaycastAll(*world, centre).size(), 2u);
+  manager->OnClick_BlockPanel_Hide();
+  EXPECT_TRUE(Corvel::GraphicRaycaster::RaycastAll(*world, centre).empty());
+  manager->OnClick_BlockPanel_Hide();
+  EXPECT_EQ(Corvel::GraphicRaycaster::RaycastAll(*world, centre).size(), 2u);
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "blocks/control/Pyx_Ins_BreakLoop.h"
+#include "blocks/editor/I_Pyx_DragDropManager.h"
+#include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/execution/Pyx_BlocksStack.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
@@ -15,8 +17,6 @@
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionBody.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeader.h"
-#include "blocks/interfaces/I_Pyx_DragDropManager.h"
-#include "blocks/interfaces/I_Pyx_Spot.h"
 #include "blocks/model/Pyx_Block.h"
 #include "blocks/model/Pyx_BlockUtils.h"
 #include "blocks/model/Pyx_EventsManager.h"
@@ -186,8 +186,10 @@ TEST_F(BlockModel, LayoutSizeIsTheWidestSectionByTheSumOfHeights) {
   EXPECT_EQ(layout->Size(), (Corvel::Vector2{260, 250}));
 
   // One more block in the first body: the body grows by the block's height
-  // (a Wait is one header of 150 x 70), and so do its section and the block.
+  // (a Wait is one header, sized here to 150 x 70), and so do its section and
+  // the block.
   SceneObject* wait = program->AddBlock("Blocks/Wait", ifElse, 0);
+  dynamic_cast<Corvel::RectTransform*>(wait->FindPath("Section0/Header")->GetTransform())->SetSizeDelta({150, 70});
   EXPECT_EQ(wait->GetComponent<I_Pyx_BlockLayout>()->Size(), (Corvel::Vector2{150, 70}));
   size("Section0/Body", {300, 130});
   EXPECT_EQ(sections[0]->Size(), (Corvel::Vector2{240, 200}));

@@ -2,11 +2,14 @@
 // Blocks/ builds the structure the block engine relies on, and bad kinds
 // are refused with a message that says where.
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "blocks/Pyx_BlockTypes.h"
+#include "blocks/editor/Pyx_BlockSpots.h"
 #include "blocks/execution/Pyx_BlocksStack.h"
 #include "blocks/execution/Pyx_InstructionBase.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
@@ -17,10 +20,11 @@
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderItem.h"
 #include "blocks/model/Pyx_BlockSectionHeader_Operation.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
-#include "blocks/spots/Pyx_BlockSpots.h"
 #include "blocks/support/BlocksFixture.h"
+#include "blocks/support/LanguageKinds.h"
 #include "blocks/templates/Pyx_BlockTemplateImporter.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 
@@ -29,14 +33,7 @@ using Corvel::SceneObject;
 
 namespace {
 
-std::vector<std::string> BlockKindNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(Corvel::Resources::Root() / "Blocks")) {
-    if (entry.path().extension() == ".block") names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> BlockKindNames() { return LanguageKindNames(); }
 
 class BlockTemplates : public BlocksFixture, public ::testing::WithParamInterface<std::string> {};
 class BlockKindFiles : public BlocksFixture {};

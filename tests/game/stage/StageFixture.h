@@ -3,6 +3,7 @@
 // the dinosaur from its unit template and a board opened from a level in the
 // resource store, started as the main-game scene starts it. Tests that need
 // their own files point the store at a temporary folder first.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/ZvTileMap.h"
 #include "support/FrameworkFixture.h"
+#include "support/TempFolder.h"
 
 namespace ZarvoTest {
 
@@ -60,6 +62,17 @@ protected:
     return board;
   }
 
+  // Points the store at a temporary folder holding the shipped units and
+  // models and the given files (relative path, content).
+  void UseStore(std::initializer_list<std::pair<std::string_view, std::string_view>> files) {
+    const std::filesystem::path shipped = Corvel::Resources::Root();
+    for (const char* folder : {"02. Units", "03. Models"}) {
+      std::filesystem::copy(shipped / folder, store.Path() / folder, std::filesystem::copy_options::recursive);
+    }
+    for (const auto& [path, content] : files) store.Write(path, content);
+    Corvel::Resources::SetRoot(store.Path());
+  }
+
   void Play() { Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnPlay); }
 
   // Stands the dinosaur on a world point and runs one frame.
@@ -71,6 +84,7 @@ protected:
   std::vector<std::string> Errors() const { return Messages(Corvel::LogLevel::Error); }
 
   ZvMainAvatar* dinosaur = nullptr;
+  TempFolder store;
 };
 
 } // namespace ZarvoTest

@@ -1,0 +1,60 @@
+// Level checker figures: the wall time of `zarvo-run --all` (every level
+// against its reference solution, each run stepped headless at 1/60 s as
+// fast as the machine allows; target: 5 s or less for all 30, which needs
+// the runner to simulate at least 2000 times faster than real time), and
+// the median time of one level's check in process.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/BenchClock.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/reflection/EngineTypes.h"
+#include "game/ZvGameTypes.h"
+#include "game/level/ZvLevelCheck.h"
+
+using namespace Halvorn::Zarvo;
+
+namespace {
+
+std::string SolutionOf(int stage, int level) {
+  char name[64];
+  std::snprintf(name, sizeof name, "/Level%02d-%02d.Pyx", stage, level);
+  return std::string(ZARVO_SOLUTIONS) + name;
+}
+
+// The whole checker as a teacher runs it, its report thrown away.
+void AllLevels() {
+  const std::string command = std::string("'") + ZARVO_RUN + "' --all --solutions '" + ZARVO_SOLUTIONS + "' >/dev/null";
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "levels_bench: zarvo-run --all did not pass\n");
+}
+
+double LevelCheckMedianMs() {
+  Corvel::Log::SetConsoleEnabled(false);
+  std::vector<double> took;
+  for (int stage = 1; stage <= 6; ++stage) {
+    for (int level = 1; level <= 5; ++level) {
+      took.push_back(ZarvoBench::BestOf(3, [&] {
+        Corvel::World world;
+        Corvel::RegisterEngineTypes();
+        RegisterGameTypes();
+        ZvLevelCheck::Run(stage, level, ZvLevelCheck::FromFile(SolutionOf(stage, level)));
+      }));
+    }
+  }
+  Corvel::Log::SetConsoleEnabled(true);
+  std::nth_element(took.begin(), took.begin() + static_cast<long>(took.size() / 2), took.end());
+  return took[took.size() / 2] * 1000.0;
+}
+
+} // namespace
+
+int main() {
+  ZarvoBench::Print("all_levels_check_s", ZarvoBench::BestOf(3, AllLevels), "s");
+  ZarvoBench::Print("level_check_ms_median", LevelCheckMedianMs(), "ms");
+  return 0;
+}

@@ -1,0 +1,173 @@
+#include "blocks/editor/Pyx_DragDropManager.h"
+
+#include <algorithm>
+
+#include "blocks/editor/Pyx_Pointer.h"
+#include "blocks/editor/Pyx_Raycaster.h"
+#include "blocks/editor/Pyx_UI_ContextMenuManager.h"
+#include "blocks/execution/Pyx_RunSettings.h"
+#include "blocks/interfaces/I_Pyx_BlockLayout.h"
+#include "blocks/interfaces/I_Pyx_BlockSection.h"
+#include "blocks/model/Pyx_EventsManager.h"
+#include "blocks/model/Pyx_ProgrammingEnv.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "framework/sound/HSoundManager.h"
+
+using Corvel::Input;
+using Corvel::MouseButton;
+
+void Pyx_DragDropManager::Awake() {
+  if (draggedObjectsTransform) _pointer = draggedObjectsTransform->GetComponent<Pyx_Pointer>();
+  _raycaster = GetComponent<Pyx_Raycaster>();
+  _programmingEnv = Owner()->GetWorld().FindObjectOfType<Pyx_ProgrammingEnv>(Corvel::IncludeInactive::Yes);
+}
+
+void Pyx_DragDropManager::OnEnable() { instance = this; }
+
+// Nothing may reach a manager that has gone, even during teardown.
+void Pyx_DragDropManager::OnDisable() {
+  if (instance.Get() == this) instance.Reset();
+}
+
+void Pyx_DragDropManager::Start() { _contextMenuManager = Pyx_UI_ContextMenuManager::instance.Get(); }
+
+void Pyx_DragDropManager::AddToSpotsList(I_Pyx_Spot* spot) {
+  if (!spot) return;
+  for (const auto& listed : _spotsList) {
+    if (listed.Get() == spot) return;
+  }
+  _spotsList.emplace_back(spot);
+}
+
+void Pyx_DragDropManager::RemoveFromSpotsList(I_Pyx_Spot* spot) {
+  std::erase_if(_spotsList, [spot](const Corvel::Ref<I_Pyx_Spot>& listed) { return listed.Get() == spot || !listed; });
+}
+
+Corvel::Vector2 Pyx_DragDropManager::PointerPosition() const { return Input::MousePosition(); }
+
+Corvel::Transform* Pyx_DragDropManager::GhostBlockTransform() const {
+  return _ghostBlock ? _ghostBlock->GetTransform() : nullptr;
+}
+
+bool Pyx_DragDropManager::IsContextMenuOpen() const {
+  return _contextMenuManager && _contextMenuManager->IsActive();
+}
+
+void Pyx_DragDropManager::Update() {
+  if (!_contextMenuManager) _contextMenuManager = Pyx_UI_ContextMenuManager::instance.Get();
+  if (Input::GetMouseButtonDown(MouseButton::Left)) OnPointerDown();
+  if (Input::GetMouseButtonDown(MouseButton::Right)) OnRightPointerDownOrHold();
+  ProcessHold();
+  if (Input::GetMouseButton(MouseButton::Left)) ProcessDrag();
+  if (Input::GetMouseButtonUp(MouseButton::Left)) {
+    OnPointerUp();
+    _holdCounter = 0;
+  }
+  _lastPosition = PointerPosition();
+}
+
+// The press is handled in the frame it happens, before this frame's
+// release: a click that goes down and up within one frame leaves no drag
+// behind for the next press.
+void Pyx_DragDropManager::MovePointerContainer() {
+  if (_pointer) _pointer->MoveToPointer();
+}
+
+void Pyx_DragDropManager::OnPointerDown() {
+  MovePointerContainer();
+  _pressPosition = PointerPosition();
+  // Moves count from the press: a finger that lands away from where the
+  // last one lifted has not dragged anything.
+  _lastPosition = _pressPosition;
+  // A press on an open menu or on its catcher takes no block.
+  bool menu = _contextMenuManager && _contextMenuManager->WasActiveThisFrame();
+  _currentDrag = _raycaster && !menu ? _raycaster->GetDragAtPosition(PointerPosition()) : nullptr;
+  isDragging = false;
+  _holdCounter = 0;
+  if (_currentDrag) _currentDrag->OnPointerDown();
+}
+
+// No menu for a block that is being carried: the release may destroy it.
+void Pyx_DragDropManager::OnRightPointerDownOrHold() {
+  if (isDragging || !_raycaster) return;
+  if (I_Pyx_Drag* drag = _raycaster->GetDragAtPosition(PointerPosition())) drag->OnRightPointerDownOrHold();
+}
+
+void Pyx_DragDropManager::ProcessHold() {
+  if (!_currentDrag || isDragging) return;
+  _holdCounter += Corvel::Time::unscaledDeltaTime();
+  if (_holdCounter > kHoldSeconds) {
+    OnRightPointerDownOrHold();
+    _holdCounter = 0;
+  }
+}
+
+void Pyx_DragDropManager::ProcessDrag() {
+  Corvel::Vector2 moved = PointerPosition() - _lastPosition;
+  if (moved.Magnitude() <= kMoveThreshold || IsContextMenuOpen()) return;
+  OnDrag();
+}
+
+void Pyx_DragDropManager::OnDrag() {
+  if (_currentDrag) {
+    _currentDrag->OnDrag();
+    isDragging = true;
+  }
+  Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnDrag);
+}
+
+void Pyx_DragDropManager::OnPointerUp() {
+  if (_currentDrag && isDragging) {
+    PlayDropSound();
+    _currentDrag->OnPointerUp();
+  }
+  _currentDrag.Reset();
+  _currentSpot.Reset();
+  if (_ghostBlock) {
+    _ghostBlock->SetParent(nullptr);
+    _ghostBlock->SetActive(false);
+  }
+  isDragging = false;
+  Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnPointerUpEnd);
+}
+
+void Pyx_DragDropManager::PlayDropSound() {
+  if (Halvorn::HSoundManager* sound = Halvorn::HSoundManager::Instance()) {
+    sound->PlayEffectSync(Pyx_RunSettings::Current().CodingBlockSoundName, 1.0f, 0);
+  }
+}
+
+void Pyx_DragDropManager::PlaceGhostInBody(Corvel::SceneObject* body) { ShowGhostAt(body, 0); }
+
+// When the ghost already sits before the block in the same container, the
+// block moves up one place as soon as the ghost leaves: aim at its place
+// after that move, or the ghost lands one place too low.
+void Pyx_DragDropManager::PlaceGhostAfter(Corvel::SceneObject* block) {
+  Corvel::SceneObject* container = block->Parent();
+  if (!container) return;
+  int index = block->GetSiblingIndex() + 1;
+  if (_ghostBlock && _ghostBlock->Parent() == container && _ghostBlock->GetSiblingIndex() < block->GetSiblingIndex()) {
+    --index;
+  }
+  ShowGhostAt(container, index);
+  Corvel::SceneObject* sectionObject = container->Parent();
+  auto* section = sectionObject ? sectionObject->GetComponent<I_Pyx_BlockSection>() : nullptr;
+  if (section) section->UpdateLayout();
+}
+
+void Pyx_DragDropManager::ShowGhostAt(Corvel::SceneObject* parent, int siblingIndex) {
+  if (!_ghostBlock || !parent) return;
+  if (_ghostBlock->Parent() != parent) _ghostBlock->SetParent(parent, Corvel::KeepWorld::No);
+  _ghostBlock->SetSiblingIndex(siblingIndex);
+  _ghostBlock->GetTransform()->SetLocalScale({1, 1, 1});
+  _ghostBlock->SetActive(true);
+}
+
+void Pyx_DragDropManager::HideGhost() {
+  if (!_ghostBlock) return;
+  _ghostBlock->SetActive(false);
+  if (_programmingEnv) _ghostBlock->SetParent(_programmingEnv->Owner(), Corvel::KeepWorld::No);
+}

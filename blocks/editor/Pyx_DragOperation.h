@@ -1,0 +1,23 @@
+#pragma once
+// The drag handler of operation blocks: it fills an input of another block,
+// taking the input's place in the header while the input is switched off,
+// and gives the input back at once when it is dragged out again. The input
+// it would fill is outlined while the operation is near.
+#include "blocks/editor/Pyx_DragBase.h"
+
+class Pyx_SpotBlockInput;
+
+class Pyx_DragOperation : public Pyx_DragBase {
+public:
+  void OnDrag() override;
+  void OnPointerUp() override;
+
+  // The input this operation covers, or null.
+  Pyx_SpotBlockInput* UsedSpot() const { return _usedSpot.Get(); }
+
+private:
+  Pyx_SpotBlockInput* CoveredSpot() const;
+  void RestoreUsedSpot();
+
+  Corvel::Ref<Pyx_SpotBlockInput> _usedSpot;
+};

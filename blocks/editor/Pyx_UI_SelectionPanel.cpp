@@ -1,0 +1,20 @@
+#include "blocks/editor/Pyx_UI_SelectionPanel.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+void Pyx_UI_SelectionPanel::Awake() {
+  _layoutGroup = GetComponent<Corvel::VerticalLayoutGroup>();
+  _rectTransform = dynamic_cast<Corvel::RectTransform*>(GetTransform());
+}
+
+void Pyx_UI_SelectionPanel::UpdateLayout() {
+  StartRoutine([](Pyx_UI_SelectionPanel* self) -> Corvel::Routine {
+    co_await Corvel::WaitForEndOfFrame();
+    if (self->_layoutGroup && self->_rectTransform) {
+      self->_rectTransform->SetSizeWithCurrentAnchors(Corvel::RectAxis::Vertical, self->_layoutGroup->PreferredHeight());
+    }
+  }(this));
+}

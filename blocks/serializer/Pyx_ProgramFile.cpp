@@ -1,0 +1,226 @@
+#include "blocks/serializer/Pyx_ProgramFile.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
+
+#include "blocks/interfaces/I_Pyx_Block.h"
+#include "blocks/interfaces/I_Pyx_ProgrammingEnv.h"
+#include "blocks/serializer/Pyx_BlocksSerializer.h"
+#include "engine/log/Log.h"
+#include "engine/text/Utf8.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+// Letters and digits of any script count as word characters (a pupil may
+// name a program in Korean); punctuation, symbols and spaces do not.
+bool IsWordCharacter(char32_t c) {
+  if (c < 0x80) return std::isalnum(static_cast<int>(c)) || c == '_';
+  if (c == Corvel::kReplacementCharacter) return false;
+  if (c < 0xC0 || c == 0xD7 || c == 0xF7) return false;          // Latin-1 controls, signs
+  if (c >= 0x2000 && c <= 0x2BFF) return false;                  // punctuation, symbols, arrows
+  if (c >= 0x3000 && c <= 0x303F) return false;                  // CJK punctuation
+  if (c >= 0xFE30 && c <= 0xFE4F) return false;                  // CJK compatibility forms
+  if (c >= 0xFF00 && c <= 0xFF0F) return false;                  // full-width punctuation
+  if (c >= 0xFFF0 && c <= 0xFFFF) return false;                  // specials
+  return c < 0x1F000;                                            // emoji and pictographs are not
+}
+
+std::string SystemError(const char* what, const fs::path& file) {
+  return std::string(what) + " '" + file.string() + "': " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// The temporary file sits beside the real one, so the rename never crosses
+// file systems; the number keeps two saves at once from sharing it.
+fs::path TemporaryBeside(const fs::path& file) {
+  static std::atomic<unsigned> counter{0};
+  return file.parent_path() /
+         ("." + file.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
+}
+
+void SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+} // namespace
+
+std::optional<std::string> Pyx_ProgramFile::FileName(std::string_view typed, std::string* error) {
+  if (typed.size() >= 4 && Lower(typed.substr(typed.size() - 4)) == ".pyx") typed.remove_suffix(4);
+  std::string name;
+  bool hasWord = false;
+  for (std::size_t offset = 0; offset < typed.size();) {
+    const std::size_t start = offset;
+    const char32_t c = Corvel::DecodeUtf8(typed, offset);
+    if (c == '.') {
+      name += '.';
+    } else if (IsWordCharacter(c)) {
+      name.append(typed.substr(start, offset - start));
+      hasWord = true;
+    }
+  }
+  if (!hasWord) {
+    if (error) *error = "a file name needs at least one letter or digit";
+    return std::nullopt;
+  }
+  return name + std::string(kExtension);
+}
+
+bool Pyx_ProgramFile::IsProgramFile(const fs::path& file) { return Lower(file.extension().string()) == ".pyx"; }
+
+std::vector<std::string> Pyx_ProgramFile::List(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.is_regular_file(ec) && IsProgramFile(entry.path())) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Pyx_ProgramFile::ProgramText(I_Pyx_ProgrammingEnv* env) {
+  std::string text;
+  if (!env) return text;
+  env->UpdateBlocksList();
+  for (const auto& block : env->BlocksList()) {
+    if (!block) continue;
+    text += Pyx_BlocksSerializer::SerializableToXML(Pyx_BlocksSerializer::BlockToSerializable(block.Get()));
+    text += "\n#\n";
+  }
+  return text;
+}
+
+// A separator is a line holding only "#". A "#" that a pupil typed into a
+// block's text sits inside an element's line and is not one.
+std::vector<std::string_view> Pyx_ProgramFile::SplitParts(std::string_view text) {
+  std::vector<std::string_view> parts;
+  std::size_t partStart = 0;
+  std::size_t lineStart = 0;
+  auto addPart = [&](std::size_t end) {
+    std::string_view part = text.substr(partStart, end - partStart);
+    if (part.find_first_not_of(" \t\r\n") != std::string_view::npos) parts.push_back(part);
+  };
+  while (lineStart <= text.size()) {
+    std::size_t lineEnd = text.find('\n', lineStart);
+    if (lineEnd == std::string_view::npos) lineEnd = text.size();
+    std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line == "#") {
+      addPart(lineStart);
+      partStart = lineEnd + 1;
+    }
+    lineStart = lineEnd + 1;
+  }
+  if (partStart < text.size()) addPart(text.size());
+  return parts;
+}
+
+Pyx_LoadReport Pyx_ProgramFile::LoadText(std::string_view text, I_Pyx_ProgrammingEnv* env) {
+  Pyx_LoadReport report;
+  if (!env) {
+    report.error = "no programming environment to load into";
+    return report;
+  }
+  const std::vector<std::string_view> parts = SplitParts(text);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    std::string why;
+    auto record = Pyx_BlocksSerializer::XMLToSerializable(parts[i], &why);
+    if (!record) {
+      if (why.empty()) continue;
+      report.error = "block " + std::to_string(i + 1) + " of " + std::to_string(parts.size()) + ": " + why;
+      env->UpdateBlocksList();
+      return report;
+    }
+    if (Pyx_BlocksSerializer::SerializableToBlock(*record, env)) {
+      ++report.blocksLoaded;
+    } else {
+      ++report.blocksSkipped;
+    }
+  }
+  env->UpdateBlocksList();
+  report.ok = true;
+  return report;
+}
+
+Pyx_FileResult Pyx_ProgramFile::Save(const fs::path& file, I_Pyx_ProgrammingEnv* env) {
+  if (!env) return {false, "no programming environment to save"};
+  return WriteWhole(file, ProgramText(env));
+}
+
+Pyx_LoadReport Pyx_ProgramFile::Load(const fs::path& file, I_Pyx_ProgrammingEnv* env) {
+  Pyx_TextResult read = ReadWhole(file);
+  if (!read.ok) {
+    Pyx_LoadReport report;
+    report.error = read.error;
+    return report;
+  }
+  Pyx_LoadReport report = LoadText(read.text, env);
+  if (!report.ok) report.error = "'" + file.filename().string() + "', " + report.error;
+  return report;
+}
+
+Pyx_FileResult Pyx_ProgramFile::WriteWhole(const fs::path& file, std::string_view text) {
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  if (ec) return {false, "cannot make the folder '" + file.parent_path().string() + "': " + ec.message()};
+  const fs::path temporary = TemporaryBeside(file);
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return {false, SystemError("cannot write", temporary)};
+  bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  std::string failure = written ? std::string() : SystemError("cannot write", temporary);
+  if (::close(fd) != 0 && written) {
+    written = false;
+    failure = SystemError("cannot write", temporary);
+  }
+  if (written && ::rename(temporary.c_str(), file.c_str()) != 0) {
+    written = false;
+    failure = SystemError("cannot replace", file);
+  }
+  if (!written) {
+    ::unlink(temporary.c_str());
+    return {false, failure};
+  }
+  SyncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+  return {true, {}};
+}
+
+Pyx_TextResult Pyx_ProgramFile::ReadWhole(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return {false, {}, "no program file '" + file.filename().string() + "'"};
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec) return {false, {}, "cannot read '" + file.filename().string() + "': " + ec.message()};
+  if (size > kMaxFileBytes) {
+    return {false, {}, "'" + file.filename().string() + "' is " + std::to_string(size) +
+                           " bytes, more than a program file can be (" + std::to_string(kMaxFileBytes) + ")"};
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  if (!in.read(text.data(), static_cast<std::streamsize>(size))) {
+    return {false, {}, "cannot read '" + file.filename().string() + "'"};
+  }
+  return {true, std::move(text), {}};
+}

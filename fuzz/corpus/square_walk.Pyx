@@ -1,0 +1,70 @@
+<Block>
+	<blockName>WhenPlayClicked</blockName>
+	<position>(-50.00, 50.00, 0.00)</position>
+	<isVariable>false</isVariable>
+	<varName />
+	<sections>
+		<Section>
+			<childBlocks>
+				<Block>
+					<blockName>Repeat</blockName>
+					<position>(-20.00, -20.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks>
+								<Block>
+									<blockName>SlideForward</blockName>
+									<position>(10.00, -100.00, 0.00)</position>
+									<isVariable>false</isVariable>
+									<varName />
+									<sections>
+										<Section>
+											<childBlocks />
+											<inputs>
+												<Input>
+													<isOperation>false</isOperation>
+													<value>1</value>
+												</Input>
+											</inputs>
+										</Section>
+									</sections>
+								</Block>
+								<Block>
+									<blockName>RotateAxis</blockName>
+									<position>(10.00, -170.00, 0.00)</position>
+									<isVariable>false</isVariable>
+									<varName />
+									<sections>
+										<Section>
+											<childBlocks />
+											<inputs>
+												<Input>
+													<isOperation>false</isOperation>
+													<value>Y axis</value>
+												</Input>
+												<Input>
+													<isOperation>false</isOperation>
+													<value>90</value>
+												</Input>
+											</inputs>
+										</Section>
+									</sections>
+								</Block>
+							</childBlocks>
+							<inputs>
+								<Input>
+									<isOperation>false</isOperation>
+									<value>4</value>
+								</Input>
+							</inputs>
+						</Section>
+					</sections>
+				</Block>
+			</childBlocks>
+			<inputs />
+		</Section>
+	</sections>
+</Block>
+#

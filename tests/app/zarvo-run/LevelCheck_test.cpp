@@ -1,0 +1,147 @@
+// The level checker, run as the real executable on real program files:
+// its report of a run, its exit status and its messages on bad input.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+struct RunnerOutput {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+RunnerOutput ZarvoRun(const std::string& args, const ZarvoTest::TempFolder& folder) {
+  const std::string runner = std::string(ZARVO_BINARY_DIR) + "/app/zarvo-run";
+  const std::string out = (folder.Path() / "out.txt").string();
+  const std::string err = (folder.Path() / "err.txt").string();
+  RunnerOutput run;
+  int status = std::system(("'" + runner + "' " + args + " >'" + out + "' 2>'" + err + "'").c_str());
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = Slurp(out);
+  run.err = Slurp(err);
+  return run;
+}
+
+// Saved program text, one block with one section as most blocks have.
+std::string Block(const std::string& name, const std::string& children = "", const std::string& inputs = "") {
+  return "<Block><blockName>" + name + "</blockName><position>(0.00, 0.00, 0.00)</position>"
+         "<isVariable>false</isVariable><varName /><sections><Section><childBlocks>" + children +
+         "</childBlocks><inputs>" + inputs + "</inputs></Section></sections></Block>";
+}
+std::string Number(int value) {
+  return "<Input><isOperation>false</isOperation><value>" + std::to_string(value) + "</value></Input>";
+}
+std::string Program(const std::string& body) { return Block("WhenPlayClicked", body) + "\n#\n"; }
+
+std::string Solution(const char* level) {
+  return "'" + std::string(ZARVO_TEST_DATA) + "/solutions/Level" + level + ".Pyx'";
+}
+
+TEST(ZarvoRunCheckTest, AClearIsReportedAsOneJsonObjectWithExitZero) {
+  ZarvoTest::TempFolder folder;
+  RunnerOutput run = ZarvoRun("--level 1-1 --program " + Solution("01-01") + " --json", folder);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "{\"level\": \"1-1\", \"result\": \"clear\", \"tile\": [4, 6], \"facing\": \"Up\", "
+            "\"game_seconds\": 6.05, \"frames\": 363, \"stars\": 3, \"CodingBlockCount\": 1, \"blocks\": 2, "
+            "\"score\": 10, \"meat\": [1, 1], \"outside_blocks\": []}\n");
+}
+
+TEST(ZarvoRunCheckTest, AFailureReportsWhereTheDinosaurStoppedAndExitsOne) {
+  ZarvoTest::TempFolder folder;
+  folder.Write("short.Pyx", Program(Block("MoveForward", "", Number(5))));
+  RunnerOutput run = ZarvoRun("--level 1-1 --program '" + (folder.Path() / "short.Pyx").string() + "' --json", folder);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find("\"result\": \"fail\", \"tile\": [4, 5], \"facing\": \"Up\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"stars\": 0, \"CodingBlockCount\": 1"), std::string::npos) << run.out;
+}
+
+TEST(ZarvoRunCheckTest, AProgramThatNeverEndsIsStoppedByTheGameTimeLimit) {
+  ZarvoTest::TempFolder folder;
+  folder.Write("forever.Pyx", Program(Block("RepeatForever", Block("Idle"))));
+  RunnerOutput run =
+      ZarvoRun("--level 1-1 --max-seconds 3 --json --program '" + (folder.Path() / "forever.Pyx").string() + "'",
+               folder);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find("\"result\": \"timeout\", \"tile\": [4, 0]"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"frames\": 180,"), std::string::npos) << run.out;
+}
+
+TEST(ZarvoRunCheckTest, BlocksTheLevelDoesNotOfferStillRunAndAreNamed) {
+  ZarvoTest::TempFolder folder;
+  // Level 1-1 offers moves only; the turns and the jump are extra.
+  folder.Write("extra.Pyx", Program(Block("TurnLeft") + Block("TurnRight") + Block("Jump") + Block("TurnLeft") +
+                                    Block("TurnRight") + Block("MoveForward", "", Number(4))));
+  RunnerOutput run = ZarvoRun("--level 1-1 --json --program '" + (folder.Path() / "extra.Pyx").string() + "'", folder);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"result\": \"clear\", \"tile\": [4, 6]"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"CodingBlockCount\": 6, \"blocks\": 7, \"score\": 10, \"meat\": [1, 1], "
+                         "\"outside_blocks\": [\"TurnLeft\", \"TurnRight\", "
+                         "\"Jump\"]}"),
+            std::string::npos)
+      << run.out;
+}
+
+struct BadInput {
+  const char* what;
+  std::string args;
+  const char* message;  // part of standard error
+};
+
+TEST(ZarvoRunCheckTest, BadArgumentsAndFilesExitTwoWithAMessage) {
+  ZarvoTest::TempFolder folder;
+  folder.Write("broken.Pyx", "<Block><blockName>MoveForward");
+  const std::string broken = "'" + (folder.Path() / "broken.Pyx").string() + "'";
+  const BadInput cases[] = {
+      {"no such level", "--level 9-9 --program " + Solution("01-01"), "01. Levels/StageCodeBlocks09-09"},
+      {"no such program", "--level 1-1 --program nowhere.Pyx", "there is no program file nowhere.Pyx"},
+      {"a program that does not parse", "--level 1-1 --program " + broken, "broken.Pyx does not load"},
+      {"a program without a level", "--program " + Solution("01-01"), "--program needs --level S-L"},
+      {"no time", "--level 1-1 --max-seconds 0 --program " + Solution("01-01"), "--max-seconds takes"},
+      {"--all with a level", "--all --level 1-1", "--all runs every level alone"},
+  };
+  for (const BadInput& bad : cases) {
+    RunnerOutput run = ZarvoRun(bad.args, folder);
+    EXPECT_EQ(run.status, 2) << bad.what;
+    EXPECT_NE(run.err.find(bad.message), std::string::npos) << bad.what << ": " << run.err;
+    EXPECT_EQ(run.out, "") << bad.what;
+  }
+}
+
+// The whole set runs as its own CTest (ZarvoRunAll); here a folder that
+// holds two good solutions and one that misses the goal.
+TEST(ZarvoRunCheckTest, AllReportsEveryLevelAndFailsWhenOneIsNotCleared) {
+  ZarvoTest::TempFolder folder;
+  for (const char* level : {"01-01", "06-05"}) {
+    folder.Write(std::string("solutions/Level") + level + ".Pyx",
+                 Slurp(std::string(ZARVO_TEST_DATA) + "/solutions/Level" + level + ".Pyx"));
+  }
+  folder.Write("solutions/Level01-02.Pyx", Program(Block("MoveForward", "", Number(4))));
+  RunnerOutput run = ZarvoRun("--all --solutions '" + (folder.Path() / "solutions").string() + "'", folder);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out.substr(0, 5), "1-1  ") << run.out;
+  EXPECT_NE(run.out.find("\n1-2  fail    at 1x5 facing Up "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n1-3  cannot be checked: the program "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n6-5  clear "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n2 of 30 levels cleared with three stars by their reference solutions\n"),
+            std::string::npos)
+      << run.out;
+}
+
+} // namespace

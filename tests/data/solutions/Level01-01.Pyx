@@ -1,0 +1,2 @@
+<Block><blockName>WhenPlayClicked</blockName><position>(0.00, 0.00, 0.00)</position><isVariable>false</isVariable><varName /><sections><Section><childBlocks><Block><blockName>MoveForward</blockName><position>(0.00, 0.00, 0.00)</position><isVariable>false</isVariable><varName /><sections><Section><childBlocks></childBlocks><inputs><Input><isOperation>false</isOperation><value>6</value></Input></inputs></Section></sections></Block></childBlocks><inputs></inputs></Section></sections></Block>
+#

@@ -1,0 +1,250 @@
+// The shipped levels, played headless as the checker plays them: every
+// reference solution clears its level with three stars using only the
+// blocks the level offers, the empty program fails everywhere, and the
+// programs that ignore a stage's idea fail where the stage teaches it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "blocks/Pyx_ProgramBuilder.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/reflection/EngineTypes.h"
+#include "engine/resources/Resources.h"
+#include "game/ZvGameTypes.h"
+#include "game/ZvNetDataCenter.h"
+#include "game/level/ZvLevelCheck.h"
+#include "game/stage/ZvLevelFile.h"
+#include "support/FrameworkFixture.h"
+
+namespace {
+
+using Halvorn::Zarvo::eLevelOutcome;
+using Halvorn::Zarvo::ZvLevelCheck;
+using Halvorn::Zarvo::ZvLevelCheckError;
+using Halvorn::Zarvo::ZvLevelCheckResult;
+
+struct LevelId {
+  int stage;
+  int level;
+};
+
+std::string Tag(LevelId id) {
+  char tag[16];
+  std::snprintf(tag, sizeof tag, "%02d-%02d", id.stage, id.level);
+  return tag;
+}
+
+std::filesystem::path Solution(LevelId id) {
+  return std::filesystem::path(ZARVO_TEST_DATA) / "solutions" / ("Level" + Tag(id) + ".Pyx");
+}
+
+std::string SolutionText(LevelId id) {
+  std::ifstream file(Solution(id));
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The texts between `open` and the next '<' in saved program text.
+std::vector<std::string> ElementTexts(const std::string& xml, const std::string& open) {
+  std::vector<std::string> texts;
+  for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+    const std::size_t start = at + open.size();
+    texts.push_back(xml.substr(start, xml.find('<', start) - start));
+  }
+  return texts;
+}
+
+class LevelSetTest : public ZarvoTest::FrameworkFixture {
+protected:
+  LevelSetTest() {
+    Corvel::RegisterEngineTypes();
+    Halvorn::Zarvo::RegisterGameTypes();
+  }
+  ~LevelSetTest() override { Halvorn::Zarvo::ZvNetDataCenter::ResetSession(); }
+
+  // Each run in a world of its own, as the checker makes one per run.
+  ZvLevelCheckResult Play(LevelId id, const ZvLevelCheck::ProgramSource& source, float maxSeconds = 120.0f) {
+    world.reset();
+    world = std::make_unique<Corvel::World>();
+    auto outcome = ZvLevelCheck::Run(id.stage, id.level, source, maxSeconds);
+    if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
+      ADD_FAILURE() << Tag(id) << ": " << fault->what;
+      return {};
+    }
+    return std::get<ZvLevelCheckResult>(outcome);
+  }
+};
+
+// A program under "when Play is pressed", built block by block.
+using Builder = std::function<void(Pyx_ProgramBuilder&, Corvel::SceneObject* play)>;
+ZvLevelCheck::ProgramSource Built(Builder build) {
+  return [build](Pyx_ProgramBuilder& program, std::string&) {
+    build(program, program.AddBlock("Blocks/WhenPlayClicked"));
+    return true;
+  };
+}
+
+Corvel::SceneObject* Move(Pyx_ProgramBuilder& program, Corvel::SceneObject* into, int tiles, int section = 0) {
+  Corvel::SceneObject* block = program.AddBlock("Blocks/MoveForward", into, section);
+  program.SetInput(block, 0, 0, std::to_string(tiles));
+  return block;
+}
+
+// ----- every level
+
+class EveryLevelTest : public LevelSetTest, public ::testing::WithParamInterface<LevelId> {};
+
+TEST_P(EveryLevelTest, TheReferenceSolutionClearsWithThreeStarsAndTheEmptyProgramFails) {
+  const LevelId id = GetParam();
+  ZvLevelCheckResult reference = Play(id, ZvLevelCheck::FromFile(Solution(id)));
+  EXPECT_EQ(reference.ResultName(), "clear") << Tag(id) << " ends at " << reference.tileX << "x" << reference.tileZ;
+  EXPECT_EQ(reference.stars, 3);
+  EXPECT_TRUE(reference.outsideBlocks.empty()) << Tag(id) << " uses " << reference.outsideBlocks.front();
+  // The meat count the level states is what lies on the board, all of it
+  // within the pupil's reach on the way.
+  EXPECT_GT(reference.meatPlaced, 0);
+  EXPECT_EQ(reference.meatTaken, reference.meatPlaced);
+
+  ZvLevelCheckResult empty = Play(id, Built([](Pyx_ProgramBuilder&, Corvel::SceneObject*) {}));
+  EXPECT_EQ(empty.ResultName(), "fail");
+  EXPECT_EQ(empty.codingBlockCount, 0);
+}
+
+TEST_P(EveryLevelTest, TheBoardPassesTheLevelFileChecks) {
+  const LevelId id = GetParam();
+  std::ifstream file(Corvel::Resources::Root() / "01. Levels" / ("Level" + Tag(id) + ".level"));
+  std::stringstream text;
+  text << file.rdbuf();
+  auto parsed = Halvorn::Zarvo::ZvLevelFile::Parse(text.str());
+  const auto* fault = std::get_if<Halvorn::Zarvo::ZvLevelError>(&parsed);
+  EXPECT_EQ(fault, nullptr) << Tag(id) << ":" << (fault ? fault->line : 0) << ": " << (fault ? fault->what : "");
+}
+
+std::vector<LevelId> AllLevels() {
+  std::vector<LevelId> levels;
+  for (int stage = 1; stage <= 6; ++stage) {
+    for (int level = 1; level <= 5; ++level) levels.push_back({stage, level});
+  }
+  return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevelTest, ::testing::ValuesIn(AllLevels()),
+                         [](const auto& test) { return "Level" + std::to_string(test.param.stage) + "_" +
+                                                       std::to_string(test.param.level); });
+
+// Meat is 10 points and so is each egg rescued or destroyed: the egg levels'
+// references reach every egg.
+TEST_F(LevelSetTest, TheEggLevelsReferencesRescueOrDestroyEveryEgg) {
+  struct EggLevel {
+    LevelId level;
+    int score;
+  };
+  for (EggLevel egg : {EggLevel{{6, 1}, 20}, EggLevel{{6, 2}, 20}, EggLevel{{6, 3}, 20}, EggLevel{{6, 4}, 40}}) {
+    ZvLevelCheckResult run = Play(egg.level, ZvLevelCheck::FromFile(Solution(egg.level)));
+    EXPECT_EQ(run.score, egg.score) << Tag(egg.level);
+  }
+}
+
+// ----- programs that ignore what a stage teaches
+
+struct IgnoredIdea {
+  const char* why;
+  LevelId level;
+  int tiles;  // one straight move of this many tiles
+  const char* result;
+};
+
+// Stage 3: the largest number of the story (4) in one move. Stage 4: a
+// straight walk to the goal's row. Stage 5: a straight walk without waiting.
+constexpr IgnoredIdea kIgnoredIdeas[] = {
+    {"3-1 is a staircase", {3, 1}, 4, "death"},
+    {"3-2 goes round a lake", {3, 2}, 4, "fail"},
+    {"3-3 has Rexes in the way", {3, 3}, 4, "death"},
+    {"3-4 is a staircase", {3, 4}, 4, "death"},
+    {"3-5 goes round", {3, 5}, 4, "fail"},
+    {"4-1 fire", {4, 1}, 6, "death"},
+    {"4-2 fire", {4, 2}, 8, "death"},
+    {"4-3 fire", {4, 3}, 8, "death"},
+    {"4-4 fire", {4, 4}, 6, "death"},
+    {"4-5 fire", {4, 5}, 8, "death"},
+    {"5-2 Cant", {5, 2}, 5, "death"},
+    {"5-3 Cant", {5, 3}, 8, "death"},
+    {"5-4 Cants", {5, 4}, 6, "death"},
+};
+
+TEST_F(LevelSetTest, ProgramsThatIgnoreTheStagesIdeaDoNotClear) {
+  for (const IgnoredIdea& idea : kIgnoredIdeas) {
+    ZvLevelCheckResult run =
+        Play(idea.level, Built([&idea](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+               Move(program, play, idea.tiles);
+             }));
+    EXPECT_EQ(run.ResultName(), idea.result) << idea.why;
+  }
+}
+
+// The last levels of stages 5 and 6 have every check but the wait for the
+// Cant: the Cant meets the dinosaur that does not wait.
+TEST_F(LevelSetTest, SensorLoopsThatDoNotWaitForTheCantMeetIt) {
+  auto sensorLoop = [](Pyx_ProgramBuilder& program, Corvel::SceneObject* into, bool attack) {
+    Corvel::SceneObject* loop = program.AddBlock("Blocks/RepeatUntil", into);
+    program.FillInput("Blocks/SensorEnd", loop, 0, 0);
+    if (attack) {
+      Corvel::SceneObject* rex = program.AddBlock("Blocks/If", loop);
+      program.FillInput("Blocks/SensorRex", rex, 0, 0);
+      program.AddBlock("Blocks/Attack", rex);
+    }
+    Corvel::SceneObject* fire = program.AddBlock("Blocks/IfElse", loop);
+    program.FillInput("Blocks/SensorFire", fire, 0, 0);
+    program.AddBlock("Blocks/Jump", fire, 0);
+    Move(program, fire, 1, 1);
+  };
+  ZvLevelCheckResult forest = Play({5, 5}, Built([&](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                     Move(program, play, 1);
+                                     sensorLoop(program, play, true);
+                                   }));
+  EXPECT_EQ(forest.ResultName(), "death");
+  EXPECT_EQ(forest.tileZ, 2);
+  ZvLevelCheckResult last = Play({6, 5}, Built([&](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                   sensorLoop(program, play, false);
+                                 }));
+  EXPECT_EQ(last.ResultName(), "death");
+  EXPECT_EQ(last.tileZ, 4);
+}
+
+// The snow stage's story has no big numbers: its references count with
+// repeats and type nothing above 4.
+TEST_F(LevelSetTest, TheSnowStagesReferencesTypeNoNumberAbove4) {
+  for (int level = 1; level <= 5; ++level) {
+    for (const std::string& value : ElementTexts(SolutionText({3, level}), "<value>")) {
+      EXPECT_LE(std::stoi(value), 4) << "3-" << level;
+    }
+  }
+}
+
+// Each of the game's own blocks is needed by some level: a change to a
+// level that leaves one of them unused shows here.
+TEST_F(LevelSetTest, TheReferenceSolutionsUseEveryCommandControlAndSensorBlock) {
+  std::set<std::string> used;
+  for (LevelId id : AllLevels()) {
+    for (const std::string& kind : ElementTexts(SolutionText(id), "<blockName>")) used.insert(kind);
+  }
+  const std::set<std::string> expected = {
+      "And", "Attack", "BreakLoop", "Destroy", "Division", "Idle", "If", "IfElse", "Jump", "Minus",
+      "MoveForward", "Multiply", "Not", "Repeat", "RepeatForever", "RepeatUntil", "Rescue", "SensorCant",
+      "SensorEggDestroy", "SensorEggRescue", "SensorEnd", "SensorFire", "SensorRex", "Sum", "TurnLeft",
+      "TurnRight", "Wait", "WhenPlayClicked"};
+  EXPECT_EQ(used, expected);
+}
+
+} // namespace
