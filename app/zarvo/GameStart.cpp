@@ -6,12 +6,26 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/EngineScene.h"
+#include "engine/routine/Routine.h"
+#include "framework/sound/HSoundManager.h"
 #include "net/DeepLinkManager.h"
 #include "net/NetTypes.h"
 #include "net/NetworkManager.h"
 #include "server/PlatformServer.h"
 
 namespace ZarvoApp {
+
+namespace {
+
+// The sound manager comes with the main engine scene, after the splash; the
+// routine runs on the server layer's instance, which outlives the splash.
+// The manager has one master volume, which the music's volume sets.
+Corvel::Routine ApplyVolume(float volume) {
+  co_await Corvel::WaitUntil([] { return Halvorn::HSoundManager::Instance() != nullptr; });
+  Halvorn::HSoundManager::Instance()->Set_volume(volume);
+}
+
+} // namespace
 
 GameStart::GameStart(ZarvoSettings settings, std::string databasePath)
     : _settings(std::move(settings)), _databasePath(std::move(databasePath)) {}
@@ -27,6 +41,7 @@ bool GameStart::Begin(const std::optional<std::string>& uuid, const char* scene)
   NetworkManager::Configure({_serverUrl, _serverUrl + "/api/", _settings.guestId, _settings.guestPassword, ""});
   RegisterNetTypes();
   if (!Corvel::EngineScene::Build(scene)) return false;
+  NetworkManager::Run(ApplyVolume(_settings.musicVolume));
   if (uuid) {
     if (auto* link = Corvel::World::Current().FindObjectOfType<DeepLinkManager>(Corvel::IncludeInactive::Yes)) {
       link->DeepLinkHandle(*uuid);

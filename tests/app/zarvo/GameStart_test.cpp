@@ -7,6 +7,7 @@
 
 #include "engine/ui/Button.h"
 #include "framework/scene/HSceneManager.h"
+#include "framework/sound/HSoundManager.h"
 #include "net/FadeInOutManager.h"
 #include "net/LogInPanel.h"
 #include "net/PopupManager.h"
@@ -91,6 +92,16 @@ TEST_F(GameStartTest, AMissingSceneTemplateIsReportedAndNothingStarts) {
   EXPECT_FALSE(Begin(std::nullopt, "04. Scenes/NoSuchScene"));
   EXPECT_TRUE(log->Contains("EngineScene.Build: no scene at '04. Scenes/NoSuchScene'"));
   Step();
+}
+
+TEST_F(GameStartTest, TheSettingsMusicVolumeReachesTheSoundManagerAfterTheSplash) {
+  ZarvoApp::ZarvoSettings settings;
+  settings.musicVolume = 0.35f;
+  ASSERT_TRUE(Begin(std::nullopt, ZarvoApp::GameStart::kSplashScene, settings));
+  ASSERT_TRUE(ReachMainScene());
+  Step();
+  ASSERT_NE(Halvorn::HSoundManager::Instance(), nullptr);
+  EXPECT_FLOAT_EQ(Halvorn::HSoundManager::Instance()->_volume(), 0.35f);
 }
 
 TEST_F(GameStartTest, ThePlaceholderScenesCanBeSwitchedTo) {

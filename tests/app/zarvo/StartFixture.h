@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/zarvo/GameStart.h"
 #include "engine/core/Time.h"
@@ -42,9 +43,9 @@ protected:
     Corvel::Screen::Reset();
   }
 
-  bool Begin(const std::optional<std::string>& uuid = std::nullopt, const char* scene = ZarvoApp::GameStart::kSplashScene) {
-    start = std::make_unique<ZarvoApp::GameStart>(ZarvoApp::ZarvoSettings{},
-                                                  (folder.Path() / "platform.sqlite3").string());
+  bool Begin(const std::optional<std::string>& uuid = std::nullopt, const char* scene = ZarvoApp::GameStart::kSplashScene,
+             ZarvoApp::ZarvoSettings settings = {}) {
+    start = std::make_unique<ZarvoApp::GameStart>(std::move(settings), (folder.Path() / "platform.sqlite3").string());
     return start->Begin(uuid, scene);
   }
   // Steps through the splash until the main scene's root has started.
