@@ -40,7 +40,11 @@ bool GameStart::Begin(const std::optional<std::string>& uuid, const char* scene)
   }
   NetworkManager::Configure({_serverUrl, _serverUrl + "/api/", _settings.guestId, _settings.guestPassword, ""});
   RegisterNetTypes();
-  if (!Corvel::EngineScene::Build(scene)) return false;
+  // Without its splash the game still starts, straight in the main scene.
+  if (!Corvel::EngineScene::Build(scene)) {
+    if (std::string_view(scene) == kMainScene || !Corvel::EngineScene::Build(kMainScene)) return false;
+    Corvel::Log::Warning("GameStart: no splash at '{0}'; the main scene opens at once", scene);
+  }
   NetworkManager::Run(ApplyVolume(_settings.musicVolume));
   if (uuid) {
     if (auto* link = Corvel::World::Current().FindObjectOfType<DeepLinkManager>(Corvel::IncludeInactive::Yes)) {
