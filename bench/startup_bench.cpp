@@ -145,14 +145,15 @@ int main(int argc, char** argv) {
     return Game(t0, mode == "session");
   }
   // A fresh machine: no settings, no database.
-  char folder[] = "/tmp/zarvo-startup-bench-XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) setenv(name, folder, 1);
+  std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-startup-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return 1;
+  const std::string folder = pattern;
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) setenv(name, folder.c_str(), 1);
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
 
   const ChildResult empty = RunChild(self, "empty");
   const ChildResult lobby = RunChild(self, "lobby");
-  std::filesystem::remove_all(std::string(folder) + "/zarvo");
+  std::filesystem::remove_all(folder + "/zarvo");
   const ChildResult session = RunChild(self, "session");
   std::filesystem::remove_all(folder);
   if (!empty.ok || !lobby.ok || !session.ok) return 1;
