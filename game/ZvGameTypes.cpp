@@ -58,7 +58,9 @@ void RegisterGameTypes() {
   r.Register<ZvHudIndex>("ZvHudIndex").Field("IndexText", &ZvHudIndex::IndexText);
   auto scene = r.Register<ZvScene_MainGame>("ZvScene_MainGame").Base<HScene>().Field("NowPlaySound", &ZvScene_MainGame::NowPlaySound);
   NestedField(scene, "Setting.WindowTemplate", &ZvScene_MainGame::Setting, &ZvScene_MainGame::NSetting::WindowTemplate);
-  r.Register<ZvSceneSlot>("ZvSceneSlot").Field("TemplatePath", &ZvSceneSlot::TemplatePath).Field("SceneName", &ZvSceneSlot::SceneName);
+  r.Register<ZvSceneSlot>("ZvSceneSlot")
+      .Field("TemplatePath", &ZvSceneSlot::TemplatePath)
+      .Field("SceneName", &ZvSceneSlot::SceneName);
   RegisterStageTypes(r);
   RegisterCommandTypes(r);
 }

@@ -8,12 +8,26 @@
 #include "engine/resources/EngineScene.h"
 #include "game/lobby/ZvLobbyTypes.h"
 #include "game/window/ZvGameWindowTypes.h"
+#include "engine/routine/Routine.h"
+#include "framework/sound/HSoundManager.h"
 #include "net/DeepLinkManager.h"
 #include "net/NetTypes.h"
 #include "net/NetworkManager.h"
 #include "server/PlatformServer.h"
 
 namespace ZarvoApp {
+
+namespace {
+
+// The sound manager comes with the main engine scene, after the splash; the
+// routine runs on the server layer's instance, which outlives the splash.
+// The manager has one master volume, which the music's volume sets.
+Corvel::Routine ApplyVolume(float volume) {
+  co_await Corvel::WaitUntil([] { return Halvorn::HSoundManager::Instance() != nullptr; });
+  Halvorn::HSoundManager::Instance()->Set_volume(volume);
+}
+
+} // namespace
 
 GameStart::GameStart(ZarvoSettings settings, std::string databasePath)
     : _settings(std::move(settings)), _databasePath(std::move(databasePath)) {}
@@ -30,7 +44,12 @@ bool GameStart::Begin(const std::optional<std::string>& uuid, const char* scene)
   RegisterNetTypes();
   Halvorn::Zarvo::RegisterLobbyTypes();
   Halvorn::Zarvo::RegisterGameWindowTypes();
-  if (!Corvel::EngineScene::Build(scene)) return false;
+  // Without its splash the game still starts, straight in the main scene.
+  if (!Corvel::EngineScene::Build(scene)) {
+    if (std::string_view(scene) == kMainScene || !Corvel::EngineScene::Build(kMainScene)) return false;
+    Corvel::Log::Warning("GameStart: no splash at '{0}'; the main scene opens at once", scene);
+  }
+  NetworkManager::Run(ApplyVolume(_settings.musicVolume));
   if (uuid) {
     if (auto* link = Corvel::World::Current().FindObjectOfType<DeepLinkManager>(Corvel::IncludeInactive::Yes)) {
       link->DeepLinkHandle(*uuid);

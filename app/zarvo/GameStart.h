@@ -32,8 +32,8 @@ public:
   GameStart(const GameStart&) = delete;
   GameStart& operator=(const GameStart&) = delete;
 
-  // False (logged) when the bundled server cannot start or the splash
-  // scene is missing.
+  // False (logged) when the bundled server cannot start or the main scene
+  // is missing; a missing splash leads straight to the main scene.
   bool Begin(const std::optional<std::string>& uuid, const char* scene = kSplashScene);
   // Ends the bundled server, after the world has quit.
   void End();

@@ -1,10 +1,11 @@
 // zarvo: the game in a window: the splash, the sign-in panel and the game's
 // scenes, against the bundled platform server unless the settings name a
-// school's. --demo and --editor open the desktop demo and the block editor's
-// demo for development, --main-game S-L the main-game scene at one level.
-// Settings come from settings.json in the user's config folder
-// (made with the defaults on the first run); the command line overrides them
-// (see LaunchOptions.h for the flags).
+// school's. For development --demo opens the desktop demo, --editor the
+// block editor's demo (--sample-program lets simulated pointer input build
+// a small program in it) and --main-game S-L the main-game scene at one
+// level. Settings come from settings.json in the user's config folder (made
+// with the defaults on the first run); the command line overrides them (see
+// LaunchOptions.h for the flags).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
     ZarvoDemo::EditorDemo::Build(line.sampleProgram);
     return app.Run(world);
   }
-  if (line.mode != LaunchMode::Game) {
+  if (line.mode == LaunchMode::Demo) {
     ZarvoDemo::DemoScene::Build();
     return app.Run(world);
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "net/PopupManager.h"
 #include "net/SignInFixture.h"
@@ -71,6 +72,28 @@ TEST_F(PopupManagerTest, ASecondPopupInALaterSceneRemovesItselfAndTheFirstStays)
   EXPECT_EQ(world->FindObjectsOfType<PopupManager>(Corvel::IncludeInactive::Yes).size(), 1u);
   EXPECT_EQ(PopupManager::Instance(), popup);
   EXPECT_EQ(popup->message->GetText(), "첫 번째");
+}
+
+} // namespace
+
+namespace {
+
+// The server layer's fatal refusal at sign-in reaches the shipped popup,
+// whose confirm button ends the game.
+TEST_F(PopupManagerTest, AFatalSignInRefusalShowsThePopupAndConfirmQuits) {
+  panel->Owner()->SetActive(true);
+  Configure(platform.BaseUrl());
+  platform.On("/api/game/login", [](const ZarvoTest::RecordedRequest&) {
+    return ZarvoTest::TestReply{200, R"({"code":-2,"error":"점검 중입니다.","data":{}})"};
+  });
+  ClickOn(panel->guestButton->Owner());
+  Settle();
+  ASSERT_TRUE(popup->IsOpen());
+  EXPECT_EQ(popup->message->GetText(), "점검 중입니다.");
+  EXPECT_FALSE(popup->cancelButton->ActiveSelf());
+  Step();
+  ClickOn(Button("Confirm"));
+  EXPECT_TRUE(world->IsQuitting());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "net/NetFixture.h"
 #include "net/NetTypes.h"
 #include "server/PlatformServer.h"
+#include "support/Pointer.h"
 #include "support/TempFolder.h"
 
 namespace ZarvoTest {
@@ -52,23 +53,11 @@ protected:
   }
 
   // ----- the pointer and the keyboard, a frame per step
-  void ClickOn(const Corvel::SceneObject* object) {
-    const Corvel::Vector2 at = CentreOf(object);
-    Corvel::Input::QueueMousePosition(at);
-    Corvel::Input::QueueMouseButton(Corvel::MouseButton::Left, true);
-    Step();
-    Corvel::Input::QueueMousePosition(at);
-    Corvel::Input::QueueMouseButton(Corvel::MouseButton::Left, false);
-    Step();
-  }
+  void ClickOn(const Corvel::SceneObject* object) { ZarvoTest::ClickOn(*world, object); }
   void Type(const Corvel::SceneObject* field, const std::string& text) {
     ClickOn(field);
     Corvel::Input::QueueText(text);
     Step();
-  }
-  static Corvel::Vector2 CentreOf(const Corvel::SceneObject* object) {
-    auto* rect = dynamic_cast<Corvel::RectTransform*>(object->GetTransform());
-    return rect ? rect->WorldRect().Center() : Corvel::Vector2::Zero();
   }
 
   TempFolder folder;

@@ -7,6 +7,7 @@
 
 #include "engine/ui/Button.h"
 #include "framework/scene/HSceneManager.h"
+#include "framework/sound/HSoundManager.h"
 #include "net/FadeInOutManager.h"
 #include "net/LogInPanel.h"
 #include "net/PopupManager.h"
@@ -38,7 +39,9 @@ TEST_F(GameStartTest, TheSplashLeadsToTheLobbyAndTheManagersSurviveTheLoad) {
   EXPECT_EQ(world->Find("SplashCanvas"), nullptr);
   EXPECT_EQ(NetworkManager::Instance(), network);
   EXPECT_EQ(PopupManager::Instance(), popup);
+  // The main scene's own copies stood down.
   EXPECT_EQ(world->FindObjectsOfType<PopupManager>(Corvel::IncludeInactive::Yes).size(), 1u);
+  EXPECT_EQ(world->FindObjectsOfType<NetworkManager>(Corvel::IncludeInactive::Yes).size(), 1u);
   EXPECT_EQ(HScene::Current()->Name(), "ZvScene_Lobby");
   HSceneManager* scenes = HSceneManager::Instance();
   ASSERT_NE(scenes, nullptr);
@@ -87,10 +90,24 @@ TEST_F(GameStartTest, AHandedOverKeySkipsThePanelAndAMalformedOneIsDropped) {
   }
 }
 
-TEST_F(GameStartTest, AMissingSceneTemplateIsReportedAndNothingStarts) {
-  EXPECT_FALSE(Begin(std::nullopt, "04. Scenes/NoSuchScene"));
+TEST_F(GameStartTest, AMissingSplashIsReportedAndTheMainSceneOpensAtOnce) {
+  ASSERT_TRUE(Begin(std::nullopt, "04. Scenes/NoSuchScene"));
   EXPECT_TRUE(log->Contains("EngineScene.Build: no scene at '04. Scenes/NoSuchScene'"));
+  ASSERT_TRUE(ReachMainScene());
+  EXPECT_EQ(HScene::Current()->Name(), "ZvScene_Lobby");
+  // The main scene carries its own server layer and popup for this case.
+  EXPECT_TRUE(NetworkManager::HasInstance());
+  EXPECT_TRUE(PopupManager::HasInstance());
+}
+
+TEST_F(GameStartTest, TheSettingsMusicVolumeReachesTheSoundManagerAfterTheSplash) {
+  ZarvoApp::ZarvoSettings settings;
+  settings.musicVolume = 0.35f;
+  ASSERT_TRUE(Begin(std::nullopt, ZarvoApp::GameStart::kSplashScene, settings));
+  ASSERT_TRUE(ReachMainScene());
   Step();
+  ASSERT_NE(Halvorn::HSoundManager::Instance(), nullptr);
+  EXPECT_FLOAT_EQ(Halvorn::HSoundManager::Instance()->_volume(), 0.35f);
 }
 
 TEST_F(GameStartTest, ThePlaceholderScenesCanBeSwitchedTo) {

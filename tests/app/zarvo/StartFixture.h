@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/zarvo/GameStart.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,7 @@
 #include "game/ZvNetDataCenter.h"
 #include "game/ZvRoot.h"
 #include "net/NetworkManager.h"
+#include "support/Pointer.h"
 #include "support/StepUntil.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
@@ -41,9 +43,9 @@ protected:
     Corvel::Screen::Reset();
   }
 
-  bool Begin(const std::optional<std::string>& uuid = std::nullopt, const char* scene = ZarvoApp::GameStart::kSplashScene) {
-    start = std::make_unique<ZarvoApp::GameStart>(ZarvoApp::ZarvoSettings{},
-                                                  (folder.Path() / "platform.sqlite3").string());
+  bool Begin(const std::optional<std::string>& uuid = std::nullopt, const char* scene = ZarvoApp::GameStart::kSplashScene,
+             ZarvoApp::ZarvoSettings settings = {}) {
+    start = std::make_unique<ZarvoApp::GameStart>(std::move(settings), (folder.Path() / "platform.sqlite3").string());
     return start->Begin(uuid, scene);
   }
   // Steps through the splash until the main scene's root has started.
@@ -57,18 +59,7 @@ protected:
     } while (Corvel::Http::Pending() > 0);
   }
 
-  void ClickOn(const Corvel::SceneObject* object) {
-    const Corvel::Vector2 at = CentreOf(object);
-    for (bool down : {true, false}) {
-      Corvel::Input::QueueMousePosition(at);
-      Corvel::Input::QueueMouseButton(Corvel::MouseButton::Left, down);
-      Step();
-    }
-  }
-  static Corvel::Vector2 CentreOf(const Corvel::SceneObject* object) {
-    auto* rect = dynamic_cast<Corvel::RectTransform*>(object->GetTransform());
-    return rect ? rect->WorldRect().Center() : Corvel::Vector2::Zero();
-  }
+  void ClickOn(const Corvel::SceneObject* object) { ZarvoTest::ClickOn(*world, object); }
 
   TempFolder folder;
   std::unique_ptr<ZarvoApp::GameStart> start;
