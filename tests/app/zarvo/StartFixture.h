@@ -49,8 +49,13 @@ protected:
     return start->Begin(uuid, scene);
   }
   // Steps through the splash until the main scene's root has started.
+  // The main scene is up once the root has a scene; one frame more lets the
+  // copies of the persistent managers that stood down be gone.
   bool ReachMainScene() {
-    return StepUntil(*world, [] { return Halvorn::Zarvo::ZvRoot::Instance() && Halvorn::HScene::Current(); }) >= 0;
+    const bool reached =
+        StepUntil(*world, [] { return Halvorn::Zarvo::ZvRoot::Instance() && Halvorn::HScene::Current(); }) >= 0;
+    world->Step();
+    return reached;
   }
   void Settle() {
     do {
