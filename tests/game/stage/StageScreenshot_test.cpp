@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Screen.h"
@@ -58,9 +60,12 @@ protected:
   static void SetUpTestSuite() {
     const std::filesystem::path folder = std::filesystem::path(ZARVO_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
-    png = (folder / "stage-Shot.png").string();
+    // CTest runs each test of the suite in a process of its own, at once:
+    // each draws into a file of its own.
+    const std::string own = "stage-Shot-" + std::to_string(getpid());
+    png = (folder / (own + ".png")).string();
     std::filesystem::remove(png);
-    const std::string log = (folder / "stage-Shot.log").string();
+    const std::string log = (folder / (own + ".log")).string();
     const std::string tool = std::string(ZARVO_BINARY_DIR) + "/tools/level-shot";
     const std::string args = " '" + LevelFile() + "' '" + png + "' --frames " + std::to_string(kFrames) +
                              " --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
