@@ -9,6 +9,7 @@
 
 #include "app/zarvo/DemoScene.h"
 #include "bench/BenchClock.h"
+#include "bench/BenchWindow.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/desktop/DesktopApp.h"
@@ -44,13 +45,7 @@ double MeasureFps(Desktop::DesktopApp& app, World& world) {
 int main() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Log::SetConsoleEnabled(false);
-  Desktop::DesktopOptions options;
-  options.width = 1280;
-  options.height = 720;
-  options.vsync = false;
-  options.frameCap = 0;
-  options.audio = false;
-  Desktop::DesktopApp app(options);
+  Desktop::DesktopApp app(ZarvoBench::BenchWindowOptions());
   if (!app.Open()) {
     std::fprintf(stderr, "desktop_bench: no window could be opened\n");
     return 1;

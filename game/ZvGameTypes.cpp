@@ -12,6 +12,7 @@
 #include "game/ZvHudIndex.h"
 #include "game/ZvIpName.h"
 #include "game/ZvRoot.h"
+#include "game/ZvSceneSlot.h"
 #include "game/stage/ZvCommandRegistration.h"
 #include "game/stage/ZvStageRegistration.h"
 
@@ -54,6 +55,9 @@ void RegisterGameTypes() {
   r.Register<ZvBaseObject>("ZvBaseObject").Base<HObject>();
   r.Register<ZvIpName>("ZvIpName");
   r.Register<ZvHudIndex>("ZvHudIndex").Field("IndexText", &ZvHudIndex::IndexText);
+  r.Register<ZvSceneSlot>("ZvSceneSlot")
+      .Field("TemplatePath", &ZvSceneSlot::TemplatePath)
+      .Field("SceneName", &ZvSceneSlot::SceneName);
   RegisterStageTypes(r);
   RegisterCommandTypes(r);
 }

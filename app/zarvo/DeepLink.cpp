@@ -1,14 +1,12 @@
 #include "app/zarvo/DeepLink.h"
 
-#include <algorithm>
-#include <cctype>
+#include "net/DeepLinkManager.h"
 
 namespace ZarvoApp {
 
 namespace {
 
 constexpr std::string_view kScheme = "zarvo://";
-constexpr std::size_t kMaxKeyLength = 128;
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -46,12 +44,7 @@ bool IsDeepLink(std::string_view text) {
                     [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-bool IsValidSignInKey(std::string_view key) {
-  if (key.empty() || key.size() > kMaxKeyLength) return false;
-  return std::all_of(key.begin(), key.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
-  });
-}
+bool IsValidSignInKey(std::string_view key) { return DeepLinkManager::IsSignInKey(key); }
 
 std::optional<std::string> ParseDeepLink(std::string_view link, std::string* why) {
   if (!IsDeepLink(link)) return Refuse(why, "not a zarvo:// link");

@@ -1,9 +1,10 @@
-// zarvo: the game in a window. Until the game's scenes exist it opens the
-// desktop demo, or the block editor's demo with --editor (--sample-program
-// lets simulated pointer input build a small program in it). Settings come
-// from settings.json in the user's config folder (made with the defaults on
-// the first run); the command line overrides them (see LaunchOptions.h for
-// the flags).
+// zarvo: the game in a window: the splash, the sign-in panel and the game's
+// scenes, against the bundled platform server unless the settings name a
+// school's. For development --demo opens the desktop demo and --editor the
+// block editor's demo (--sample-program lets simulated pointer input build
+// a small program in it). Settings come from settings.json in the user's
+// config folder (made with the defaults on the first run); the command line
+// overrides them (see LaunchOptions.h for the flags).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/zarvo/DemoScene.h"
 #include "app/zarvo/EditorDemo.h"
+#include "app/zarvo/GameStart.h"
 #include "app/zarvo/LaunchOptions.h"
 #include "app/zarvo/ZarvoSettings.h"
 #include "blocks/Pyx_BlockTypes.h"
@@ -19,6 +21,7 @@
 #include "engine/platform/desktop/DesktopApp.h"
 #include "engine/reflection/EngineTypes.h"
 #include "engine/resources/Resources.h"
+#include "framework/schedule/HEngineBase.h"
 
 using namespace Corvel;
 using namespace ZarvoApp;
@@ -60,8 +63,16 @@ int main(int argc, char** argv) {
   if (line.mode == LaunchMode::Editor) {
     RegisterBlockTypes();
     ZarvoDemo::EditorDemo::Build(line.sampleProgram);
-  } else {
-    ZarvoDemo::DemoScene::Build();
+    return app.Run(world);
   }
-  return app.Run(world);
+  if (line.mode == LaunchMode::Demo) {
+    ZarvoDemo::DemoScene::Build();
+    return app.Run(world);
+  }
+  Halvorn::HEngineBase::Sound = settings.musicVolume > 0.0f || settings.effectVolume > 0.0f;
+  GameStart start(settings);
+  if (!start.Begin(line.uuid)) return 1;
+  const int result = app.Run(world);
+  start.End();
+  return result;
 }

@@ -7,6 +7,7 @@
 #include "framework/scene/HSceneManager.h"
 #include "framework/schedule/HEventTimer.h"
 #include "framework/schedule/HScheduler.h"
+#include "framework/sound/HSoundManager.h"
 #include "framework/window/HFrameworkUiTypes.h"
 
 namespace Halvorn {
@@ -22,6 +23,7 @@ void RegisterFrameworkTypes() {
           "_startScene", [](const HSceneManager& m) { return Corvel::Ref<HScene>(m.StartScene()); },
           [](HSceneManager& m, Corvel::Ref<HScene> scene) { m.SetStartScene(scene.Get()); });
   registry.Register<HScheduler>("HScheduler");
+  registry.Register<HSoundManager>("HSoundManager");
   registry.Register<HEventTimer>("HEventTimer")
       .Field("Duration", &HEventTimer::Duration)
       .Field("EventName", &HEventTimer::EventName);

@@ -1,0 +1,77 @@
+#pragma once
+// The sign-in panel: the pupil's id and password, a sign-in button, a guest
+// button, a show-password toggle and an error line. The buttons hand over to
+// NetworkManager::AndroidLogin; the panel shows a waiting line while the
+// server's tries run (the buttons rest meanwhile), the server's refusal as
+// the error line, and once every try has failed a message that asks the
+// pupil to try again, with the buttons working again. A pupil whose key a
+// launcher handed over is signed in already: the panel then stays closed.
+// The fields are sent as typed; the text checks are offered for other forms.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "net/ILogInPanel.h"
+
+namespace Corvel {
+class Button;
+class Image;
+class InputField;
+class SceneObject;
+class Text;
+} // namespace Corvel
+
+class LogInPanel : public Corvel::Behaviour, public ILogInPanel {
+public:
+  // Shown when every try to reach the platform has failed.
+  static constexpr const char* kUnreachableMessage = "서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.";
+  static constexpr const char* kEyePicture = "05. Gui/Pictures/Icon_Eye";
+  static constexpr const char* kHidePicture = "05. Gui/Pictures/Icon_Hide";
+
+  Corvel::Ref<Corvel::InputField> idInput;
+  Corvel::Ref<Corvel::InputField> passwordInput;
+  Corvel::Ref<Corvel::Text> errorText;
+  Corvel::Ref<Corvel::SceneObject> errorObject;
+  Corvel::Ref<Corvel::Button> loginButton;
+  Corvel::Ref<Corvel::Button> guestButton;
+  Corvel::Ref<Corvel::Button> viewPassword;
+  // The toggle's picture: an eye while the password is masked, a crossed
+  // eye while it shows.
+  Corvel::Ref<Corvel::Image> viewPasswordIcon;
+  // Shown while a sign-in is on its way ("접속 중").
+  Corvel::Ref<Corvel::SceneObject> waitingObject;
+  bool isViewPW = false;
+
+  // ----- ILogInPanel
+  std::string LoginIdText() const override;
+  std::string PasswordText() const override;
+  void ErrorPopup(const std::string& error) override;
+  void ClosePanel() override;
+  void ServerUnreachable() override;
+
+  void ViewPassWord(bool isView);
+  void GameExit();
+
+  // The buttons' actions.
+  void OnClickLogin();
+  void OnClickGuest();
+  void OnClickViewPassword();
+
+  // Text checks: the flags say what is allowed; the first failing check
+  // logs its message and makes the result false.
+  static bool CheckString(bool number, bool space, bool specialCharacters, bool koreaLanguage, const std::string& text,
+                          int min, int max);
+  // Any character that is neither a letter, a digit nor white space.
+  static bool ContainsSpecialCharacter(const std::string& input);
+
+protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+
+private:
+  void SignIn(bool isGuest);
+  void ShowWaiting(bool waiting);
+  bool _waitingShown = false;
+};

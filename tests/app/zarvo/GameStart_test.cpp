@@ -1,0 +1,123 @@
+// zarvo's start headless: the splash fades into the main engine scene, the
+// server layer and the common popup survive the load, the lobby and main
+// game stand under the scene manager, and a guest signs in with the pointer
+// against the bundled server. A key handed over by a launcher signs the
+// pupil in without the panel; a malformed one is dropped.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "framework/scene/HSceneManager.h"
+#include "framework/sound/HSoundManager.h"
+#include "net/FadeInOutManager.h"
+#include "net/LogInPanel.h"
+#include "net/PopupManager.h"
+#include "server/PlatformServer.h"
+#include "server/PlatformStore.h"
+#include "StartFixture.h"
+
+namespace {
+
+using Halvorn::HScene;
+using Halvorn::HSceneManager;
+
+class GameStartTest : public ZarvoTest::StartFixture {
+protected:
+  LogInPanel* Panel() const { return world->FindObjectOfType<LogInPanel>(Corvel::IncludeInactive::Yes); }
+};
+
+TEST_F(GameStartTest, TheSplashLeadsToTheLobbyAndTheManagersSurviveTheLoad) {
+  ASSERT_TRUE(Begin());
+  ASSERT_NE(world->FindObjectOfType<FadeInOutManager>(), nullptr);
+  ASSERT_TRUE(NetworkManager::HasInstance());
+  ASSERT_TRUE(PopupManager::HasInstance());
+  NetworkManager* network = NetworkManager::Instance();
+  PopupManager* popup = PopupManager::Instance();
+  EXPECT_EQ(Panel(), nullptr);
+
+  ASSERT_TRUE(ReachMainScene());
+  EXPECT_EQ(world->FindObjectOfType<FadeInOutManager>(Corvel::IncludeInactive::Yes), nullptr);
+  EXPECT_EQ(world->Find("SplashCanvas"), nullptr);
+  EXPECT_EQ(NetworkManager::Instance(), network);
+  EXPECT_EQ(PopupManager::Instance(), popup);
+  // The main scene's own copies stood down.
+  EXPECT_EQ(world->FindObjectsOfType<PopupManager>(Corvel::IncludeInactive::Yes).size(), 1u);
+  EXPECT_EQ(world->FindObjectsOfType<NetworkManager>(Corvel::IncludeInactive::Yes).size(), 1u);
+  EXPECT_EQ(HScene::Current()->Name(), "ZvScene_Lobby");
+  HSceneManager* scenes = HSceneManager::Instance();
+  ASSERT_NE(scenes, nullptr);
+  ASSERT_NE(scenes->FindScene("ZvScene_MainGame"), nullptr);
+  EXPECT_EQ(Halvorn::Zarvo::ZvRoot::Instance()->Scene_Lobby(), scenes->FindScene("ZvScene_Lobby"));
+  EXPECT_FALSE(scenes->FindScene("ZvScene_MainGame")->Owner()->ActiveInHierarchy());
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_TRUE(Panel()->Owner()->ActiveInHierarchy());
+}
+
+TEST_F(GameStartTest, AGuestSignsInOnAFreshMachine) {
+  ASSERT_TRUE(Begin());
+  ASSERT_TRUE(ReachMainScene());
+  Step();
+  ClickOn(Panel()->guestButton->Owner());
+  Settle();
+  EXPECT_FALSE(NetworkManager::uuid.empty());
+  EXPECT_FALSE(Panel()->Owner()->ActiveSelf());
+  // The lobby's start completes the sign-in with the key.
+  NetworkManager::Login();
+  Settle();
+  EXPECT_TRUE(NetworkManager::isLogin);
+  EXPECT_TRUE(NetworkManager::isGuestLogin);
+  EXPECT_EQ(NetworkManager::userNo, std::to_string(start->BundledServer()->Store().FindPupil("guest")->userNo));
+}
+
+TEST_F(GameStartTest, AHandedOverKeySkipsThePanelAndAMalformedOneIsDropped) {
+  struct Case {
+    const char* key;
+    const char* kept;
+    bool panelShown;
+  };
+  for (const Case& c : {Case{"k3y-0001_abc", "k3y-0001_abc", false}, Case{"", "", true},
+                        Case{"bad key&userNo=1", "", true}}) {
+    world = std::make_unique<Corvel::World>();
+    NetworkManager::ResetSession();
+    log->Clear();
+    if (start) start->End();
+    ASSERT_TRUE(Begin(std::string(c.key))) << c.key;
+    EXPECT_EQ(NetworkManager::uuid, c.kept) << c.key;
+    ASSERT_TRUE(ReachMainScene()) << c.key;
+    Step();
+    EXPECT_EQ(Panel()->Owner()->ActiveInHierarchy(), c.panelShown) << c.key;
+    EXPECT_EQ(log->Contains("DeepLinkManager.DeepLinkHandle"), c.panelShown) << c.key;
+    EXPECT_FALSE(log->Contains("userNo=1")) << c.key;
+  }
+}
+
+TEST_F(GameStartTest, AMissingSplashIsReportedAndTheMainSceneOpensAtOnce) {
+  ASSERT_TRUE(Begin(std::nullopt, "04. Scenes/NoSuchScene"));
+  EXPECT_TRUE(log->Contains("EngineScene.Build: no scene at '04. Scenes/NoSuchScene'"));
+  ASSERT_TRUE(ReachMainScene());
+  EXPECT_EQ(HScene::Current()->Name(), "ZvScene_Lobby");
+  // The main scene carries its own server layer and popup for this case.
+  EXPECT_TRUE(NetworkManager::HasInstance());
+  EXPECT_TRUE(PopupManager::HasInstance());
+}
+
+TEST_F(GameStartTest, TheSettingsMusicVolumeReachesTheSoundManagerAfterTheSplash) {
+  ZarvoApp::ZarvoSettings settings;
+  settings.musicVolume = 0.35f;
+  ASSERT_TRUE(Begin(std::nullopt, ZarvoApp::GameStart::kSplashScene, settings));
+  ASSERT_TRUE(ReachMainScene());
+  Step();
+  ASSERT_NE(Halvorn::HSoundManager::Instance(), nullptr);
+  EXPECT_FLOAT_EQ(Halvorn::HSoundManager::Instance()->_volume(), 0.35f);
+}
+
+TEST_F(GameStartTest, ThePlaceholderScenesCanBeSwitchedTo) {
+  ASSERT_TRUE(Begin(std::nullopt, ZarvoApp::GameStart::kMainScene));
+  ASSERT_TRUE(ReachMainScene());
+  auto changed = HSceneManager::Instance()->ChangeScene("ZvScene_MainGame");
+  ASSERT_TRUE(changed.IsDone());
+  EXPECT_TRUE(changed.Result());
+  EXPECT_EQ(HScene::Current()->Name(), "ZvScene_MainGame");
+  EXPECT_FALSE(HSceneManager::Instance()->FindScene("ZvScene_Lobby")->Owner()->ActiveInHierarchy());
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+// The sign-in panel as it ships, pressed with the pointer against the real
+// bundled server: the guest, a pupil's account, a wrong password, a server
+// that is down (the waiting line while the tries run, then the message and a
+// second try that goes through), and the show-password toggle.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "net/SignInFixture.h"
+#include "server/PlatformStore.h"
+
+namespace {
+
+using Corvel::InputContentType;
+
+class LogInPanelTest : public ZarvoTest::SignInFixture {
+protected:
+  LogInPanelTest() {
+    EXPECT_NE(panel, nullptr);
+    EXPECT_EQ(server->Store().AddPupil("mina", 3, "dino-egg-7"), ZarvoPlatform::AddPupilResult::Added);
+  }
+  void Fill(const std::string& id, const std::string& password) {
+    Type(panel->idInput->Owner(), id);
+    Type(panel->passwordInput->Owner(), password);
+  }
+  bool Shows(const Corvel::Ref<Corvel::SceneObject>& object) const { return object->ActiveInHierarchy(); }
+};
+
+TEST_F(LogInPanelTest, TheGuestButtonSignsInAndClosesThePanel) {
+  ClickOn(panel->guestButton->Owner());
+  EXPECT_TRUE(Shows(panel->waitingObject));
+  Settle();
+  EXPECT_FALSE(NetworkManager::uuid.empty());
+  EXPECT_FALSE(panel->Owner()->ActiveSelf());
+}
+
+TEST_F(LogInPanelTest, APupilSignsInWithTheTypedIdAndPassword) {
+  Fill("mina", "dino-egg-7");
+  EXPECT_EQ(panel->LoginIdText(), "mina");
+  ClickOn(panel->loginButton->Owner());
+  Settle();
+  ASSERT_FALSE(NetworkManager::uuid.empty());
+  EXPECT_FALSE(panel->Owner()->ActiveSelf());
+  // The key is the pupil's: the user info it brings names her.
+  NetworkManager::Login();
+  Settle();
+  EXPECT_TRUE(NetworkManager::isLogin);
+  EXPECT_FALSE(NetworkManager::isGuestLogin);
+  EXPECT_EQ(NetworkManager::userNo, std::to_string(server->Store().FindPupil("mina")->userNo));
+}
+
+TEST_F(LogInPanelTest, AWrongPasswordShowsTheServersMessageAndLetsThePupilTryAgain) {
+  Fill("mina", "wrong");
+  ClickOn(panel->loginButton->Owner());
+  Settle();
+  EXPECT_TRUE(NetworkManager::uuid.empty());
+  EXPECT_TRUE(panel->Owner()->ActiveSelf());
+  ASSERT_TRUE(Shows(panel->errorObject));
+  EXPECT_FALSE(panel->errorText->GetText().empty());
+  EXPECT_FALSE(Shows(panel->waitingObject));
+  EXPECT_TRUE(panel->loginButton->Interactable());
+
+  // The second press clears the old refusal and goes through.
+  Type(panel->passwordInput->Owner(), "");
+  panel->passwordInput->SetText("dino-egg-7");
+  ClickOn(panel->loginButton->Owner());
+  EXPECT_FALSE(Shows(panel->errorObject));
+  Settle();
+  EXPECT_FALSE(NetworkManager::uuid.empty());
+  EXPECT_FALSE(LogContains("dino-egg-7"));
+}
+
+TEST_F(LogInPanelTest, AServerThatIsDownShowsTheWaitThenAMessageAndTheNextTryWorks) {
+  Configure(ZarvoTest::RefusingUrl());
+  ClickOn(panel->guestButton->Owner());
+  EXPECT_TRUE(Shows(panel->waitingObject));
+  EXPECT_FALSE(panel->loginButton->Interactable());
+  EXPECT_FALSE(panel->guestButton->Interactable());
+  // A press while the tries run sends nothing more.
+  ClickOn(panel->guestButton->Owner());
+
+  ASSERT_GE(ZarvoTest::StepUntil(*world, [] { return !NetworkManager::isLoginning; }, std::chrono::seconds(60)), 0);
+  Step();
+  EXPECT_FALSE(Shows(panel->waitingObject));
+  ASSERT_TRUE(Shows(panel->errorObject));
+  EXPECT_EQ(panel->errorText->GetText(), "서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.");
+  EXPECT_TRUE(panel->guestButton->Interactable());
+  EXPECT_TRUE(LogContains("try 61 of 61 failed"));
+  EXPECT_FALSE(LogContains("try 62"));
+
+  Configure(server->BaseUrl());
+  ClickOn(panel->guestButton->Owner());
+  Settle();
+  EXPECT_FALSE(NetworkManager::uuid.empty());
+  EXPECT_FALSE(panel->Owner()->ActiveSelf());
+}
+
+TEST_F(LogInPanelTest, TheEyeShowsAndMasksATypedPasswordAndIgnoresAnEmptyOne) {
+  Corvel::InputField& field = *panel->passwordInput;
+  ClickOn(panel->viewPassword->Owner());
+  EXPECT_EQ(field.ContentType(), InputContentType::Password);
+  EXPECT_FALSE(panel->isViewPW);
+
+  Type(field.Owner(), "abc");
+  EXPECT_EQ(field.TextComponent()->GetText(), "***");
+  ClickOn(panel->viewPassword->Owner());
+  EXPECT_EQ(field.ContentType(), InputContentType::Standard);
+  EXPECT_EQ(field.TextComponent()->GetText(), "abc");
+  EXPECT_EQ(panel->viewPasswordIcon->Sprite(), "05. Gui/Pictures/Icon_Hide");
+  ClickOn(panel->viewPassword->Owner());
+  EXPECT_EQ(field.ContentType(), InputContentType::Password);
+  EXPECT_EQ(field.TextComponent()->GetText(), "***");
+  EXPECT_EQ(panel->viewPasswordIcon->Sprite(), "05. Gui/Pictures/Icon_Eye");
+}
+
+TEST_F(LogInPanelTest, ShowingThePanelAgainEmptiesBothFields) {
+  Fill("mina", "dino-egg-7");
+  panel->Owner()->SetActive(false);
+  panel->Owner()->SetActive(true);
+  EXPECT_EQ(panel->LoginIdText(), "");
+  EXPECT_EQ(panel->PasswordText(), "");
+}
+
+TEST(LogInPanelText, CheckStringReportsTheFirstFailingRule) {
+  struct Case {
+    const char* text;
+    bool number, space, special, korean;
+    int min, max;
+    bool ok;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"abc", true, true, true, true, 4, 10, false, "해당 문자는 너무 작습니다.(큽니다)"},
+      {"abc", true, true, true, true, 1, 10, true, nullptr},
+      {"abcdefghijk", true, true, true, true, 1, 10, false, "해당 문자는 너무 작습니다.(큽니다)"},
+      {"a b", true, false, true, true, 1, 10, false, "해당 문자는 공백을 포함하고 있습니다."},
+      {"a_b", true, true, false, true, 1, 10, false, "특수문자는 사용할 수 없습니다."},
+      {"ab1", false, true, true, true, 1, 10, false, "숫자는 사용할 수 없습니다."},
+      {"공룡", true, true, true, false, 1, 10, false, "한국어는 사용할 수 없습니다."},
+      // Hangul counts as letters, not as special characters; two syllables
+      // are two characters, not six bytes.
+      {"공룡", true, true, false, true, 2, 2, true, nullptr},
+      // Space, digit and Korean all broken: only the space is reported.
+      {"공 1", false, false, true, false, 1, 10, false, "해당 문자는 공백을 포함하고 있습니다."},
+  };
+  for (const Case& c : cases) {
+    auto log = std::make_shared<Corvel::RecordingLogSink>();
+    Corvel::Log::SetConsoleEnabled(false);
+    Corvel::Log::AddSink(log);
+    EXPECT_EQ(LogInPanel::CheckString(c.number, c.space, c.special, c.korean, c.text, c.min, c.max), c.ok) << c.text;
+    Corvel::Log::RemoveSink(log);
+    Corvel::Log::SetConsoleEnabled(true);
+    ASSERT_EQ(log->Entries().size(), c.logged ? 1u : 0u) << c.text;
+    if (c.logged) {
+      EXPECT_EQ(log->Entries()[0].message, c.logged) << c.text;
+    }
+  }
+}
+
+TEST(LogInPanelText, SpecialCharactersAreWhatIsNeitherLetterDigitNorSpace) {
+  EXPECT_FALSE(LogInPanel::ContainsSpecialCharacter("mina 07 공룡 Ärger"));
+  EXPECT_TRUE(LogInPanel::ContainsSpecialCharacter("mina!"));
+  EXPECT_TRUE(LogInPanel::ContainsSpecialCharacter("a-b"));
+  EXPECT_TRUE(LogInPanel::ContainsSpecialCharacter("★"));
+}
+
+} // namespace
