@@ -7,6 +7,7 @@
 // is checked at the sizes the game supports: every target at least 48 px
 // on a 1080p screen, the whole panel on screen from 1280 × 720 to 4K.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -86,8 +87,9 @@ protected:
     home = new ZarvoTest::TempFolder();
     const std::filesystem::path shots = std::filesystem::path(ZARVO_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(shots);
-    png = (shots / "sign-in-panel.png").string();
-    std::filesystem::remove(png);
+    // Each test process draws its own picture (tests run side by side); the
+    // last one keeps the shared name to be looked at.
+    png = (shots / ("sign-in-panel." + std::to_string(::getpid()) + ".png")).string();
     const std::string zarvo = std::string(ZARVO_BINARY_DIR) + "/app/zarvo";
     const std::string env = "XDG_CONFIG_HOME='" + (home->Path() / "config").string() + "' XDG_DATA_HOME='" +
                             (home->Path() / "data").string() + "' XDG_STATE_HOME='" + (home->Path() / "state").string() +
@@ -97,6 +99,9 @@ protected:
                              (home->Path() / "zarvo.log").string() + "' 2>&1";
     status = std::system((env + "'" + zarvo + "'" + args).c_str());
     loaded = status == 0 && picture.Load(png);
+    std::error_code ignored;
+    if (loaded) std::filesystem::rename(png, shots / "sign-in-panel.png", ignored);
+    png = (shots / "sign-in-panel.png").string();
   }
   static void TearDownTestSuite() {
     delete home;

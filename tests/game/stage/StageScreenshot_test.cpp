@@ -4,14 +4,13 @@
 // the dinosaur and of each monster kind must show that unit's own colour.
 // The PNG stays in the build folder's "screenshots" for a look by eye.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -60,11 +59,11 @@ protected:
   static void SetUpTestSuite() {
     const std::filesystem::path folder = std::filesystem::path(ZARVO_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
-    // CTest runs each test of the suite in a process of its own, at once:
-    // each draws into a file of its own.
-    const std::string own = "stage-Shot-" + std::to_string(getpid());
+    // Each test process draws its own picture, so tests run side by side
+    // never read one another's half-written file; the last one keeps the
+    // shared name to be looked at.
+    const std::string own = "stage-Shot." + std::to_string(::getpid());
     png = (folder / (own + ".png")).string();
-    std::filesystem::remove(png);
     const std::string log = (folder / (own + ".log")).string();
     const std::string tool = std::string(ZARVO_BINARY_DIR) + "/tools/level-shot";
     const std::string args = " '" + LevelFile() + "' '" + png + "' --frames " + std::to_string(kFrames) +
@@ -73,6 +72,10 @@ protected:
     status = std::system(("SDL_VIDEODRIVER=offscreen '" + tool + "'" + args).c_str());
     output = ReadAll(log);
     loaded = status == 0 && picture.Load(png);
+    std::error_code ignored;
+    if (loaded) std::filesystem::rename(png, folder / "stage-Shot.png", ignored);
+    std::filesystem::remove(log, ignored);
+    png = (folder / "stage-Shot.png").string();
   }
   static std::string LevelFile() { return std::string(ZARVO_TEST_DATA) + "/levels/Shot.level"; }
 
