@@ -13,6 +13,7 @@
 #include "game/ZvIpName.h"
 #include "game/ZvRoot.h"
 #include "game/scene/ZvScene_MainGame.h"
+#include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvCommandRegistration.h"
 #include "game/stage/ZvStageRegistration.h"
 
@@ -45,6 +46,16 @@ void RegisterRoot(Corvel::TypeRegistry& r) {
   NestedField(root, "GameSetting.CodingBlock", &Root::GameSetting, &S::CodingBlock);
 }
 
+// The main-game scene's authored references: the window's object (the
+// scene finds the window on it), the dinosaur and the default block.
+void RegisterMainGame(Corvel::TypeRegistry& r) {
+  using Scene = ZvScene_MainGame;
+  auto scene = r.Register<Scene>("ZvScene_MainGame").Base<HScene>().Field("NowPlaySound", &Scene::NowPlaySound);
+  NestedField(scene, "Setting.WindowObject", &Scene::Setting, &Scene::NSetting::WindowObject);
+  NestedField(scene, "Setting.MainAvatar", &Scene::Setting, &Scene::NSetting::MainAvatar);
+  NestedField(scene, "BlockEngine.DefaultBlock", &Scene::BlockEngine, &Scene::NBlockEngine::DefaultBlock);
+}
+
 } // namespace
 
 void RegisterGameTypes() {
@@ -55,7 +66,7 @@ void RegisterGameTypes() {
   r.Register<ZvBaseObject>("ZvBaseObject").Base<HObject>();
   r.Register<ZvIpName>("ZvIpName");
   r.Register<ZvHudIndex>("ZvHudIndex").Field("IndexText", &ZvHudIndex::IndexText);
-  r.Register<ZvScene_MainGame>("ZvScene_MainGame").Base<HScene>().Field("NowPlaySound", &ZvScene_MainGame::NowPlaySound);
+  RegisterMainGame(r);
   RegisterStageTypes(r);
   RegisterCommandTypes(r);
 }

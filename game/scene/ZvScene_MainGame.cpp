@@ -88,6 +88,12 @@ void ZvScene_MainGame::Awake() {
     if (!Setting.MainAvatar) Corvel::Log::Error("ZvScene_MainGame: the dinosaur {0} did not load", kDinosaurTemplate);
   }
   ZvMainAvatar::SetInstance(Setting.MainAvatar.Get());
+  if (!Setting.Window_MainGame && Setting.WindowObject) {
+    Setting.Window_MainGame = Setting.WindowObject->GetComponent<I_ZvWindow_MainGame>();
+  }
+  if (!Setting.WindowObject) {
+    if (auto* window = dynamic_cast<Corvel::Component*>(Setting.Window_MainGame.Get())) Setting.WindowObject = window->Owner();
+  }
 }
 
 void ZvScene_MainGame::OnEnable() {
