@@ -14,6 +14,7 @@
 #include "game/ZvRoot.h"
 #include "game/ZvSceneSlot.h"
 #include "game/scene/ZvScene_MainGame.h"
+#include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvCommandRegistration.h"
 #include "game/stage/ZvStageRegistration.h"
 
@@ -46,6 +47,17 @@ void RegisterRoot(Corvel::TypeRegistry& r) {
   NestedField(root, "GameSetting.CodingBlock", &Root::GameSetting, &S::CodingBlock);
 }
 
+// The main-game scene's authored references: the window's object (the
+// scene finds the window on it), the dinosaur and the default block.
+void RegisterMainGame(Corvel::TypeRegistry& r) {
+  using Scene = ZvScene_MainGame;
+  auto scene = r.Register<Scene>("ZvScene_MainGame").Base<HScene>().Field("NowPlaySound", &Scene::NowPlaySound);
+  NestedField(scene, "Setting.WindowObject", &Scene::Setting, &Scene::NSetting::WindowObject);
+  NestedField(scene, "Setting.WindowTemplate", &Scene::Setting, &Scene::NSetting::WindowTemplate);
+  NestedField(scene, "Setting.MainAvatar", &Scene::Setting, &Scene::NSetting::MainAvatar);
+  NestedField(scene, "BlockEngine.DefaultBlock", &Scene::BlockEngine, &Scene::NBlockEngine::DefaultBlock);
+}
+
 } // namespace
 
 void RegisterGameTypes() {
@@ -56,8 +68,7 @@ void RegisterGameTypes() {
   r.Register<ZvBaseObject>("ZvBaseObject").Base<HObject>();
   r.Register<ZvIpName>("ZvIpName");
   r.Register<ZvHudIndex>("ZvHudIndex").Field("IndexText", &ZvHudIndex::IndexText);
-  auto scene = r.Register<ZvScene_MainGame>("ZvScene_MainGame").Base<HScene>().Field("NowPlaySound", &ZvScene_MainGame::NowPlaySound);
-  NestedField(scene, "Setting.WindowTemplate", &ZvScene_MainGame::Setting, &ZvScene_MainGame::NSetting::WindowTemplate);
+  RegisterMainGame(r);
   r.Register<ZvSceneSlot>("ZvSceneSlot")
       .Field("TemplatePath", &ZvSceneSlot::TemplatePath)
       .Field("SceneName", &ZvSceneSlot::SceneName);

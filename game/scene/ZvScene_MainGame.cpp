@@ -77,7 +77,6 @@ bool ZvScene_MainGame::LevelExists(std::int32_t stage, std::int32_t level) {
 void ZvScene_MainGame::Awake() {
   s_instance = this;
   if (!BlockEngine.ProgrammingEnv) ZvMainGameLayout::Build(*this);
-  if (!Setting.Window_MainGame && !Setting.WindowTemplate.empty()) MakeWindow();
   if (!Setting.MainAvatar) {
     // The dinosaur belongs to the scene; it waits switched off for the first
     // level.
@@ -89,6 +88,13 @@ void ZvScene_MainGame::Awake() {
     if (!Setting.MainAvatar) Corvel::Log::Error("ZvScene_MainGame: the dinosaur {0} did not load", kDinosaurTemplate);
   }
   ZvMainAvatar::SetInstance(Setting.MainAvatar.Get());
+  if (!Setting.Window_MainGame && Setting.WindowObject) {
+    Setting.Window_MainGame = Setting.WindowObject->GetComponent<I_ZvWindow_MainGame>();
+  }
+  if (!Setting.WindowObject) {
+    if (auto* window = dynamic_cast<Corvel::Component*>(Setting.Window_MainGame.Get())) Setting.WindowObject = window->Owner();
+  }
+  if (!Setting.Window_MainGame && !Setting.WindowObject && !Setting.WindowTemplate.empty()) MakeWindow();
 }
 
 // The window is built inactive under the scene; the scene shows it when it

@@ -38,7 +38,8 @@ class ZvStageGameMap;
 class ZvScene_MainGame : public HScene {
 public:
   struct NSetting {
-    // The main-game window, or none (a headless run).
+    // The main-game window, or none (a headless run). When only its object
+    // is authored, the scene takes the window from it when created.
     Corvel::Ref<I_ZvWindow_MainGame> Window_MainGame;
     Corvel::Ref<Corvel::SceneObject> WindowObject;
     Corvel::Ref<ZvMainAvatar> MainAvatar;

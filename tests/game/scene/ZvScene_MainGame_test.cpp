@@ -278,3 +278,20 @@ TEST_F(MainGame, F1AddsThirtySecondsToTheClock) {
 }
 
 } // namespace
+
+namespace {
+
+// A layout names the window's object; the scene finds the window on it and
+// shows and hides that object with the scene.
+TEST_F(MainGame, TheWindowIsFoundOnTheWindowObjectTheLayoutNames) {
+  scene->Setting.Window_MainGame = nullptr;
+  scene->Setting.WindowObject = window->Owner();
+  window->Owner()->SetActive(false);
+  Enter(1, 2);
+  EXPECT_EQ(window->calls, (std::vector<std::string>{"RefreshWindow"}));
+  EXPECT_TRUE(window->Owner()->ActiveSelf());
+  holder->SetActive(false);
+  EXPECT_FALSE(window->Owner()->ActiveSelf());
+}
+
+} // namespace
