@@ -11,6 +11,12 @@
 
 namespace Halvorn::Zarvo {
 
+const ZvRoot::NGameSetting& ZvRoot::CurrentSetting() {
+  static const NGameSetting defaults;
+  const ZvRoot* root = Instance();
+  return root ? root->GameSetting : defaults;
+}
+
 void ZvRoot::Awake() {
   s_instance = this;
   HAssetManager::SetDefaultAssetType(eAssetType::CorvelResources);

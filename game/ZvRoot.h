@@ -57,6 +57,9 @@ public:
 
   // The root, from its creation until it is gone.
   static ZvRoot* Instance() { return s_instance.Get(); }
+  // The root's settings; without a root (a scene or window built on its
+  // own) the defaults.
+  static const NGameSetting& CurrentSetting();
 
   Corvel::Ref<Corvel::InputField> test;
   NManager Manager;

@@ -12,14 +12,6 @@ namespace Halvorn::Zarvo {
 
 namespace {
 
-// The sound names come from the root's settings; without a root (a lobby
-// built on its own) they are the settings' defaults.
-const ZvRoot::NGameSetting& GameSetting() {
-  static const ZvRoot::NGameSetting defaults;
-  const ZvRoot* root = ZvRoot::Instance();
-  return root ? root->GameSetting : defaults;
-}
-
 void SetActive(ZvWindow_Lobby::NPopupBase* popup, bool active) {
   if (!popup) return;
   if (Corvel::SceneObject* root = popup->Root.Get()) root->SetActive(active);
@@ -45,12 +37,12 @@ void ZvWindow_Lobby::OnEnable() {
 // ----- popups
 
 void ZvWindow_Lobby::OpenPopup(ePopupType popupType) {
-  PlayEffect(GameSetting().ButtonClickSoundName);
+  PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
   for (std::size_t i = 0; i < _popups.size(); ++i) SetActive(_popups[i], i == static_cast<std::size_t>(popupType));
 }
 
 void ZvWindow_Lobby::ClosePopup(ePopupType popupType) {
-  PlayEffect(GameSetting().ButtonClickBackSoundName);
+  PlayEffect(ZvRoot::CurrentSetting().ButtonClickBackSoundName);
   const auto index = static_cast<std::int32_t>(popupType);
   if (index < 0 || index >= static_cast<std::int32_t>(_popups.size())) return;
   SetActive(_popups[static_cast<std::size_t>(index)], false);
@@ -65,7 +57,7 @@ void ZvWindow_Lobby::CloseAllPopup() {
 void ZvWindow_Lobby::ShowGuide() { SetActive(&GuidePopup, true); }
 
 void ZvWindow_Lobby::OnClick_CloseGuide() {
-  PlayEffect(GameSetting().ButtonClickBackSoundName);
+  PlayEffect(ZvRoot::CurrentSetting().ButtonClickBackSoundName);
   SetActive(&GuidePopup, false);
 }
 
@@ -108,7 +100,7 @@ void ZvWindow_Lobby::OnClickStage_Select(std::int32_t stage) {
 }
 
 void ZvWindow_Lobby::OnClickLevel_Select(std::int32_t level) {
-  PlayEffect(GameSetting().ButtonClickSoundName);
+  PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
   ZvNetDataCenter::SetGameLevel(level);
   Corvel::Forget(ChangeToMainGame(), "ZvWindow_Lobby.OnClickLevel_Select");
 }

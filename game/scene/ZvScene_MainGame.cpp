@@ -53,11 +53,6 @@ void DestroyChildren(Corvel::Transform* parent, bool now) {
   }
 }
 
-ZvRoot::NGameSetting GameSetting() {
-  ZvRoot* root = ZvRoot::Instance();
-  return root ? root->GameSetting : ZvRoot::NGameSetting{};
-}
-
 } // namespace
 
 std::string ZvScene_MainGame::LevelPath(std::int32_t stage, std::int32_t level) {
@@ -268,7 +263,7 @@ void ZvScene_MainGame::RestartLevel() {
 bool ZvScene_MainGame::OpenNextLevel() {
   std::int32_t stage = ZvNetDataCenter::Stage();
   std::int32_t level = ZvNetDataCenter::GameLevel() + 1;
-  if (level > GameSetting().MaxLevelPerStage) {
+  if (level > ZvRoot::CurrentSetting().MaxLevelPerStage) {
     ++stage;
     level = 1;
   }
@@ -302,7 +297,7 @@ void ZvScene_MainGame::SetBlockCanvasVisible(bool visible) {
 // ----- music and story
 
 void ZvScene_MainGame::PlayStageMusic(std::int32_t stage) {
-  const ZvRoot::NGameSetting setting = GameSetting();
+  const ZvRoot::NGameSetting setting = ZvRoot::CurrentSetting();
   std::string music;
   if (stage == 1 || stage == 2) music = setting.StageDesertSoundName;
   else if (stage == 3 || stage == 4) music = setting.StageSnowSoundName;

@@ -20,14 +20,6 @@ namespace Halvorn::Zarvo {
 
 namespace {
 
-// The sound names come from the root's settings; without a root (a window
-// built on its own) they are the settings' defaults.
-const ZvRoot::NGameSetting& GameSetting() {
-  static const ZvRoot::NGameSetting defaults;
-  const ZvRoot* root = ZvRoot::Instance();
-  return root ? root->GameSetting : defaults;
-}
-
 void SetActive(const Corvel::Ref<Corvel::SceneObject>& object, bool active) {
   if (Corvel::SceneObject* o = object.Get()) o->SetActive(active);
 }
@@ -145,7 +137,7 @@ Corvel::Routine ZvWindow_MainGame::ShowClearPopup(std::string elapsed) {
   co_await Corvel::WaitForSeconds(kClearPopupDelay);
   SetActive(Popup_Result.Root, true);
   StopMusic();
-  PlayEffect(GameSetting().GameClearSoundName);
+  PlayEffect(ZvRoot::CurrentSetting().GameClearSoundName);
   SetText(Popup_Result.Score, Number(ZvNetDataCenter::Score));
   SetText(Popup_Result.GetItemCount, Number(ZvNetDataCenter::GameItemCount_Meat));
   SetText(Popup_Result.RemainTime, elapsed);
@@ -160,7 +152,7 @@ void ZvWindow_MainGame::OpenRetryPopup(float delay) {
 Corvel::Routine ZvWindow_MainGame::ShowRetryPopup(float delay) {
   co_await Corvel::WaitForSeconds(delay);
   StopMusic();
-  PlayEffect(GameSetting().GameFailSoundName);
+  PlayEffect(ZvRoot::CurrentSetting().GameFailSoundName);
   SetText(Popup_Retry.Score, Number(ZvNetDataCenter::Score));
   std::int32_t authored = 0;
   if (ZvScene_MainGame* scene = ZvScene_MainGame::Instance()) {
@@ -176,7 +168,7 @@ Corvel::Routine ZvWindow_MainGame::ShowRetryPopup(float delay) {
 void ZvWindow_MainGame::OnClickRetry_Retry() {
   CancelDelayed();
   if (Pyx_ExecutionManager* execution = Execution()) execution->Stop();
-  PlayEffect(GameSetting().ButtonClickSoundName);
+  PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
   PlayStageMusic();
   if (ZvScene_MainGame* scene = ZvScene_MainGame::Instance()) scene->RestartLevel();
   minit = 0;
@@ -195,7 +187,7 @@ void ZvWindow_MainGame::OnClickLevelClear_NextLevel() {
   ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
   const bool opened = scene && scene->OpenNextLevel();
   PlayStageMusic();
-  PlayEffect(GameSetting().ButtonClickSoundName);
+  PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
   minit = 0;
   Corvel::Time::SetTimeScale(1);
   // After the last level the popup stays, with its way back to the lobby.
@@ -225,7 +217,7 @@ void ZvWindow_MainGame::OpenPausePopup(float delay) {
 // program and the monsters wait for Continue.
 Corvel::Routine ZvWindow_MainGame::ShowPausePopup(float delay) {
   if (delay > 0) co_await Corvel::WaitForSeconds(delay);
-  PlayEffect(GameSetting().ButtonClickSoundName);
+  PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
   SetActive(Popup_Pause.Root, true);
   Corvel::Time::SetTimeScale(0);
 }
