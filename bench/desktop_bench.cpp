@@ -3,13 +3,12 @@
 // empty world that only clears and swaps, and their ratio. Offscreen swaps
 // do not wait, so every frame ends with glFinish to count the real work.
 // Run with `taskset -c 0,1` for the two-core figure.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/zarvo/DemoScene.h"
 #include "bench/BenchClock.h"
-#include "bench/BenchWindow.h"
+#include "bench/DesktopFps.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/desktop/DesktopApp.h"
@@ -17,35 +16,10 @@
 
 using namespace Corvel;
 
-namespace {
-
-constexpr int kWarmUpFrames = 30;
-constexpr double kMeasureSeconds = 3.0;
-
-// Frames per second over a few seconds of frames stepped at 1/60 s.
-double MeasureFps(Desktop::DesktopApp& app, World& world) {
-  for (int i = 0; i < kWarmUpFrames; ++i) {
-    app.RunFrame(world, World::kFixedFrameTime);
-    app.FinishGpu();
-  }
-  int frames = 0;
-  auto start = std::chrono::steady_clock::now();
-  double seconds = 0;
-  while (seconds < kMeasureSeconds) {
-    app.RunFrame(world, World::kFixedFrameTime);
-    app.FinishGpu();
-    ++frames;
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  return frames / seconds;
-}
-
-} // namespace
-
 int main() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Log::SetConsoleEnabled(false);
-  Desktop::DesktopApp app(ZarvoBench::BenchWindowOptions());
+  Desktop::DesktopApp app(ZarvoBench::UnpacedWindow());
   if (!app.Open()) {
     std::fprintf(stderr, "desktop_bench: no window could be opened\n");
     return 1;
@@ -54,14 +28,14 @@ int main() {
   {
     World world;
     RegisterEngineTypes();
-    empty = MeasureFps(app, world);
+    empty = ZarvoBench::MeasureFps(app, world);
   }
   int drawCalls = 0;
   {
     World world;
     RegisterEngineTypes();
     ZarvoDemo::DemoScene::Build();
-    demo = MeasureFps(app, world);
+    demo = ZarvoBench::MeasureFps(app, world);
     drawCalls = app.Renderer()->DrawCalls();
   }
   ZarvoBench::Print("demo_fps", demo, "fps");

@@ -13,7 +13,9 @@
 #include "game/ZvIpName.h"
 #include "game/ZvRoot.h"
 #include "game/ZvSceneSlot.h"
+#include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvCommandRegistration.h"
+#include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageRegistration.h"
 
 namespace Halvorn::Zarvo {
@@ -45,6 +47,16 @@ void RegisterRoot(Corvel::TypeRegistry& r) {
   NestedField(root, "GameSetting.CodingBlock", &Root::GameSetting, &S::CodingBlock);
 }
 
+// The main-game scene's authored references: the window's object (the
+// scene finds the window on it), the dinosaur and the default block.
+void RegisterMainGame(Corvel::TypeRegistry& r) {
+  using Scene = ZvScene_MainGame;
+  auto scene = r.Register<Scene>("ZvScene_MainGame").Base<HScene>().Field("NowPlaySound", &Scene::NowPlaySound);
+  NestedField(scene, "Setting.WindowObject", &Scene::Setting, &Scene::NSetting::WindowObject);
+  NestedField(scene, "Setting.MainAvatar", &Scene::Setting, &Scene::NSetting::MainAvatar);
+  NestedField(scene, "BlockEngine.DefaultBlock", &Scene::BlockEngine, &Scene::NBlockEngine::DefaultBlock);
+}
+
 } // namespace
 
 void RegisterGameTypes() {
@@ -58,6 +70,7 @@ void RegisterGameTypes() {
   r.Register<ZvSceneSlot>("ZvSceneSlot")
       .Field("TemplatePath", &ZvSceneSlot::TemplatePath)
       .Field("SceneName", &ZvSceneSlot::SceneName);
+  RegisterMainGame(r);
   RegisterStageTypes(r);
   RegisterCommandTypes(r);
 }

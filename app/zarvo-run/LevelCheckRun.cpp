@@ -10,6 +10,7 @@
 #include "engine/reflection/EngineTypes.h"
 #include "game/ZvGameTypes.h"
 #include "game/level/ZvLevelCheck.h"
+#include "game/scene/ZvMainGameRun.h"
 
 namespace ZarvoRun {
 
@@ -72,7 +73,7 @@ std::string Line(const ZvLevelCheckResult& result) {
 // its errors are repeated on standard error when the run cannot be made.
 std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoice choice,
                                                                      const std::filesystem::path& program,
-                                                                     float maxSeconds) {
+                                                                     float maxSeconds, eCheckRun run) {
   auto errors = std::make_shared<Corvel::RecordingLogSink>();
   Corvel::Log::SetConsoleEnabled(false);
   Corvel::Log::AddSink(errors);
@@ -81,7 +82,8 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoic
     Corvel::World world;
     Corvel::RegisterEngineTypes();
     Halvorn::Zarvo::RegisterGameTypes();
-    outcome = ZvLevelCheck::Run(choice.stage, choice.level, ZvLevelCheck::FromFile(program), maxSeconds);
+    outcome = run == eCheckRun::Scene ? Halvorn::Zarvo::ZvMainGameRun::Run(choice.stage, choice.level, program, maxSeconds)
+                    : ZvLevelCheck::Run(choice.stage, choice.level, ZvLevelCheck::FromFile(program), maxSeconds);
   }
   Corvel::Log::RemoveSink(errors);
   Corvel::Log::SetConsoleEnabled(true);
@@ -101,7 +103,7 @@ int RunCheck(const CheckOptions& options) {
     std::fprintf(stderr, "zarvo-run: there is no program file %s\n", options.program.string().c_str());
     return 2;
   }
-  auto outcome = CheckInFreshWorld(options.level, options.program, options.maxSeconds);
+  auto outcome = CheckInFreshWorld(options.level, options.program, options.maxSeconds, options.run);
   if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
     std::fprintf(stderr, "zarvo-run: %s\n", fault->what.c_str());
     return 2;
@@ -111,7 +113,7 @@ int RunCheck(const CheckOptions& options) {
   return result.Cleared() ? 0 : 1;
 }
 
-int RunAll(const std::filesystem::path& solutions, float maxSeconds) {
+int RunAll(const std::filesystem::path& solutions, float maxSeconds, eCheckRun run) {
   int threeStars = 0;
   int levels = 0;
   for (int stage = 1; stage <= kStagesCount; ++stage) {
@@ -119,7 +121,7 @@ int RunAll(const std::filesystem::path& solutions, float maxSeconds) {
       ++levels;
       char name[64];
       std::snprintf(name, sizeof name, "Level%02d-%02d.Pyx", stage, level);
-      auto outcome = CheckInFreshWorld({stage, level}, solutions / name, maxSeconds);
+      auto outcome = CheckInFreshWorld({stage, level}, solutions / name, maxSeconds, run);
       if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
         std::printf("%d-%d  cannot be checked: %s\n", stage, level, fault->what.c_str());
         continue;

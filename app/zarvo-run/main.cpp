@@ -3,13 +3,14 @@
 // logged line; or it opens a level, places the dinosaur, steps frames and
 // prints the board (LevelRun.h); or it plays a saved program on a level,
 // or every level's reference solution, and reports the outcome
-// (LevelCheckRun.h).
+// (LevelCheckRun.h): in the main-game scene itself, palette, canvas and all,
+// or with --board on the board alone.
 //
 //   zarvo-run TEMPLATE [--frames N] [--assets DIR]
 //   zarvo-run --server URL --sign-in LOGIN     (password on standard input)
 //   zarvo-run --level S-L [--frames N] [--assets DIR]
-//   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--assets DIR]
-//   zarvo-run --all [--solutions DIR] [--max-seconds N] [--assets DIR]
+//   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--board] [--assets DIR]
+//   zarvo-run --all [--solutions DIR] [--max-seconds N] [--board] [--assets DIR]
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -37,6 +38,7 @@ struct Options {
   std::optional<ZarvoRun::LevelChoice> level;
   std::string program;
   bool json = false;
+  bool board = false;
   float maxSeconds = 600.0f;
   bool all = false;
   // Where --all finds the reference solutions, from the source tree's top.
@@ -46,8 +48,8 @@ struct Options {
 int Usage(const char* why) {
   std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n"
                "       zarvo-run --level S-L [--frames N] [--assets DIR]\n"
-               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--assets DIR]\n"
-               "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--assets DIR]\n"
+               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--board] [--assets DIR]\n"
+               "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--board] [--assets DIR]\n"
                "       zarvo-run --server URL --sign-in LOGIN   (password on standard input)\n", why);
   return 2;
 }
@@ -73,6 +75,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
       options.program = argv[++i];
     } else if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--board") {
+      options.board = true;
     } else if (arg == "--max-seconds") {
       int seconds = 0;
       if (!hasValue || !ParseCount(argv[++i], seconds) || seconds == 0) {
@@ -97,6 +101,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
   }
   if (options.level && !options.templatePath.empty()) return Usage("a template or a level, not both");
   if (!options.program.empty() && !options.level) return Usage("--program needs --level S-L");
+  if (options.board && options.program.empty() && !options.all) return Usage("--board goes with --program or --all");
   if (options.all && (options.level || !options.templatePath.empty())) return Usage("--all runs every level alone");
   if (options.all) return 0;
   return options.templatePath.empty() && !options.level ? Usage("no template given") : 0;
@@ -111,9 +116,10 @@ int main(int argc, char** argv) {
 
   if (!options.assets.empty()) Resources::SetRoot(options.assets);
   // The checker makes a world for each run.
-  if (options.all) return ZarvoRun::RunAll(options.solutions, options.maxSeconds);
+  const ZarvoRun::eCheckRun run = options.board ? ZarvoRun::eCheckRun::Board : ZarvoRun::eCheckRun::Scene;
+  if (options.all) return ZarvoRun::RunAll(options.solutions, options.maxSeconds, run);
   if (!options.program.empty()) {
-    return ZarvoRun::RunCheck({*options.level, options.program, options.json, options.maxSeconds});
+    return ZarvoRun::RunCheck({*options.level, options.program, options.json, options.maxSeconds, run});
   }
 
   World world;

@@ -9,7 +9,7 @@ namespace ZarvoApp {
 const char* const kUsage =
     "usage: zarvo [--server URL] [--fullscreen | --windowed] [--width W] [--height H]\n"
     "             [--mute] [--no-vsync] [--settings FILE] [--uuid KEY | zarvo://login?uuid=KEY]\n"
-    "             [--demo | --editor [--sample-program]] [--screenshot FILE.png] [--frames N]\n"
+    "             [--demo | --editor | --main-game S-L] [--sample-program] [--screenshot FILE.png] [--frames N]\n"
     "With no --server and no serverUrl in the settings file, zarvo starts its own\n"
     "platform server on a loopback port.\n";
 
@@ -18,6 +18,13 @@ namespace {
 bool ParseCount(const std::string& text, int& out, int least) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size() && out >= least;
+}
+
+// "1-1" or "06-05": a stage and a level of at least 1.
+bool ParseLevel(const std::string& text, int& stage, int& level) {
+  std::size_t dash = text.find('-');
+  return dash != std::string::npos && ParseCount(text.substr(0, dash), stage, 1) &&
+         ParseCount(text.substr(dash + 1), level, 1);
 }
 
 CommandLineParse Fail(std::string why) { return {std::nullopt, std::move(why)}; }
@@ -31,6 +38,9 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
     bool hasValue = i + 1 < args.size();
     if (arg == "--demo" || arg == "--editor") {
       line.mode = arg == "--demo" ? LaunchMode::Demo : LaunchMode::Editor;
+    } else if (arg == "--main-game") {
+      if (!hasValue || !ParseLevel(args[++i], line.stage, line.level)) return Fail("--main-game takes a level as S-L, as 1-1");
+      line.mode = LaunchMode::MainGame;
     } else if (arg == "--sample-program") {
       line.sampleProgram = true;
     } else if (arg == "--server") {
@@ -68,7 +78,9 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
       return Fail("unknown option '" + arg + "'");
     }
   }
-  if (line.sampleProgram && line.mode != LaunchMode::Editor) return Fail("--sample-program goes with --editor");
+  if (line.sampleProgram && line.mode != LaunchMode::Editor && line.mode != LaunchMode::MainGame) {
+    return Fail("--sample-program goes with --editor or --main-game");
+  }
   return {line, {}};
 }
 

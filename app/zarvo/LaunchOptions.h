@@ -5,7 +5,7 @@
 //
 //   zarvo [--server URL] [--fullscreen | --windowed] [--width W] [--height H]
 //         [--mute] [--no-vsync] [--settings FILE] [--uuid KEY | zarvo://login?uuid=KEY]
-//         [--demo | --editor [--sample-program]] [--screenshot FILE.png] [--frames N]
+//         [--demo | --editor | --main-game S-L] [--sample-program] [--screenshot FILE.png] [--frames N]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,7 +16,7 @@
 
 namespace ZarvoApp {
 
-enum class LaunchMode : int { Game = 0, Demo = 1, Editor = 2 };
+enum class LaunchMode : int { Game = 0, Demo = 1, Editor = 2, MainGame = 3 };
 
 struct CommandLine {
   LaunchMode mode = LaunchMode::Game;
@@ -27,6 +27,7 @@ struct CommandLine {
   bool mute = false;
   bool noVsync = false;
   bool sampleProgram = false;  // the editor demo builds a small program by simulated pointer input
+  int stage = 1, level = 1;    // the level --main-game opens
   std::optional<std::string> uuid;  // a checked sign-in key
   std::string screenshotPath;
   int frames = 0;

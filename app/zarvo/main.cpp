@@ -1,10 +1,11 @@
 // zarvo: the game in a window: the splash, the sign-in panel and the game's
 // scenes, against the bundled platform server unless the settings name a
-// school's. For development --demo opens the desktop demo and --editor the
-// block editor's demo (--sample-program lets simulated pointer input build
-// a small program in it). Settings come from settings.json in the user's
-// config folder (made with the defaults on the first run); the command line
-// overrides them (see LaunchOptions.h for the flags).
+// school's. For development --demo opens the desktop demo, --main-game S-L
+// the main-game scene at one level, and --editor the block editor's demo
+// (--sample-program lets simulated pointer input build a small program in
+// either). Settings come from settings.json in the user's config folder
+// (made with the defaults on the first run); the command line overrides them
+// (see LaunchOptions.h for the flags).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/zarvo/EditorDemo.h"
 #include "app/zarvo/GameStart.h"
 #include "app/zarvo/LaunchOptions.h"
+#include "app/zarvo/MainGameDemo.h"
 #include "app/zarvo/ZarvoSettings.h"
 #include "blocks/Pyx_BlockTypes.h"
 #include "engine/core/World.h"
@@ -22,6 +24,7 @@
 #include "engine/reflection/EngineTypes.h"
 #include "engine/resources/Resources.h"
 #include "framework/schedule/HEngineBase.h"
+#include "game/ZvGameTypes.h"
 
 using namespace Corvel;
 using namespace ZarvoApp;
@@ -60,6 +63,11 @@ int main(int argc, char** argv) {
   FindContent();
   Desktop::DesktopApp app(WindowOptions(line, settings));
   if (!app.Open()) return 1;
+  if (line.mode == LaunchMode::MainGame) {
+    Halvorn::Zarvo::RegisterGameTypes();
+    ZarvoDemo::MainGameDemo::Build(line.stage, line.level, line.sampleProgram);
+    return app.Run(world);
+  }
   if (line.mode == LaunchMode::Editor) {
     RegisterBlockTypes();
     ZarvoDemo::EditorDemo::Build(line.sampleProgram);

@@ -31,7 +31,8 @@ Corvel::Color Hex(const char* hex) { return Corvel::Color::FromHex(hex).value_or
 // The input system comes first: the camera reads the pointer it sampled in
 // the same frame.
 Corvel::Camera* ZvStageView::MakeCamera(ZvCameraController*& controller) {
-  Corvel::SceneObject::Create("Input")->AddComponent<HInputSystem>();
+  // One input system serves the whole game; a scene that has one keeps it.
+  if (!HInputSystem::Instance()) Corvel::SceneObject::Create("Input")->AddComponent<HInputSystem>();
   Corvel::SceneObject* target = Corvel::SceneObject::Create("CameraTarget");
   target->GetTransform()->SetPosition({kTargetX, 0.3f, kTargetZ});
   Corvel::SceneObject* object = Corvel::SceneObject::Create(ZvStageGameMap::kMainCameraName);

@@ -41,7 +41,8 @@ public:
   // The same from a level file's text; `sourceName` names it in messages.
   static std::optional<Parts> OpenText(const std::string& text, const std::string& sourceName);
 
-private:
+  // The stage's main camera and its sun alone; the main-game scene builds
+  // its stage with them.
   static Corvel::Camera* MakeCamera(ZvCameraController*& controller);
   static void MakeSun();
 };

@@ -1,0 +1,119 @@
+// Main-game figures, level 1-1 open with a program running (a play trigger
+// whose repeat-forever turns the dinosaur on the spot, so the run never
+// ends):
+//   main_game_fps          frames per second at 1280 × 720 offscreen with a
+//                          30-block program (glFinish ends every frame);
+//                          run with `taskset -c 0,1` for the two-core figure
+//   main_game_draw_calls   draw calls of one such frame
+//   main_game_frame_cpu_us CPU time of the game's own code per frame (the
+//                          frame step without drawing, so no GL driver) with
+//                          a 200-block program at 1920 × 1080
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "app/zarvo/MainGameDemo.h"
+#include "bench/BenchClock.h"
+#include "bench/DesktopFps.h"
+#include "blocks/execution/Pyx_ExecutionManager.h"
+#include "blocks/model/Pyx_EventsManager.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/platform/desktop/DesktopApp.h"
+#include "engine/platform/desktop/DesktopRenderer.h"
+#include "engine/reflection/EngineTypes.h"
+#include "engine/ui/Screen.h"
+#include "game/ZvGameTypes.h"
+#include "game/ZvNetDataCenter.h"
+#include "game/scene/ZvScene_MainGame.h"
+
+using namespace Corvel;
+using ZarvoDemo::MainGameDemo;
+
+namespace {
+
+constexpr int kWarmUpFrames = 30;
+constexpr int kCpuFrames = 600;
+
+// A play trigger, a repeat-forever and `blocks` - 2 turns, alternating.
+std::string TurningProgram(int blocks) {
+  std::string turns;
+  for (int i = 0; i < blocks - 2; ++i) turns += MainGameDemo::Block(i % 2 ? "TurnLeft" : "TurnRight", "", "");
+  return MainGameDemo::Block("WhenPlayClicked", MainGameDemo::Block("RepeatForever", turns, ""), "") + "\n#\n";
+}
+
+// Level 1-1 opened with the program on the canvas and Play pressed; false
+// when any of it failed.
+template <class StepFrame>
+bool OpenAndPlay(int blocks, StepFrame step) {
+  Halvorn::Zarvo::ZvNetDataCenter::ResetSession();
+  MainGameDemo demo = MainGameDemo::Build(1, 1, false);
+  for (int i = 0; i < 10 && demo.scene && demo.scene->IsLoading(); ++i) step();
+  if (!demo.scene || !demo.scene->StageGameMap()) return false;
+  if (!MainGameDemo::LoadProgram(*demo.scene, TurningProgram(blocks))) return false;
+  step();
+  Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnPointerUpEnd);
+  demo.scene->BlockEngine.Execution->Play();
+  return true;
+}
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+int FpsFigure() {
+  Desktop::DesktopApp app(ZarvoBench::UnpacedWindow());
+  if (!app.Open()) {
+    std::fprintf(stderr, "main_game_bench: no window could be opened\n");
+    return 1;
+  }
+  World world;
+  RegisterEngineTypes();
+  Halvorn::Zarvo::RegisterGameTypes();
+  if (!OpenAndPlay(30, [&] { app.RunFrame(world, World::kFixedFrameTime); })) {
+    std::fprintf(stderr, "main_game_bench: level 1-1 did not open\n");
+    return 1;
+  }
+  const double fps = ZarvoBench::MeasureFps(app, world);
+  if (!Pyx_ExecutionManager::instance || !Pyx_ExecutionManager::instance->IsPlaying()) {
+    std::fprintf(stderr, "main_game_bench: the program stopped running\n");
+    return 1;
+  }
+  ZarvoBench::Print("main_game_fps", fps, "fps");
+  ZarvoBench::Print("main_game_draw_calls", app.Renderer()->DrawCalls(), "calls");
+  return 0;
+}
+
+int CpuFigure() {
+  Screen::Reset();
+  World world;
+  RegisterEngineTypes();
+  Halvorn::Zarvo::RegisterGameTypes();
+  if (!OpenAndPlay(200, [&] { world.Step(World::kFixedFrameTime); })) {
+    std::fprintf(stderr, "main_game_bench: level 1-1 did not open\n");
+    return 1;
+  }
+  for (int i = 0; i < kWarmUpFrames; ++i) world.Step(World::kFixedFrameTime);
+  const double start = ThreadCpuSeconds();
+  for (int i = 0; i < kCpuFrames; ++i) world.Step(World::kFixedFrameTime);
+  const double perFrame = (ThreadCpuSeconds() - start) / kCpuFrames;
+  if (!Pyx_ExecutionManager::instance || !Pyx_ExecutionManager::instance->IsPlaying()) {
+    std::fprintf(stderr, "main_game_bench: the program stopped running\n");
+    return 1;
+  }
+  ZarvoBench::Print("main_game_frame_cpu_us", perFrame * 1e6, "us");
+  return 0;
+}
+
+} // namespace
+
+int main() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  Log::SetConsoleEnabled(false);
+  if (int failed = CpuFigure()) return failed;
+  return FpsFigure();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The main game's coding screen and stage, built in code on the 1920 x 1080
+// reference canvas: the palette with the level's blocks on the left, the
+// program canvas in the middle with the run bar below it (play, stop, undo,
+// redo and the button pair that hides and shows both code panels), and the
+// board on the right, seen by the stage camera through the strip the editor
+// leaves open. Every button is at least 64 reference pixels tall, above the
+// 48 a finger needs at 1080p. The scene builds it when it is first switched
+// on unless its references were authored.
+#include "blocks/editor/Pyx_EditorScene.h"
+#include "engine/core/Ref.h"
+
+namespace Corvel {
+class Button;
+class Camera;
+} // namespace Corvel
+
+namespace Halvorn::Zarvo {
+
+class ZvScene_MainGame;
+
+struct ZvMainGameLayout {
+  static constexpr const char* kPageTitle = "블록";
+  static constexpr float kPanelButtonWidth = 96;
+
+  Pyx_EditorScene editor;
+  Corvel::Ref<Corvel::Camera> camera;
+  Corvel::Ref<Corvel::Button> hideButton;
+  Corvel::Ref<Corvel::Button> showButton;
+
+  // Builds the screen into the current world and fills the scene's block
+  // engine references.
+  static ZvMainGameLayout Build(ZvScene_MainGame& scene);
+  // The layout the scene built last, while it lives.
+  static const ZvMainGameLayout* Current();
+};
+
+} // namespace Halvorn::Zarvo

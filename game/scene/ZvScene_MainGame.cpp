@@ -1,0 +1,301 @@
+#include "game/scene/ZvScene_MainGame.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
+#include "blocks/editor/Pyx_UI_SelectionPanel.h"
+#include "blocks/execution/Pyx_ExecutionManager.h"
+#include "blocks/model/Pyx_ProgrammingEnv.h"
+#include "engine/animation/AnimationController.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateResource.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/asset/HAssetManager.h"
+#include "framework/sound/HSoundManager.h"
+#include "game/ZvNetDataCenter.h"
+#include "game/ZvRoot.h"
+#include "game/scene/I_ZvWindow_MainGame.h"
+#include "game/scene/ZvMainGameLayout.h"
+#include "game/stage/ZvAnimationNames.h"
+#include "game/stage/ZvMainAvatar.h"
+#include "game/stage/ZvStageGameMap.h"
+
+namespace Halvorn::Zarvo {
+
+namespace {
+
+// F1 is the teacher's way to show what a slow run costs.
+constexpr float kF1PenaltySeconds = 30.0f;
+// Where an empty program's default block stands, from the canvas's top-left.
+constexpr float kDefaultBlockInset = 60.0f;
+
+std::string PathOf(const char* pattern, std::int32_t stage, std::int32_t level) {
+  char path[80];
+  std::snprintf(path, sizeof path, pattern, static_cast<int>(stage), static_cast<int>(level));
+  return path;
+}
+
+void DestroyChildren(Corvel::Transform* parent, bool now) {
+  if (!parent) return;
+  std::vector<Corvel::SceneObject*> doomed;
+  for (const auto& child : parent->Owner()->Children()) {
+    if (!child->IsTornDown()) doomed.push_back(child.get());
+  }
+  for (Corvel::SceneObject* child : doomed) {
+    if (now) child->GetWorld().DestroyImmediate(child);
+    else child->GetWorld().Destroy(child);
+  }
+}
+
+ZvRoot::NGameSetting GameSetting() {
+  ZvRoot* root = ZvRoot::Instance();
+  return root ? root->GameSetting : ZvRoot::NGameSetting{};
+}
+
+} // namespace
+
+std::string ZvScene_MainGame::LevelPath(std::int32_t stage, std::int32_t level) {
+  return PathOf("01. Levels/Level%02d-%02d", stage, level);
+}
+
+std::string ZvScene_MainGame::BlockSetPath(std::int32_t stage, std::int32_t level) {
+  return PathOf("01. Levels/StageCodeBlocks%02d-%02d", stage, level);
+}
+
+bool ZvScene_MainGame::LevelExists(std::int32_t stage, std::int32_t level) {
+  return stage >= 1 && level >= 1 && Corvel::Resources::Exists(LevelPath(stage, level));
+}
+
+// ----- lifecycle
+
+void ZvScene_MainGame::Awake() {
+  s_instance = this;
+  if (!BlockEngine.ProgrammingEnv) ZvMainGameLayout::Build(*this);
+  if (!Setting.MainAvatar) {
+    // The dinosaur belongs to the scene; it waits switched off for the first
+    // level.
+    Corvel::SceneObject* dinosaur = Corvel::Resources::InstantiateTemplate(kDinosaurTemplate, Owner());
+    if (dinosaur) {
+      dinosaur->SetActive(false);
+      Setting.MainAvatar = dinosaur->GetComponent<ZvMainAvatar>();
+    }
+    if (!Setting.MainAvatar) Corvel::Log::Error("ZvScene_MainGame: the dinosaur {0} did not load", kDinosaurTemplate);
+  }
+  ZvMainAvatar::SetInstance(Setting.MainAvatar.Get());
+  if (!Setting.Window_MainGame && Setting.WindowObject) {
+    Setting.Window_MainGame = Setting.WindowObject->GetComponent<I_ZvWindow_MainGame>();
+  }
+  if (!Setting.WindowObject) {
+    if (auto* window = dynamic_cast<Corvel::Component*>(Setting.Window_MainGame.Get())) Setting.WindowObject = window->Owner();
+  }
+}
+
+void ZvScene_MainGame::OnEnable() {
+  HScene::SetCurrent(this);
+  if (Corvel::SceneObject* window = Setting.WindowObject.Get()) window->SetActive(true);
+  if (Corvel::SceneObject* root = BlockEngine.BlockEngineRoot.Get()) root->SetActive(true);
+  const std::int32_t stage = ZvNetDataCenter::Stage();
+  const std::int32_t level = ZvNetDataCenter::GameLevel();
+  Corvel::Forget(OpenLevel(stage, level, true), "ZvScene_MainGame.OpenLevel");
+  // Music and story start right away, usually before the level has loaded.
+  PlayStageMusic(stage);
+  ShowStory(stage, level);
+}
+
+void ZvScene_MainGame::OnDisable() {
+  if (I_ZvWindow_MainGame* window = Setting.Window_MainGame.Get()) window->ShowStory(false);
+  if (ZvMainAvatar* dinosaur = Setting.MainAvatar.Get()) dinosaur->Owner()->SetActive(false);
+  if (Corvel::SceneObject* root = BlockEngine.BlockEngineRoot.Get()) root->SetActive(false);
+  // A load still under way must not build into a scene that has gone.
+  ++_openGeneration;
+  _loading = false;
+  DestroyBoard();
+  if (Corvel::SceneObject* window = Setting.WindowObject.Get()) window->SetActive(false);
+  HScene::OnDisable();
+}
+
+void ZvScene_MainGame::OnDestroy() {
+  if (s_instance.Get() == this) s_instance.Reset();
+}
+
+// The clock runs while the pupil builds and while the program plays.
+void ZvScene_MainGame::Update() {
+  const eGameState state = ZvNetDataCenter::GameState;
+  if (state == eGameState::Pause || state == eGameState::Playing) {
+    ZvNetDataCenter::GameTimer += Corvel::Time::deltaTime();
+  }
+  if (_gameLevelRoot && Corvel::Input::GetKeyDown(Corvel::KeyCode::F1)) ZvNetDataCenter::GameTimer += kF1PenaltySeconds;
+}
+
+// The end of the run is looked for after the regular updates, once the
+// program's blocks, the dinosaur and the monsters (all below the scene, so
+// updated after it) have had this frame.
+void ZvScene_MainGame::LateUpdate() { CheckLevelEnd(); }
+
+void ZvScene_MainGame::CheckLevelEnd() {
+  ZvStageGameMap* board = _gameLevelRoot.Get();
+  ZvMainAvatar* dinosaur = Setting.MainAvatar.Get();
+  Pyx_ExecutionManager* execution = BlockEngine.Execution.Get();
+  if (!board || !dinosaur || !execution || _loading) return;
+  const eLevelOutcome outcome = ZvLevelEndCheck::Check(*board, *dinosaur, *execution);
+  if (outcome == eLevelOutcome::Running) return;
+  _lastOutcome = outcome;
+  I_ZvWindow_MainGame* window = Setting.Window_MainGame.Get();
+  if (!window) return;
+  if (outcome == eLevelOutcome::Clear) window->OpenLevelClearPopup();
+  else window->OpenRetryPopup(1.0f);
+}
+
+// ----- opening a level
+
+Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t level, bool clearCodeBlocks) {
+  const std::uint64_t generation = ++_openGeneration;
+  Corvel::Ref<ZvScene_MainGame> self = this;
+  auto superseded = [&] { return !self || self->_openGeneration != generation; };
+  _loading = true;
+  _lastOutcome = eLevelOutcome::Running;
+  ZvNetDataCenter::SetStage(stage);
+  ZvNetDataCenter::SetGameLevel(level);
+  DestroyBoard();
+  DestroyChildren(BlockEngine.CodeBlockRoot.Get(), false);
+  if (clearCodeBlocks) ClearCodeCanvas();
+
+  Corvel::SceneObject* blockRoot = BlockEngine.CodeBlockRoot ? BlockEngine.CodeBlockRoot->Owner() : nullptr;
+  Corvel::Ref<Corvel::SceneObject> blocks = co_await HAssetManager::InstantiateAsync(
+      BlockSetPath(stage, level), Corvel::Vector3::Zero(), Corvel::Quaternion::Identity(), blockRoot, false);
+  if (superseded()) {
+    if (blocks) blocks->GetWorld().Destroy(blocks.Get());
+    co_return;
+  }
+  FillPalette();
+
+  Corvel::Ref<Corvel::SceneObject> board = co_await HAssetManager::InstantiateAsync(
+      LevelPath(stage, level), Corvel::Vector3::Zero(), Corvel::Quaternion::Identity(), self->Owner(), false);
+  if (superseded()) {
+    if (board) board->GetWorld().Destroy(board.Get());
+    co_return;
+  }
+  _loading = false;
+  if (!board) {
+    Corvel::Log::Error("ZvScene_MainGame.OpenLevel: there is no level {0}", LevelPath(stage, level));
+    co_return;
+  }
+  board->SetActive(true);
+  ZvStageGameMap* map = board->GetComponent<ZvStageGameMap>();
+  if (!map) {
+    Corvel::Log::Error("ZvScene_MainGame.OpenLevel: {0} has no board", LevelPath(stage, level));
+    co_return;
+  }
+  _gameLevelRoot = map;
+  map->OnStartGameLevel();
+  PlaceDinosaur();
+  SetBlockCanvasVisible(true);
+  if (I_ZvWindow_MainGame* window = Setting.Window_MainGame.Get()) window->RefreshWindow();
+}
+
+void ZvScene_MainGame::PlaceDinosaur() {
+  ZvMainAvatar* dinosaur = Setting.MainAvatar.Get();
+  if (!dinosaur) return;
+  // Switching it on runs its enabled hook; one already on gets the hook
+  // all the same, so every level starts it afresh.
+  if (dinosaur->Owner()->ActiveSelf()) dinosaur->OnEnable();
+  else dinosaur->Owner()->SetActive(true);
+  if (Corvel::AnimationController* animator = dinosaur->Animator()) {
+    animator->ResetTrigger(ZvAnimationNames::kMove);
+    animator->Play(ZvAnimationNames::kDinosaurGrowl, Corvel::AnimationController::kBaseLayer);
+  }
+}
+
+void ZvScene_MainGame::DestroyBoard() {
+  if (ZvStageGameMap* board = _gameLevelRoot.Get()) board->Owner()->GetWorld().Destroy(board->Owner());
+  _gameLevelRoot.Reset();
+}
+
+// The palette's first page shows the level's block set: one entry per block,
+// made from the block's own template so that it looks as it will on the
+// canvas.
+void ZvScene_MainGame::FillPalette() {
+  Pyx_UI_BlocksSelectionViewer* palette = BlockEngine.Palette.Get();
+  Corvel::Transform* blockRoot = BlockEngine.CodeBlockRoot.Get();
+  if (!palette || !blockRoot) return;
+  const auto& pages = palette->SelectionPanelsList();
+  if (!pages.empty() && pages.front()) DestroyChildren(pages.front()->Owner()->GetTransform(), true);
+  for (const auto& set : blockRoot->Owner()->Children()) {
+    if (set->IsTornDown() || set->IsDestroyRequested()) continue;
+    for (const auto& block : set->Children()) {
+      const std::string path = "Blocks/" + block->Name();
+      if (Corvel::Resources::Exists(path)) palette->AddTemplateToPanel(path, 0);
+      else palette->AddBlockToPanel(block.get(), 0);
+    }
+  }
+}
+
+void ZvScene_MainGame::RestartLevel() {
+  Corvel::Forget(OpenLevel(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel(), true), "ZvScene_MainGame.RestartLevel");
+}
+
+// The next level of the stage, else the first of the next stage. When
+// neither is authored (after stage 6, level 5) nothing changes: the session
+// stays on the level just cleared and its clear popup stays open.
+bool ZvScene_MainGame::OpenNextLevel() {
+  std::int32_t stage = ZvNetDataCenter::Stage();
+  std::int32_t level = ZvNetDataCenter::GameLevel() + 1;
+  if (level > GameSetting().MaxLevelPerStage) {
+    ++stage;
+    level = 1;
+  }
+  if (stage > kLastStage || !LevelExists(stage, level)) return false;
+  ZvNetDataCenter::SetStage(stage);
+  ZvNetDataCenter::SetGameLevel(level);
+  Corvel::Forget(OpenLevel(stage, level, true), "ZvScene_MainGame.OpenNextLevel");
+  return true;
+}
+
+void ZvScene_MainGame::ClearCodeCanvas() {
+  Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get();
+  if (!env) return;
+  env->ClearBlocks();
+  Corvel::Transform* parent = BlockEngine.UserEditBlockRoot ? BlockEngine.UserEditBlockRoot.Get() : env->Owner()->GetTransform();
+  if (Corvel::SceneObject* block = Corvel::Resources::InstantiateTemplate(BlockEngine.DefaultBlock, parent->Owner())) {
+    auto resource = Corvel::Resources::Load<Corvel::TemplateResource>(BlockEngine.DefaultBlock);
+    if (resource) block->SetName(resource->Get().Root().name);
+    block->GetTransform()->SetLocalPosition({kDefaultBlockInset, -kDefaultBlockInset, 0});
+  }
+  env->UpdateBlocksList();
+  if (Pyx_ExecutionManager* execution = BlockEngine.Execution.Get()) execution->UpdateBlocksStackList();
+}
+
+void ZvScene_MainGame::SetBlockCanvasVisible(bool visible) {
+  for (const auto& group : {BlockEngine.CanvasProgrammingEnvs, BlockEngine.CanvasUserEditBlocks}) {
+    if (group) group->SetAlpha(visible ? 1.0f : 0.0f);
+  }
+}
+
+// ----- music and story
+
+void ZvScene_MainGame::PlayStageMusic(std::int32_t stage) {
+  const ZvRoot::NGameSetting setting = GameSetting();
+  std::string music;
+  if (stage == 1 || stage == 2) music = setting.StageDesertSoundName;
+  else if (stage == 3 || stage == 4) music = setting.StageSnowSoundName;
+  else if (stage == 5 || stage == 6) music = setting.StageForestSoundName;
+  if (music.empty()) return;
+  NowPlaySound = music;
+  if (HSoundManager* sound = HSoundManager::Instance()) sound->PlayBGM(music, true, false);
+}
+
+void ZvScene_MainGame::ShowStory(std::int32_t stage, std::int32_t level) {
+  I_ZvWindow_MainGame* window = Setting.Window_MainGame.Get();
+  if (level != 1 || !window) return;
+  window->ShowStory(true);
+  window->SetStoryInfo();
+  window->SetStoryText(stage, 0);
+}
+
+} // namespace Halvorn::Zarvo

@@ -1,0 +1,124 @@
+#pragma once
+// The scene in which a level is played. Enabling it opens the level of the
+// session record: the level's block set goes into the palette, its board
+// is built from "01. Levels/Level{SS}-{LL}", the dinosaur (which belongs to
+// the scene and is reused for every level) stands on the start tile, and
+// the pupil's program starts again from the default block. Each frame it
+// advances the level's clock and asks the end check whether the run has
+// ended, which opens the clear or the retry popup of its window.
+//
+// Opening is asynchronous (the templates load on the main thread in a later
+// routine phase). When a second open starts while one is loading, the
+// newest request wins: the older one stops at its next step and what it
+// built is destroyed, never shown. After the last authored level there is
+// no next one: OpenNextLevel leaves the session on the level just cleared.
+#include <cstdint>
+#include <string>
+
+#include "engine/async/Task.h"
+#include "engine/core/Ref.h"
+#include "framework/scene/HScene.h"
+#include "game/level/ZvLevelEndCheck.h"
+
+namespace Corvel {
+class CanvasGroup;
+class SceneObject;
+class Transform;
+} // namespace Corvel
+class Pyx_ExecutionManager;
+class Pyx_ProgrammingEnv;
+class Pyx_UI_BlocksSelectionViewer;
+
+namespace Halvorn::Zarvo {
+
+class I_ZvWindow_MainGame;
+class ZvMainAvatar;
+class ZvStageGameMap;
+
+class ZvScene_MainGame : public HScene {
+public:
+  struct NSetting {
+    // The main-game window, or none (a headless run). When only its object
+    // is authored, the scene takes the window from it when created.
+    Corvel::Ref<I_ZvWindow_MainGame> Window_MainGame;
+    Corvel::Ref<Corvel::SceneObject> WindowObject;
+    Corvel::Ref<ZvMainAvatar> MainAvatar;
+  };
+
+  struct NBlockEngine {
+    Corvel::Ref<Corvel::SceneObject> BlockEngineRoot;
+    Corvel::Ref<Pyx_ProgrammingEnv> ProgrammingEnv;
+    Corvel::Ref<Corvel::CanvasGroup> CanvasProgrammingEnvs;
+    Corvel::Ref<Corvel::CanvasGroup> CanvasUserEditBlocks;
+    // Holds the level's block set, switched off: its blocks are the
+    // palette's sources and never run.
+    Corvel::Ref<Corvel::Transform> CodeBlockRoot;
+    Corvel::Ref<Corvel::Transform> UserEditBlockRoot;
+    // The block an empty program starts with, by resource path.
+    std::string DefaultBlock = "Blocks/DefaultBlock";
+    // The palette whose first page shows the level's block set.
+    Corvel::Ref<Pyx_UI_BlocksSelectionViewer> Palette;
+    Corvel::Ref<Pyx_ExecutionManager> Execution;
+  };
+
+  static constexpr const char* kSceneName = "ZvScene_MainGame";
+  static constexpr const char* kDinosaurTemplate = "02. Units/Dinosaur";
+  static constexpr std::int32_t kLastStage = 6;
+
+  // The scene, from its creation until it is gone.
+  static ZvScene_MainGame* Instance() { return s_instance.Get(); }
+
+  NSetting Setting;
+  NBlockEngine BlockEngine;
+  // The stage's background music, chosen when the scene is enabled.
+  std::string NowPlaySound;
+
+  ZvStageGameMap* StageGameMap() const { return _gameLevelRoot.Get(); }
+  ZvMainAvatar* MainAvatar() const { return Setting.MainAvatar.Get(); }
+
+  // Completes when the level is ready, when it failed (logged), or when a
+  // newer open took over. Callers start it with Corvel::Forget.
+  Corvel::Task<> OpenLevel(std::int32_t stage, std::int32_t level, bool clearCodeBlocks);
+  void RestartLevel();
+  // Advances the session to the next level and opens it; false, with the
+  // session left where it was, when there is no next level.
+  bool OpenNextLevel();
+  // Empties the pupil's program down to the default block.
+  void ClearCodeCanvas();
+  void SetBlockCanvasVisible(bool visible);
+
+  // Whether a level template exists (its board file in the resource store).
+  static bool LevelExists(std::int32_t stage, std::int32_t level);
+  static std::string LevelPath(std::int32_t stage, std::int32_t level);
+  static std::string BlockSetPath(std::int32_t stage, std::int32_t level);
+
+  // Whether an open is under way.
+  bool IsLoading() const { return _loading; }
+  // The outcome of the last finished run of this level, Running until then.
+  eLevelOutcome LastOutcome() const { return _lastOutcome; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+  void LateUpdate() override;
+
+private:
+  void PlayStageMusic(std::int32_t stage);
+  void ShowStory(std::int32_t stage, std::int32_t level);
+  void FillPalette();
+  void CheckLevelEnd();
+  void DestroyBoard();
+  void PlaceDinosaur();
+
+  static inline Corvel::Ref<ZvScene_MainGame> s_instance;
+  Corvel::Ref<ZvStageGameMap> _gameLevelRoot;
+  // Each open takes the next number; an open whose number is no longer the
+  // newest stops.
+  std::uint64_t _openGeneration = 0;
+  bool _loading = false;
+  eLevelOutcome _lastOutcome = eLevelOutcome::Running;
+};
+
+} // namespace Halvorn::Zarvo
