@@ -28,7 +28,7 @@
 
 #include "app/zarvo/GameStart.h"
 #include "bench/BenchClock.h"
-#include "bench/BenchWindow.h"
+#include "bench/DesktopFps.h"
 #include "engine/core/World.h"
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
@@ -77,7 +77,7 @@ bool LobbyShows() {
 int EmptyWindow(long long t0) {
   World world;
   RegisterEngineTypes();
-  Desktop::DesktopApp app(ZarvoBench::BenchWindowOptions());
+  Desktop::DesktopApp app(ZarvoBench::UnpacedWindow());
   if (!app.Open()) return 1;
   Frame(app, world);
   const double firstFrameMs = (NowNs() - t0) / 1e6;
@@ -91,7 +91,7 @@ int Game(long long t0, bool session) {
   ZarvoApp::GameStart start(ZarvoApp::ZarvoSettings{});
   World world;
   RegisterEngineTypes();
-  Desktop::DesktopApp app(ZarvoBench::BenchWindowOptions());
+  Desktop::DesktopApp app(ZarvoBench::UnpacedWindow());
   if (!app.Open()) return 1;
   if (!start.Begin(std::nullopt, session ? ZarvoApp::GameStart::kSplashScene : ZarvoApp::GameStart::kMainScene)) return 1;
   if (!FramesUntil(app, world, [] { return LobbyShows(); })) return 1;

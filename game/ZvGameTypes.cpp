@@ -14,8 +14,8 @@
 #include "game/ZvRoot.h"
 #include "game/ZvSceneSlot.h"
 #include "game/scene/ZvScene_MainGame.h"
-#include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvCommandRegistration.h"
+#include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageRegistration.h"
 
 namespace Halvorn::Zarvo {
@@ -68,10 +68,10 @@ void RegisterGameTypes() {
   r.Register<ZvBaseObject>("ZvBaseObject").Base<HObject>();
   r.Register<ZvIpName>("ZvIpName");
   r.Register<ZvHudIndex>("ZvHudIndex").Field("IndexText", &ZvHudIndex::IndexText);
-  RegisterMainGame(r);
   r.Register<ZvSceneSlot>("ZvSceneSlot")
       .Field("TemplatePath", &ZvSceneSlot::TemplatePath)
       .Field("SceneName", &ZvSceneSlot::SceneName);
+  RegisterMainGame(r);
   RegisterStageTypes(r);
   RegisterCommandTypes(r);
 }

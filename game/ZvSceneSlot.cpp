@@ -1,6 +1,7 @@
 #include "game/ZvSceneSlot.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "framework/scene/HScene.h"
@@ -10,7 +11,10 @@
 namespace Halvorn::Zarvo {
 
 void ZvSceneSlot::Awake() {
-  Corvel::SceneObject* built = TemplatePath.empty() ? nullptr : Corvel::Resources::InstantiateTemplate(TemplatePath, Owner());
+  Corvel::SceneObject* built = nullptr;
+  if (!TemplatePath.empty()) {
+    built = SceneName.empty() ? Corvel::Resources::InstantiateTemplate(TemplatePath, Owner()) : BuildAsleep();
+  }
   if (!built) {
     Corvel::Log::Error("ZvSceneSlot: no template at '{0}'{1}", TemplatePath,
                        SceneName.empty() ? "" : "; an empty " + SceneName + " stands in");
@@ -18,6 +22,22 @@ void ZvSceneSlot::Awake() {
     built = BuildPlaceholder();
   }
   if (!SceneName.empty()) RegisterScene(built);
+}
+
+// A scene wakes when the scene manager shows it, not when it is built: the
+// template is built under an inactive holder and moved in switched off, so
+// a template authored active (as the scenes are, for the tests that build
+// them alone) does not open a level in the background.
+Corvel::SceneObject* ZvSceneSlot::BuildAsleep() {
+  Corvel::SceneObject* holder = Corvel::SceneObject::Create("Asleep", Owner());
+  holder->SetActive(false);
+  Corvel::SceneObject* built = Corvel::Resources::InstantiateTemplate(TemplatePath, holder);
+  if (built) {
+    built->SetActive(false);
+    built->SetParent(Owner(), Corvel::KeepWorld::No);
+  }
+  Corvel::Destroy(holder);  // at the end of the frame: the scene around us is still being built
+  return built;
 }
 
 // Made inactive before the scene component is added, so nothing of it runs

@@ -27,6 +27,7 @@ protected:
   void Awake() override;
 
 private:
+  Corvel::SceneObject* BuildAsleep();
   Corvel::SceneObject* BuildPlaceholder();
   void RegisterScene(Corvel::SceneObject* built);
 };

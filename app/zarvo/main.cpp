@@ -1,11 +1,11 @@
 // zarvo: the game in a window: the splash, the sign-in panel and the game's
 // scenes, against the bundled platform server unless the settings name a
-// school's. For development --demo opens the desktop demo, --editor the
-// block editor's demo (--sample-program lets simulated pointer input build
-// a small program in it) and --main-game S-L the main-game scene at one
-// level. Settings come from settings.json in the user's config folder (made
-// with the defaults on the first run); the command line overrides them (see
-// LaunchOptions.h for the flags).
+// school's. For development --demo opens the desktop demo, --main-game S-L
+// the main-game scene at one level, and --editor the block editor's demo
+// (--sample-program lets simulated pointer input build a small program in
+// either). Settings come from settings.json in the user's config folder
+// (made with the defaults on the first run); the command line overrides them
+// (see LaunchOptions.h for the flags).
 #include <cstdio>
 #include <filesystem>
 #include <string>
