@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectBuild.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -21,8 +22,6 @@ using namespace Corvel;
 namespace ZarvoDemo {
 
 namespace {
-
-Color Hex(const char* hex) { return *Color::FromHex(hex); }
 
 struct DinoColour {
   const char* name;
@@ -35,24 +34,6 @@ const std::array<DinoColour, 4> kDinoColours{{
     {"분홍 공룡", {0.96f, 0.5f, 0.7f, 1}},
     {"보라 공룡", {0.6f, 0.45f, 0.85f, 1}},
 }};
-
-// A rectangle hung from the parent's top-left corner: `x` right and `y` down
-// from it, in canvas units.
-RectTransform* TopLeft(const std::string& name, SceneObject* parent, float x, float y, float w, float h) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetSizeDelta({w, h});
-  rect->SetAnchoredPosition({x, -y});
-  return rect;
-}
-
-RectTransform* Fill(const std::string& name, SceneObject* parent, float inset = 0) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetSizeDelta({-2 * inset, -2 * inset});
-  return rect;
-}
 
 Text* Label(RectTransform* rect, const std::string& text, int size, Color color, TextAnchor alignment,
             FontStyle style = FontStyle::Normal) {
@@ -96,15 +77,15 @@ void BuildButton(DemoControls& controls, SceneObject* panel) {
 }
 
 void BuildNameField(DemoControls& controls, SceneObject* panel) {
-  Label(TopLeft("Name Caption", panel, 36, 380, 388, 44), "이름", 30, Hex("#37474F"), TextAnchor::MiddleLeft);
+  Label(TopLeft("Name Caption", panel, 36, 380, 388, 44), "이름", 30, *Color::FromHex("#37474F"), TextAnchor::MiddleLeft);
   RectTransform* rect = TopLeft("Name Field", panel, 36, 430, 388, 76);
   Image* background = Panel(rect, Color::White());
   auto* outline = rect->Owner()->AddComponent<Outline>();
-  outline->SetEffectColor(Hex("#90A4AE"));
+  outline->SetEffectColor(*Color::FromHex("#90A4AE"));
   outline->SetEffectDistance({2, -2});
-  Text* text = Label(Fill("Text", rect->Owner(), 16), "", 32, Hex("#263238"), TextAnchor::MiddleLeft);
+  Text* text = Label(Fill("Text", rect->Owner(), 16), "", 32, *Color::FromHex("#263238"), TextAnchor::MiddleLeft);
   Text* placeholder =
-      Label(Fill("Placeholder", rect->Owner(), 16), "이름을 적어 보세요", 32, Hex("#9EA7AD"), TextAnchor::MiddleLeft);
+      Label(Fill("Placeholder", rect->Owner(), 16), "이름을 적어 보세요", 32, *Color::FromHex("#9EA7AD"), TextAnchor::MiddleLeft);
   auto* field = rect->Owner()->AddComponent<InputField>();
   field->SetTargetGraphic(background);
   field->SetTextComponent(text);
@@ -114,14 +95,14 @@ void BuildNameField(DemoControls& controls, SceneObject* panel) {
 }
 
 void BuildDropdown(DemoControls& controls, SceneObject* panel) {
-  Label(TopLeft("Colour Caption", panel, 36, 540, 388, 44), "공룡 색깔", 30, Hex("#37474F"), TextAnchor::MiddleLeft);
+  Label(TopLeft("Colour Caption", panel, 36, 540, 388, 44), "공룡 색깔", 30, *Color::FromHex("#37474F"), TextAnchor::MiddleLeft);
   RectTransform* rect = TopLeft("Colour Dropdown", panel, 36, 590, 388, 76);
-  Image* background = Panel(rect, Hex("#E8F5E9"));
+  Image* background = Panel(rect, *Color::FromHex("#E8F5E9"));
   auto* outline = rect->Owner()->AddComponent<Outline>();
-  outline->SetEffectColor(Hex("#81C784"));
+  outline->SetEffectColor(*Color::FromHex("#81C784"));
   outline->SetEffectDistance({2, -2});
-  Text* caption = Label(Fill("Label", rect->Owner(), 16), "", 32, Hex("#1B5E20"), TextAnchor::MiddleLeft);
-  Label(TopLeft("Arrow", rect->Owner(), 328, 0, 50, 76), "▼", 28, Hex("#388E3C"), TextAnchor::MiddleCenter);
+  Text* caption = Label(Fill("Label", rect->Owner(), 16), "", 32, *Color::FromHex("#1B5E20"), TextAnchor::MiddleLeft);
+  Label(TopLeft("Arrow", rect->Owner(), 328, 0, 50, 76), "▼", 28, *Color::FromHex("#388E3C"), TextAnchor::MiddleCenter);
   auto* dropdown = rect->Owner()->AddComponent<Dropdown>();
   dropdown->SetTargetGraphic(background);
   dropdown->SetCaptionText(caption);
@@ -139,7 +120,7 @@ void BuildLeftPanel(DemoControls& controls, SceneObject* canvas) {
   auto* shadow = panel->Owner()->AddComponent<Shadow>();
   shadow->SetEffectColor({0.1f, 0.2f, 0.3f, 0.25f});
   shadow->SetEffectDistance({8, -8});
-  Label(TopLeft("Title", panel->Owner(), 36, 30, 388, 70), "Zarvo 데모", 52, Hex("#2E7D32"), TextAnchor::MiddleLeft,
+  Label(TopLeft("Title", panel->Owner(), 36, 30, 388, 70), "Zarvo 데모", 52, *Color::FromHex("#2E7D32"), TextAnchor::MiddleLeft,
         FontStyle::Bold);
   controls.greeting = Label(TopLeft("Greeting", panel->Owner(), 36, 110, 388, 110), DemoControls::kGreeting, 34,
                             DemoCanvas::kGreetingColor, TextAnchor::UpperLeft);
@@ -157,10 +138,10 @@ void BuildList(DemoControls& controls, SceneObject* canvas) {
   panel->SetAnchoredPosition({-40, -40});
   Panel(panel, {1, 1, 1, 0.9f});
   panel->Owner()->AddComponent<CanvasGroup>()->SetAlpha(0.95f);
-  Label(TopLeft("Heading", panel->Owner(), 26, 20, 308, 60), "목록 (50개)", 36, Hex("#37474F"), TextAnchor::MiddleLeft,
+  Label(TopLeft("Heading", panel->Owner(), 26, 20, 308, 60), "목록 (50개)", 36, *Color::FromHex("#37474F"), TextAnchor::MiddleLeft,
         FontStyle::Bold);
   RectTransform* viewport = TopLeft("Viewport", panel->Owner(), 20, 90, 320, 890);
-  Panel(viewport, Hex("#F1F8E9"));
+  Panel(viewport, *Color::FromHex("#F1F8E9"));
   viewport->Owner()->AddComponent<RectMask>();
   RectTransform* content = TopLeft("Content", viewport->Owner(), 0, 0, 320, 0);
   auto* layout = content->Owner()->AddComponent<VerticalLayoutGroup>();
@@ -172,8 +153,8 @@ void BuildList(DemoControls& controls, SceneObject* canvas) {
   for (int i = 1; i <= DemoControls::kLabelCount; ++i) {
     RectTransform* row = RectTransform::Create("Row " + std::to_string(i), content->Owner());
     row->SetSizeDelta({296, rowHeight});
-    Panel(row, i % 2 ? Hex("#DCEDC8") : Hex("#C5E1A5"));
-    Label(Fill("Label", row->Owner(), 10), "항목 " + std::to_string(i), 30, Hex("#33691E"), TextAnchor::MiddleLeft);
+    Panel(row, i % 2 ? *Color::FromHex("#DCEDC8") : *Color::FromHex("#C5E1A5"));
+    Label(Fill("Label", row->Owner(), 10), "항목 " + std::to_string(i), 30, *Color::FromHex("#33691E"), TextAnchor::MiddleLeft);
   }
   content->SetSizeDelta({320, 24 + DemoControls::kLabelCount * (rowHeight + 8) - 8});
   auto* scroll = viewport->Owner()->AddComponent<ScrollView>();

@@ -8,6 +8,7 @@
 #include "blocks/model/Pyx_BlockVerticalLayout.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectBuild.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -19,26 +20,15 @@ void Pyx_GhostBlock::Awake() {
   _parentSection = parent ? parent->GetComponentInParent<I_Pyx_BlockSection>() : nullptr;
 }
 
-namespace {
-
-Corvel::RectTransform* TopLeftRect(const std::string& name, Corvel::SceneObject* parent, Corvel::Vector2 size) {
-  Corvel::RectTransform* rect = Corvel::RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
-} // namespace
-
 // Built inactive, so every part exists before any of them wakes up.
 Corvel::SceneObject* Pyx_GhostBlock::Create(Corvel::SceneObject* parent) {
+  const float width = Pyx_BlockSectionHeader::kMinWidth;
   const float height = 70;
-  Corvel::RectTransform* root = TopLeftRect("GhostBlock", parent, {Pyx_BlockSectionHeader::kMinWidth, height});
+  Corvel::RectTransform* root = Corvel::TopLeft("GhostBlock", parent, 0, 0, width, height);
   Corvel::SceneObject* ghost = root->Owner();
   ghost->SetActive(false);
-  Corvel::SceneObject* section = TopLeftRect("Section0", ghost, {Pyx_BlockSectionHeader::kMinWidth, height})->Owner();
-  Corvel::SceneObject* header = TopLeftRect("Header", section, {Pyx_BlockSectionHeader::kMinWidth, height})->Owner();
+  Corvel::SceneObject* section = Corvel::TopLeft("Section0", ghost, 0, 0, width, height)->Owner();
+  Corvel::SceneObject* header = Corvel::TopLeft("Header", section, 0, 0, width, height)->Owner();
   header->AddComponent<Corvel::Image>()->SetRaycastTarget(false);
   header->AddComponent<Pyx_BlockSectionHeader>()->minHeight = height;
   section->AddComponent<Corvel::VerticalLayoutGroup>();

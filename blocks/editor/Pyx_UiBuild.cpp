@@ -9,22 +9,6 @@ namespace Pyx_UiBuild {
 
 using namespace Corvel;
 
-RectTransform* TopLeft(const std::string& name, SceneObject* parent, float x, float y, float w, float h) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetSizeDelta({w, h});
-  rect->SetAnchoredPosition({x, -y});
-  return rect;
-}
-
-RectTransform* Fill(const std::string& name, SceneObject* parent) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetSizeDelta({0, 0});
-  return rect;
-}
-
 Image* Paint(RectTransform* rect, Color color) {
   auto* image = rect->Owner()->AddComponent<Image>();
   image->SetColor(color);

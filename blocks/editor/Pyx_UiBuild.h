@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/ui/RectBuild.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace Corvel {
@@ -16,9 +17,9 @@ class Text;
 
 namespace Pyx_UiBuild {
 
-// `x` right and `y` down from the parent's top-left corner.
-Corvel::RectTransform* TopLeft(const std::string& name, Corvel::SceneObject* parent, float x, float y, float w, float h);
-Corvel::RectTransform* Fill(const std::string& name, Corvel::SceneObject* parent);
+// The engine's rectangles: from the parent's top-left corner, or over it.
+using Corvel::Fill;
+using Corvel::TopLeft;
 Corvel::Image* Paint(Corvel::RectTransform* rect, Corvel::Color color);
 // A label that lets pointer presses through to what lies under it.
 Corvel::Text* Write(Corvel::RectTransform* rect, const std::string& text, int size, Corvel::Color color,
