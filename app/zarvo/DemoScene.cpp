@@ -18,8 +18,6 @@ namespace ZarvoDemo {
 
 namespace {
 
-Color Hex(const char* hex) { return *Color::FromHex(hex); }
-
 Camera* BuildCamera() {
   Camera* camera = DemoScene::MakeSkyCamera();
   auto* orbit = camera->Owner()->AddComponent<DemoOrbit>();
@@ -32,7 +30,7 @@ void BuildGround() {
   SceneObject* ground = SceneObject::Create("Ground");
   ground->GetTransform()->SetPosition({4, -0.4f, 4});
   ground->GetTransform()->SetLocalScale({60, 1, 60});
-  auto* renderer = ground->AddComponent<MeshRenderer>(PrimitiveMesh::Plane, Hex("#EDE3CC"));
+  auto* renderer = ground->AddComponent<MeshRenderer>(PrimitiveMesh::Plane, *Color::FromHex("#EDE3CC"));
   // The board's shadow would only show as a thin strip at its edge; the
   // meadow is wide, and taking no shadows makes it cheap to draw.
   renderer->SetCastShadows(false);
@@ -60,7 +58,7 @@ Camera* DemoScene::MakeSkyCamera() {
   camera->SetFieldOfView(50);
   camera->SetClearFlags(CameraClearFlags::Skybox);
   object->AddComponent<Skybox>()->SetMaterial(
-      std::make_shared<SkyMaterial>(Hex("#63AEF5"), Hex("#E3F2FD"), Hex("#C5E1C8")));
+      std::make_shared<SkyMaterial>(*Color::FromHex("#63AEF5"), *Color::FromHex("#E3F2FD"), *Color::FromHex("#C5E1C8")));
   return camera;
 }
 
@@ -68,9 +66,9 @@ Light* DemoScene::MakeSun() {
   SceneObject* sun = SceneObject::Create("Sun");
   sun->GetTransform()->SetEulerAngles({48, 35, 0});
   auto* light = sun->AddComponent<Light>();
-  light->SetColor(Hex("#FFF6E5"));
+  light->SetColor(*Color::FromHex("#FFF6E5"));
   light->SetIntensity(0.62f);
-  light->SetAmbientColor(Hex("#6B7385"));
+  light->SetAmbientColor(*Color::FromHex("#6B7385"));
   light->SetShadowStrength(0.6f);
   return light;
 }

@@ -15,8 +15,6 @@ namespace ZarvoDemo {
 
 namespace {
 
-Color Hex(const char* hex) { return *Color::FromHex(hex); }
-
 // Looking past the box, so that it stands in the strip right of the canvas.
 Camera* BuildCamera() {
   Camera* camera = DemoScene::MakeSkyCamera();
@@ -29,13 +27,13 @@ void BuildStage() {
   DemoScene::MakeSun();
   SceneObject* ground = SceneObject::Create("Ground");
   ground->GetTransform()->SetLocalScale({40, 1, 40});
-  ground->AddComponent<MeshRenderer>(PrimitiveMesh::Plane, Hex("#C5E1A5"))->SetReceiveShadows(false);
+  ground->AddComponent<MeshRenderer>(PrimitiveMesh::Plane, *Color::FromHex("#C5E1A5"))->SetReceiveShadows(false);
 }
 
 SceneObject* BuildTarget() {
   SceneObject* box = SceneObject::Create("Target");
   box->GetTransform()->SetPosition({0, 0.5f, 0});
-  box->AddComponent<MeshRenderer>(PrimitiveMesh::Box, Hex("#FF8C1A"));
+  box->AddComponent<MeshRenderer>(PrimitiveMesh::Box, *Color::FromHex("#FF8C1A"));
   return box;
 }
 
