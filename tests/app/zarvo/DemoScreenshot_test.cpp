@@ -20,8 +20,8 @@
 #include "engine/reflection/EngineTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "support/OffscreenShot.h"
 #include "support/Picture.h"
-#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 using namespace Corvel;
@@ -37,18 +37,11 @@ constexpr int kFrames = 30;
 class DemoScreenshotTest : public WorldFixture {
 protected:
   static void SetUpTestSuite() {
-    folder = new TempFolder();
-    png = (folder->Path() / "demo.png").string();
-    std::string log = (folder->Path() / "zarvo.log").string();
-    status = RunZarvo("--demo --mute --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
+    shot = RunShot("demo", [](const std::string& png, const std::string& log) {
+      return RunZarvo("--demo --mute --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
                           " --frames " + std::to_string(kFrames) + " --screenshot '" + png + "'",
                       log);
-    output = ReadAll(log);
-    loaded = status == 0 && picture.Load(png);
-  }
-  static void TearDownTestSuite() {
-    delete folder;
-    folder = nullptr;
+    });
   }
 
   DemoScreenshotTest() {
@@ -71,19 +64,14 @@ protected:
     return false;
   }
 
-  static inline TempFolder* folder = nullptr;
-  static inline std::string png;
-  static inline int status = -1;
-  static inline std::string output;
-  static inline Picture picture;
-  static inline bool loaded = false;
+  static inline ShotRun shot;
   DemoScene scene;
 };
 
 TEST_F(DemoScreenshotTest, ThePictureIsWrittenAtTheWindowSize) {
-  ASSERT_TRUE(loaded) << "zarvo exited with " << status << ":\n" << output;
-  EXPECT_EQ(picture.Width(), kWidth);
-  EXPECT_EQ(picture.Height(), kHeight);
+  ASSERT_TRUE(shot.loaded) << "zarvo exited with " << shot.status << ":\n" << shot.output;
+  EXPECT_EQ(shot.picture.Width(), kWidth);
+  EXPECT_EQ(shot.picture.Height(), kHeight);
 }
 
 // The colours tiles of a kind come in (grass has two, in a checker).
@@ -106,7 +94,7 @@ double NearestChroma(Rgb seen, const std::vector<Rgb>& colours) {
 // Every tile's top face shows its kind's colour (grass, path, water, goal)
 // where the camera says the tile is, and no other kind's.
 TEST_F(DemoScreenshotTest, TilesShowTheirColoursWhereTheCameraSeesThem) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   Camera* camera = scene.camera.Get();
   ASSERT_NE(camera, nullptr);
   const DemoTile kinds[] = {DemoTile::Grass, DemoTile::Path, DemoTile::Water, DemoTile::Start, DemoTile::Goal};
@@ -117,9 +105,9 @@ TEST_F(DemoScreenshotTest, TilesShowTheirColoursWhereTheCameraSeesThem) {
       if (own == DemoTile::Start) continue;  // the dinosaur stands on it
       Vector3 screen = camera->WorldToScreenPoint(DemoBoard::TileTop(x, z));
       Vector2 point{screen.x, screen.y};
-      if (!picture.Inside(point) || HiddenByUi(point)) continue;
+      if (!shot.picture.Inside(point) || HiddenByUi(point)) continue;
       SCOPED_TRACE(::testing::Message() << "tile " << x << "," << z << " at " << point);
-      Rgb seen = picture.At(point);
+      Rgb seen = shot.picture.At(point);
       double ownDistance = ChromaDistance(seen, ToRgb(DemoBoard::TileColor(x, z)));
       EXPECT_LT(ownDistance, 0.08);
       for (DemoTile other : kinds) {
@@ -133,7 +121,7 @@ TEST_F(DemoScreenshotTest, TilesShowTheirColoursWhereTheCameraSeesThem) {
 }
 
 TEST_F(DemoScreenshotTest, TheGrassCheckerAlternatesLightAndDark) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   Camera* camera = scene.camera.Get();
   int compared = 0;
   for (int z = 0; z < DemoBoard::kSize; ++z) {
@@ -141,11 +129,12 @@ TEST_F(DemoScreenshotTest, TheGrassCheckerAlternatesLightAndDark) {
       if (DemoBoard::TileAt(x, z) != DemoTile::Grass || DemoBoard::TileAt(x + 1, z) != DemoTile::Grass) continue;
       Vector3 a = camera->WorldToScreenPoint(DemoBoard::TileTop(x, z));
       Vector3 b = camera->WorldToScreenPoint(DemoBoard::TileTop(x + 1, z));
-      if (!picture.Inside({a.x, a.y}) || !picture.Inside({b.x, b.y}) || HiddenByUi({a.x, a.y}) || HiddenByUi({b.x, b.y})) {
+      if (!shot.picture.Inside({a.x, a.y}) || !shot.picture.Inside({b.x, b.y}) || HiddenByUi({a.x, a.y}) ||
+          HiddenByUi({b.x, b.y})) {
         continue;
       }
       bool aIsLight = (x + z) % 2 == 0;
-      double la = picture.At({a.x, a.y}).Brightness(), lb = picture.At({b.x, b.y}).Brightness();
+      double la = shot.picture.At({a.x, a.y}).Brightness(), lb = shot.picture.At({b.x, b.y}).Brightness();
       EXPECT_EQ(la > lb, aIsLight) << "tiles " << x << "," << z;
       ++compared;
     }
@@ -154,7 +143,7 @@ TEST_F(DemoScreenshotTest, TheGrassCheckerAlternatesLightAndDark) {
 }
 
 TEST_F(DemoScreenshotTest, TheKoreanGreetingIsDrawnInItsRectangle) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   const Text* greeting = scene.controls->greeting.Get();
   ASSERT_NE(greeting, nullptr);
   EXPECT_EQ(greeting->GetText(), DemoControls::kGreeting);
@@ -164,7 +153,7 @@ TEST_F(DemoScreenshotTest, TheKoreanGreetingIsDrawnInItsRectangle) {
   for (float y = rect.y + 0.5f; y < rect.YMax(); y += 1) {
     for (float x = rect.x + 0.5f; x < rect.XMax(); x += 1) {
       ++total;
-      if (Distance(picture.At({x, y}), ink) < 0.25) ++inked;
+      if (Distance(shot.picture.At({x, y}), ink) < 0.25) ++inked;
     }
   }
   // Two lines of syllables at about 22 pixels ink several hundred pixels in
@@ -175,22 +164,22 @@ TEST_F(DemoScreenshotTest, TheKoreanGreetingIsDrawnInItsRectangle) {
 }
 
 TEST_F(DemoScreenshotTest, TheButtonShowsItsColourAndItsLabel) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   Rect rect = RectOf(scene.controls->button.Get());
   Rgb button = ToRgb(DemoCanvas::kButtonColor);
   // Inside the button, clear of the label in the middle.
   for (Vector2 point : {Vector2{rect.x + 6, rect.Center().y}, Vector2{rect.XMax() - 6, rect.y + 6},
                         Vector2{rect.Center().x, rect.YMax() - 5}}) {
-    EXPECT_LT(Distance(picture.At(point), button), 0.05) << "at " << point;
+    EXPECT_LT(Distance(shot.picture.At(point), button), 0.05) << "at " << point;
   }
   int white = 0;
   for (float x = rect.x; x < rect.XMax(); x += 1) {
-    if (picture.At({x, rect.Center().y}).Brightness() > 2.8) ++white;
+    if (shot.picture.At({x, rect.Center().y}).Brightness() > 2.8) ++white;
   }
   EXPECT_GT(white, 20) << "the white label crosses the button's middle";
   // Below the button, its shadow.
-  Rgb below = picture.At({rect.Center().x, rect.y - 2});
-  EXPECT_LT(below.Brightness(), picture.At({rect.Center().x, rect.y - 12}).Brightness());
+  Rgb below = shot.picture.At({rect.Center().x, rect.y - 2});
+  EXPECT_LT(below.Brightness(), shot.picture.At({rect.Center().x, rect.y - 12}).Brightness());
 }
 
 } // namespace

@@ -6,12 +6,9 @@
 // tree's screenshots folder for a look by eye.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
-#include <unistd.h>
-
+#include "support/OffscreenShot.h"
 #include "support/Picture.h"
 #include "app/zarvo/EditorDemo.h"
 #include "app/zarvo/EditorDemoScript.h"
@@ -39,22 +36,12 @@ const int kFrames = EditorDemoScript::FramesFor(4) + 10;
 class EditorScreenshotTest : public WorldFixture {
 protected:
   static void SetUpTestSuite() {
-    // Tests run side by side, each drawing its own picture; each one then
-    // takes the shared name, with the same picture every time.
-    std::filesystem::path folder = std::filesystem::path(ZARVO_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    std::string own = "editor." + std::to_string(::getpid());
-    std::string png = (folder / (own + ".png")).string();
-    std::string log = (folder / (own + ".log")).string();
-    status = RunZarvo("--editor --sample-program --mute --width " + std::to_string(kWidth) + " --height " +
+    shot = RunShot("editor", [](const std::string& png, const std::string& log) {
+      return RunZarvo("--editor --sample-program --mute --width " + std::to_string(kWidth) + " --height " +
                           std::to_string(kHeight) + " --frames " + std::to_string(kFrames) + " --screenshot '" + png +
                           "'",
                       log);
-    output = ReadAll(log);
-    loaded = status == 0 && picture.Load(png);
-    std::error_code ignored;
-    if (loaded) std::filesystem::rename(png, folder / "editor.png", ignored);
-    std::filesystem::remove(log, ignored);
+    });
   }
 
   EditorScreenshotTest() {
@@ -80,10 +67,7 @@ protected:
   static Rgb ColourOf(SceneObject* block) { return ToRgb(block->GetComponent<I_Pyx_BlockLayout>()->Color()); }
   float Units(float reference) const { return reference * demo.editor.Scale(); }
 
-  static inline int status = -1;
-  static inline std::string output;
-  static inline Picture picture;
-  static inline bool loaded = false;
+  static inline ShotRun shot;
   EditorDemo demo;
   SceneObject* trigger = nullptr;
   SceneObject* repeat = nullptr;
@@ -92,26 +76,26 @@ protected:
 };
 
 TEST_F(EditorScreenshotTest, ThePictureIsWrittenAtTheWindowSize) {
-  ASSERT_TRUE(loaded) << "zarvo exited with " << status << ":\n" << output;
-  EXPECT_EQ(picture.Width(), kWidth);
-  EXPECT_EQ(picture.Height(), kHeight);
+  ASSERT_TRUE(shot.loaded) << "zarvo exited with " << shot.status << ":\n" << shot.output;
+  EXPECT_EQ(shot.picture.Width(), kWidth);
+  EXPECT_EQ(shot.picture.Height(), kHeight);
 }
 
 TEST_F(EditorScreenshotTest, EveryBlockShowsItsColourWhereTheLayoutPutsIt) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   for (SceneObject* block : {trigger, repeat, slide, paint}) {
     SCOPED_TRACE(block->Name());
     Rect header = HeaderOf(block);
     // Inside the header, left of its first item.
     for (Vector2 point : {Vector2{header.x + 3, header.Center().y}, Vector2{header.x + 3, header.YMax() - 3},
                           Vector2{header.XMax() - 3, header.y + 3}}) {
-      EXPECT_LT(Distance(picture.At(point), ColourOf(block)), 0.08) << "at " << point;
+      EXPECT_LT(Distance(shot.picture.At(point), ColourOf(block)), 0.08) << "at " << point;
     }
   }
 }
 
 TEST_F(EditorScreenshotTest, NestedBlocksSitThirtyUnitsInFromTheirBodysEdge) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   struct Case {
     SceneObject* outer;
     SceneObject* inner;
@@ -124,27 +108,27 @@ TEST_F(EditorScreenshotTest, NestedBlocksSitThirtyUnitsInFromTheirBodysEdge) {
     EXPECT_NEAR(inner.YMax(), body.YMax(), 0.5) << "first in its body";
     // The outer block's body shows between its edge and the nested block.
     Vector2 gap{body.x + Units(15), inner.Center().y};
-    EXPECT_LT(Distance(picture.At(gap), ColourOf(c.outer)), 0.08) << "at " << gap;
+    EXPECT_LT(Distance(shot.picture.At(gap), ColourOf(c.outer)), 0.08) << "at " << gap;
   }
 }
 
 TEST_F(EditorScreenshotTest, ABlockBelowAnotherOverlapsItsFootByTenUnits) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   Rect above = RectOf(repeat);
   Rect below = HeaderOf(paint);
   EXPECT_NEAR(below.YMax(), above.y + Units(10), 0.5);
   EXPECT_NEAR(below.x, above.x, 0.5);
   // The Repeat's foot shows right above the block that follows it.
   Vector2 foot{above.x + Units(15), below.YMax() + Units(20)};
-  EXPECT_LT(Distance(picture.At(foot), ColourOf(repeat)), 0.08) << "at " << foot;
+  EXPECT_LT(Distance(shot.picture.At(foot), ColourOf(repeat)), 0.08) << "at " << foot;
 }
 
 TEST_F(EditorScreenshotTest, TheStageShowsTheTargetRightOfTheCanvas) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   Vector3 box = demo.camera->WorldToScreenPoint(demo.target->GetTransform()->Position());
   Rect canvas = RectOf(demo.editor.env->Owner()->Parent());
   ASSERT_GT(box.x, canvas.XMax());
-  Rgb seen = picture.At({box.x, box.y});
+  Rgb seen = shot.picture.At({box.x, box.y});
   EXPECT_GT(seen.r, seen.b + 0.3) << "the orange box";
 }
 

@@ -5,12 +5,8 @@
 // main-game.png for a look by eye.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/zarvo/MainGameDemo.h"
 #include "blocks/Pyx_BlockTypes.h"
@@ -32,6 +28,7 @@
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/ZvTileMap.h"
+#include "support/OffscreenShot.h"
 #include "support/Picture.h"
 #include "support/WorldFixture.h"
 
@@ -53,24 +50,12 @@ constexpr Rgb kPlayGreen{0.3, 0.7, 0.35};
 class MainGameScreenshotTest : public WorldFixture {
 protected:
   static void SetUpTestSuite() {
-    // Tests may run side by side: each draws its own picture, then takes
-    // the shared name.
-    std::filesystem::path folder = std::filesystem::path(ZARVO_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    std::string own = "main-game." + std::to_string(::getpid());
-    std::string png = (folder / (own + ".png")).string();
-    std::string log = (folder / (own + ".log")).string();
-    std::string settings = (folder / (own + ".settings.json")).string();
-    status = RunZarvo("--main-game 1-1 --sample-program --mute --settings '" + settings + "' --width " +
-                          std::to_string(kWidth) + " --height " + std::to_string(kHeight) + " --frames " +
-                          std::to_string(kFrames) + " --screenshot '" + png + "'",
+    shot = RunShot("main-game", [](const std::string& png, const std::string& log) {
+      return RunZarvo("--main-game 1-1 --sample-program --mute --width " + std::to_string(kWidth) + " --height " +
+                          std::to_string(kHeight) + " --frames " + std::to_string(kFrames) + " --screenshot '" + png +
+                          "'",
                       log);
-    output = ReadAll(log);
-    loaded = status == 0 && picture.Load(png);
-    std::error_code ignored;
-    if (loaded) std::filesystem::rename(png, folder / "main-game.png", ignored);
-    std::filesystem::remove(log, ignored);
-    std::filesystem::remove(settings, ignored);
+    });
   }
 
   MainGameScreenshotTest() {
@@ -102,64 +87,61 @@ protected:
     return {p.x, p.y};
   }
 
-  static inline int status = -1;
-  static inline std::string output;
-  static inline Picture picture;
-  static inline bool loaded = false;
+  static inline ShotRun shot;
   MainGameDemo demo;
 };
 
 TEST_F(MainGameScreenshotTest, ThePictureIsWrittenAtTheWindowSize) {
-  ASSERT_TRUE(loaded) << "zarvo exited with " << status << ":\n" << output;
-  EXPECT_EQ(picture.Width(), kWidth);
-  EXPECT_EQ(picture.Height(), kHeight);
+  ASSERT_TRUE(shot.loaded) << "zarvo exited with " << shot.status << ":\n" << shot.output;
+  EXPECT_EQ(shot.picture.Width(), kWidth);
+  EXPECT_EQ(shot.picture.Height(), kHeight);
 }
 
 TEST_F(MainGameScreenshotTest, TheProgramShowsOnTheCanvasInItsBlocksColours) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   std::vector<SceneObject*> program = Program();
   ASSERT_EQ(program.size(), 5u) << "trigger, move, repeat, move, turn";
   for (SceneObject* block : program) {
     SCOPED_TRACE(block->Name());
     Rect header = HeaderOf(block);
     Vector2 point{header.x + 3, header.YMax() - 3};
-    EXPECT_LT(Distance(picture.At(point), ToRgb(block->GetComponent<I_Pyx_BlockLayout>()->Color())), 0.08)
+    EXPECT_LT(Distance(shot.picture.At(point), ToRgb(block->GetComponent<I_Pyx_BlockLayout>()->Color())), 0.08)
         << "at " << point;
   }
   Rect canvas = RectOf(Layout().editor.codeScroll->Owner());
-  EXPECT_LT(Distance(picture.At({canvas.XMax() - 200, canvas.y + 100}), kCanvasPaper), 0.05) << "bare canvas";
+  EXPECT_LT(Distance(shot.picture.At({canvas.XMax() - 200, canvas.y + 100}), kCanvasPaper), 0.05) << "bare canvas";
 }
 
 TEST_F(MainGameScreenshotTest, ThePaletteOffersTheLevelsBlocksAndTheRunBarItsButtons) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   Rect palette = RectOf(Layout().editor.palette.Get());
-  EXPECT_LT(Distance(picture.At({palette.x + 10, palette.y + 20}), kPalettePaper), 0.05);
+  EXPECT_LT(Distance(shot.picture.At({palette.x + 10, palette.y + 20}), kPalettePaper), 0.05);
   Rect play = RectOf(Layout().editor.playButton->Owner());
-  EXPECT_LT(Distance(picture.At({play.x + 8, play.Center().y}), kPlayGreen), 0.08);
+  EXPECT_LT(Distance(shot.picture.At({play.x + 8, play.Center().y}), kPlayGreen), 0.08);
   Rect hide = RectOf(Layout().hideButton->Owner());
   EXPECT_GE(hide.height, 48.0f * kHeight / 1080) << "large enough for a finger";
-  EXPECT_GT(picture.At(hide.Center()).b, picture.At(hide.Center()).r) << "the blue button picture";
+  EXPECT_GT(shot.picture.At(hide.Center()).b, shot.picture.At(hide.Center()).r) << "the blue button picture";
 }
 
 TEST_F(MainGameScreenshotTest, TheBoardStandsInTheStripRightOfTheCanvas) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   ZvStageGameMap* board = demo.scene->StageGameMap();
   ASSERT_NE(board, nullptr);
   Rect canvas = RectOf(Layout().editor.codeScroll->Owner());
   for (ZvTileMap* tile : {board->StartTile(), board->EndTile()}) {
     Vector2 at = OnScreen(tile->GetTransform()->Position());
     EXPECT_GT(at.x, canvas.XMax()) << "right of the canvas";
-    EXPECT_TRUE(picture.Inside(at));
+    EXPECT_TRUE(shot.picture.Inside(at));
   }
   // The four corners of the board: the whole board is in view.
   for (Vector3 corner : {Vector3{-0.5f, 0, -0.5f}, Vector3{8.5f, 0, -0.5f}, Vector3{-0.5f, 0, 8.5f}, Vector3{8.5f, 0, 8.5f}}) {
     Vector2 at = OnScreen(corner);
     EXPECT_GE(at.x, canvas.XMax()) << "corner " << corner.x << ", " << corner.z;
-    EXPECT_TRUE(picture.Inside(at)) << "corner " << corner.x << ", " << corner.z;
+    EXPECT_TRUE(shot.picture.Inside(at)) << "corner " << corner.x << ", " << corner.z;
   }
   // A path tile between them: sand, warmer than it is blue, and no paper.
   Vector2 path = OnScreen({4, 0, 4});
-  Rgb sand = picture.At(path);
+  Rgb sand = shot.picture.At(path);
   EXPECT_GT(sand.r, sand.b + 0.1) << "at " << path;
   EXPECT_GT(Distance(sand, kCanvasPaper), 0.2);
 }

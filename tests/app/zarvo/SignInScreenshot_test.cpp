@@ -7,7 +7,6 @@
 // is checked at the sizes the game supports: every target at least 48 px
 // on a 1080p screen, the whole panel on screen from 1280 × 720 to 4K.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "net/LogInPanel.h"
 #include "StartFixture.h"
+#include "support/OffscreenShot.h"
 #include "support/Picture.h"
 
 namespace {
@@ -85,23 +85,16 @@ class SignInScreenshotTest : public SignInLayoutTest {
 protected:
   static void SetUpTestSuite() {
     home = new ZarvoTest::TempFolder();
-    const std::filesystem::path shots = std::filesystem::path(ZARVO_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    // Each test process draws its own picture (tests run side by side); the
-    // last one keeps the shared name to be looked at.
-    png = (shots / ("sign-in-panel." + std::to_string(::getpid()) + ".png")).string();
-    const std::string zarvo = std::string(ZARVO_BINARY_DIR) + "/app/zarvo";
-    const std::string env = "XDG_CONFIG_HOME='" + (home->Path() / "config").string() + "' XDG_DATA_HOME='" +
-                            (home->Path() / "data").string() + "' XDG_STATE_HOME='" + (home->Path() / "state").string() +
-                            "' SDL_VIDEODRIVER=offscreen ";
-    const std::string args = " --mute --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
-                             " --frames " + std::to_string(kFrames) + " --screenshot '" + png + "' > '" +
-                             (home->Path() / "zarvo.log").string() + "' 2>&1";
-    status = std::system((env + "'" + zarvo + "'" + args).c_str());
-    loaded = status == 0 && picture.Load(png);
-    std::error_code ignored;
-    if (loaded) std::filesystem::rename(png, shots / "sign-in-panel.png", ignored);
-    png = (shots / "sign-in-panel.png").string();
+    shot = ZarvoTest::RunShot("sign-in-panel", [](const std::string& png, const std::string& log) {
+      const std::string zarvo = std::string(ZARVO_BINARY_DIR) + "/app/zarvo";
+      const std::string env = "XDG_CONFIG_HOME='" + (home->Path() / "config").string() + "' XDG_DATA_HOME='" +
+                              (home->Path() / "data").string() + "' XDG_STATE_HOME='" +
+                              (home->Path() / "state").string() + "' SDL_VIDEODRIVER=offscreen ";
+      const std::string args = " --mute --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
+                               " --frames " + std::to_string(kFrames) + " --screenshot '" + png + "' > '" + log +
+                               "' 2>&1";
+      return std::system((env + "'" + zarvo + "'" + args).c_str());
+    });
   }
   static void TearDownTestSuite() {
     delete home;
@@ -109,37 +102,36 @@ protected:
   }
 
   static inline ZarvoTest::TempFolder* home = nullptr;
-  static inline std::string png;
-  static inline int status = -1;
-  static inline bool loaded = false;
-  static inline Picture picture;
+  static inline ZarvoTest::ShotRun shot;
 };
 
 bool Greenish(Rgb c) { return c.g > c.r + 0.1 && c.g > c.b + 0.1; }
 bool Blueish(Rgb c) { return c.b > c.r + 0.2 && c.b > c.g; }
 
 TEST_F(SignInScreenshotTest, ShowsThePanelWithItsButtonsOnTheDimmedScreen) {
-  ASSERT_EQ(status, 0);
-  ASSERT_TRUE(loaded) << png;
-  ASSERT_EQ(picture.Width(), kWidth);
+  ASSERT_EQ(shot.status, 0);
+  ASSERT_TRUE(shot.loaded) << shot.png;
+  ASSERT_EQ(shot.picture.Width(), kWidth);
   LogInPanel* panel = ShowPanel(kWidth, kHeight);
   ASSERT_NE(panel, nullptr);
   // Left of each label, on the button's face.
   auto face = [](const Rect& r) { return Vector2{r.x + r.width * 0.1f, r.y + r.height * 0.55f}; };
-  EXPECT_TRUE(Greenish(picture.At(face(RectOf(panel->loginButton->Owner())))));
-  EXPECT_TRUE(Blueish(picture.At(face(RectOf(panel->guestButton->Owner())))));
-  EXPECT_TRUE(Blueish(picture.At(face(RectOf(panel->viewPassword->Owner())))));
+  EXPECT_TRUE(Greenish(shot.picture.At(face(RectOf(panel->loginButton->Owner())))));
+  EXPECT_TRUE(Blueish(shot.picture.At(face(RectOf(panel->guestButton->Owner())))));
+  EXPECT_TRUE(Blueish(shot.picture.At(face(RectOf(panel->viewPassword->Owner())))));
   // The hidden error line's place is bare panel: cream.
-  const Rgb cream = picture.At(RectOf(panel->errorObject.Get()).Center());
+  const Rgb cream = shot.picture.At(RectOf(panel->errorObject.Get()).Center());
   EXPECT_GT(cream.Brightness(), 2.7);
   EXPECT_GT(cream.r, cream.b);
   // Around the panel the screen is dimmed.
-  EXPECT_LT(picture.At({10, 10}).Brightness(), 0.5);
-  EXPECT_LT(picture.At({kWidth - 10.0f, kHeight - 10.0f}).Brightness(), 0.5);
+  EXPECT_LT(shot.picture.At({10, 10}).Brightness(), 0.5);
+  EXPECT_LT(shot.picture.At({kWidth - 10.0f, kHeight - 10.0f}).Brightness(), 0.5);
   // The title "로그인" is dark text on the cream panel.
   const Rect title = RectOf(panel->Owner()->FindInDescendants("Title"));
   double darkest = 3;
-  for (float x = title.x; x < title.XMax(); x += 2) darkest = std::min(darkest, picture.At({x, title.Center().y}).Brightness());
+  for (float x = title.x; x < title.XMax(); x += 2) {
+    darkest = std::min(darkest, shot.picture.At({x, title.Center().y}).Brightness());
+  }
   EXPECT_LT(darkest, 1.0);
 }
 

@@ -4,12 +4,9 @@
 // the dinosaur and of each monster kind must show that unit's own colour.
 // The PNG stays in the build folder's "screenshots" for a look by eye.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/World.h"
@@ -22,6 +19,7 @@
 #include "game/stage/ZvMonster_Scal.h"
 #include "game/stage/ZvStageView.h"
 #include "support/FrameworkFixture.h"
+#include "support/OffscreenShot.h"
 #include "support/Picture.h"
 
 using namespace ZarvoTest;
@@ -33,13 +31,6 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kFrames = 3;
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 Rgb Hex(const char* hex) {
   Corvel::Color c = Corvel::Color::FromHex(hex).value_or(Corvel::Color{});
@@ -57,25 +48,13 @@ Vector3 BodyOf(float height) {
 class StageScreenshotTest : public FrameworkFixture {
 protected:
   static void SetUpTestSuite() {
-    const std::filesystem::path folder = std::filesystem::path(ZARVO_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    // Each test process draws its own picture, so tests run side by side
-    // never read one another's half-written file; the last one keeps the
-    // shared name to be looked at.
-    const std::string own = "stage-Shot." + std::to_string(::getpid());
-    png = (folder / (own + ".png")).string();
-    const std::string log = (folder / (own + ".log")).string();
-    const std::string tool = std::string(ZARVO_BINARY_DIR) + "/tools/level-shot";
-    const std::string args = " '" + LevelFile() + "' '" + png + "' --frames " + std::to_string(kFrames) +
-                             " --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
-                             " > '" + log + "' 2>&1";
-    status = std::system(("SDL_VIDEODRIVER=offscreen '" + tool + "'" + args).c_str());
-    output = ReadAll(log);
-    loaded = status == 0 && picture.Load(png);
-    std::error_code ignored;
-    if (loaded) std::filesystem::rename(png, folder / "stage-Shot.png", ignored);
-    std::filesystem::remove(log, ignored);
-    png = (folder / "stage-Shot.png").string();
+    shot = RunShot("stage-Shot", [](const std::string& png, const std::string& log) {
+      const std::string tool = std::string(ZARVO_BINARY_DIR) + "/tools/level-shot";
+      const std::string args = " '" + LevelFile() + "' '" + png + "' --frames " + std::to_string(kFrames) +
+                               " --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
+                               " > '" + log + "' 2>&1";
+      return std::system(("SDL_VIDEODRIVER=offscreen '" + tool + "'" + args).c_str());
+    });
   }
   static std::string LevelFile() { return std::string(ZARVO_TEST_DATA) + "/levels/Shot.level"; }
 
@@ -94,24 +73,20 @@ protected:
     for (int dy = -4; dy <= 4; dy += 2) {
       for (int dx = -4; dx <= 4; dx += 2) {
         Vector2 point{screen.x + static_cast<float>(dx), screen.y + static_cast<float>(dy)};
-        if (picture.Inside(point) && ChromaDistance(picture.At(point), colour) < 0.12) return true;
+        if (shot.picture.Inside(point) && ChromaDistance(shot.picture.At(point), colour) < 0.12) return true;
       }
     }
     return false;
   }
 
-  static inline std::string png;
-  static inline int status = -1;
-  static inline std::string output;
-  static inline Picture picture;
-  static inline bool loaded = false;
+  static inline ShotRun shot;
   std::optional<Halvorn::Zarvo::ZvStageView::Parts> view;
 };
 
 TEST_F(StageScreenshotTest, ThePictureIsWrittenAtTheWindowSize) {
-  ASSERT_TRUE(loaded) << "level-shot exited with " << status << ":\n" << output;
-  EXPECT_EQ(picture.Width(), kWidth);
-  EXPECT_EQ(picture.Height(), kHeight);
+  ASSERT_TRUE(shot.loaded) << "level-shot exited with " << shot.status << ":\n" << shot.output;
+  EXPECT_EQ(shot.picture.Width(), kWidth);
+  EXPECT_EQ(shot.picture.Height(), kHeight);
 }
 
 struct UnitCase {
@@ -123,7 +98,7 @@ struct UnitCase {
 class StageUnits : public StageScreenshotTest, public ::testing::WithParamInterface<UnitCase> {};
 
 TEST_P(StageUnits, EachUnitShowsItsColourWhereTheCameraSeesIt) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   ASSERT_TRUE(view.has_value());
   const Vector3 world = GetParam().where();
   EXPECT_TRUE(ShowsNear(world, Hex(GetParam().colour)))
@@ -141,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The goal tile's ground is drawn in its own colour too, away from units.
 TEST_F(StageScreenshotTest, TheGoalTileShowsWhereTheBoardSaysItIs) {
-  ASSERT_TRUE(loaded) << output;
+  ASSERT_TRUE(shot.loaded) << shot.output;
   EXPECT_TRUE(ShowsNear({4.3f, 0.0f, 4.3f}, Hex("#FF7F7A")));
 }
 
