@@ -1,10 +1,12 @@
-// The lobby's level popup drawn in a real offscreen window: the pupil's stars
-// of stage 2 (three, two, one, none, three) on the five level buttons. The
-// PNG is kept in the build folder's screenshots/ to be looked at.
+// The lobby drawn in a real offscreen window: the level popup with the
+// pupil's stars of stage 2 (three, two, one, none, three) on the five level
+// buttons, and the sign-up popup with its labelled fields. The PNGs are kept
+// in the build folder's screenshots/ to be looked at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -14,8 +16,10 @@
 #include "engine/reflection/EngineTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "framework/asset/HAssetManager.h"
 #include "framework/window/HWindow_base.h"
 #include "game/ZvNetDataCenter.h"
@@ -36,10 +40,10 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
+using Halvorn::Zarvo::ZvWindow_Lobby;
+
 class LobbyScreenshotTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { png = ScreenshotFile("lobby_level_popup.png"); }
-
   void SetUp() override {
     Log::SetConsoleEnabled(false);
     world = std::make_unique<World>();
@@ -57,8 +61,10 @@ protected:
     Log::SetConsoleEnabled(true);
   }
 
-  // The lobby with the level popup of stage 2 open, drawn for a few frames.
-  int Draw() {
+  // The lobby with `open` done to its window, drawn for a few frames into
+  // `png`; `look` then reads places off the window while it still stands.
+  int Draw(const std::string& png, const std::function<void(ZvWindow_Lobby&)>& open,
+           const std::function<void(ZvWindow_Lobby&)>& look) {
     Desktop::DesktopApp app(ScreenshotOptions(kWidth, kHeight, png));
     if (!app.Open()) return -1;
     auto* stars = SceneObject::Create("StarDataManager")->AddComponent<StarDataManager>();
@@ -69,26 +75,29 @@ protected:
     if (!scene) return -2;
     world->StepFrames(1);
     NetworkManager::isLogin = true;
-    Halvorn::Zarvo::ZvWindow_Lobby::Instance()->OnClickStage_Select(2);
+    open(*ZvWindow_Lobby::Instance());
     const int status = app.Run(*world);
-    // The star images' places on the screen, while the lobby still stands.
-    auto* view = Halvorn::Zarvo::ZvWindow_Lobby::Instance()->LevelPopup.Root.Get()->GetComponent<StarActiveManager>();
-    for (const auto& star : view->LevelStars) {
-      starCentres.push_back(star.Get()->Owner()->GetComponent<RectTransform>()->WorldRect().Center());
-    }
+    look(*ZvWindow_Lobby::Instance());
     return status;
   }
+  static Rect RectOf(const SceneObject* object) { return object->GetComponent<RectTransform>()->WorldRect(); }
 
-  static inline std::string png;
   std::unique_ptr<World> world;
-  std::vector<Vector2> starCentres;
 };
 
 bool IsGold(Rgb c) { return c.r > 0.85 && c.g > 0.55 && c.b < 0.45; }
 bool IsGrey(Rgb c) { return std::abs(c.r - c.b) < 0.12 && c.r > 0.6 && c.r < 0.97; }
 
 TEST_F(LobbyScreenshotTest, TheLevelPopupShowsEarnedStarsGoldAndTheOthersGrey) {
-  ASSERT_EQ(Draw(), 0) << "no offscreen window here";
+  const std::string png = ScreenshotFile("lobby_level_popup.png");
+  std::vector<Vector2> starCentres;
+  const int status = Draw(
+      png, [](ZvWindow_Lobby& lobby) { lobby.OnClickStage_Select(2); },
+      [&](ZvWindow_Lobby& lobby) {
+        auto* view = lobby.LevelPopup.Root.Get()->GetComponent<StarActiveManager>();
+        for (const auto& star : view->LevelStars) starCentres.push_back(RectOf(star.Get()->Owner()).Center());
+      });
+  ASSERT_EQ(status, 0) << "no offscreen window here";
   Picture picture;
   ASSERT_TRUE(picture.Load(png)) << png;
   EXPECT_EQ(picture.Width(), kWidth);
@@ -103,6 +112,66 @@ TEST_F(LobbyScreenshotTest, TheLevelPopupShowsEarnedStarsGoldAndTheOthersGrey) {
     if (i % 3 == 2 && i + 1 < starCentres.size()) seen += " ";
   }
   EXPECT_EQ(seen, expected) << "see " << png;
+}
+
+bool IsGreen(Rgb c) { return c.g > c.r + 0.1 && c.g > c.b + 0.1; }
+bool IsRed(Rgb c) { return c.r > c.g + 0.25 && c.r > c.b + 0.25; }
+bool IsWhite(Rgb c) { return c.Brightness() > 2.7; }
+
+// The sign-up popup as closing the stage popup shows it, a password typed:
+// white fields with dark captions, the password as dark stars, the green way
+// on to the stages, the red close button, and the dimmed lobby around.
+TEST_F(LobbyScreenshotTest, TheSignUpPopupShowsItsLabelledFieldsAndButtons) {
+  const std::string png = ScreenshotFile("lobby_signup_popup.png");
+  struct Places {
+    std::vector<Rect> fields;
+    Rect password, passwordLabel, stages, close, panel;
+  } at;
+  const int status = Draw(
+      png,
+      [](ZvWindow_Lobby& lobby) {
+        lobby.OnClickMain_StageSelection();
+        lobby.OnClickStage_Close();
+        lobby.SignUpPopup.Password.Get()->SetText("dino7");
+      },
+      [&](ZvWindow_Lobby& lobby) {
+        const ZvWindow_Lobby::NSignUpPopup& popup = lobby.SignUpPopup;
+        for (const auto* field : {popup.UserID.Get(), popup.NickName.Get(), popup.Password.Get(),
+                                  popup.CheckPassword.Get(), popup.EMail.Get()}) {
+          at.fields.push_back(RectOf(field->Owner()));
+        }
+        at.password = RectOf(popup.Password.Get()->TextComponent()->Owner());
+        SceneObject* panel = popup.SingupPanel.Get();
+        at.passwordLabel = RectOf(panel->FindChild("PasswordLabel"));
+        at.stages = RectOf(panel->FindChild("StageSelection"));
+        at.close = RectOf(panel->FindChild("Close"));
+        at.panel = RectOf(panel);
+      });
+  ASSERT_EQ(status, 0) << "no offscreen window here";
+  Picture picture;
+  ASSERT_TRUE(picture.Load(png)) << png;
+  ASSERT_EQ(at.fields.size(), 5u);
+  // Each field's right end is bare white (captions and hints sit left).
+  for (const Rect& field : at.fields) {
+    EXPECT_TRUE(IsWhite(picture.At({field.XMax() - field.width * 0.05f, field.Center().y}))) << "see " << png;
+  }
+  // Dark ink across the start of the password's text and its caption.
+  auto darkest = [&](const Rect& r, float share) {
+    double least = 3;
+    for (float x = r.x; x < r.x + r.width * share; x += 1) {
+      least = std::min(least, picture.At({x, r.Center().y}).Brightness());
+    }
+    return least;
+  };
+  EXPECT_LT(darkest(at.password, 0.2f), 1.2) << "the password's stars; see " << png;
+  EXPECT_LT(darkest(at.passwordLabel, 0.5f), 1.2) << "the caption; see " << png;
+  auto face = [](const Rect& r) { return Vector2{r.x + r.width * 0.08f, r.y + r.height * 0.55f}; };
+  EXPECT_TRUE(IsGreen(picture.At(face(at.stages)))) << "see " << png;
+  EXPECT_TRUE(IsRed(picture.At(face(at.close)))) << "see " << png;
+  // Outside the panel the lobby is dimmed: darker than the panel's cream.
+  const Rgb corner = picture.At({8, kHeight - 8.0f});
+  const Rgb cream = picture.At({at.panel.x + 40, at.panel.Center().y});
+  EXPECT_LT(corner.Brightness(), cream.Brightness() - 1.0) << "see " << png;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "game/lobby/LobbyFixture.h"
 #include "support/TestHttpServer.h"
 
@@ -151,7 +152,7 @@ TEST_F(LobbyJourneyTest, EveryButtonIsWiredToAHandlerAndBigEnoughToTouch) {
   const Corvel::TypeInfo* type = Corvel::TypeRegistry::Instance().Find("ZvWindow_Lobby");
   ASSERT_NE(type, nullptr);
   const auto buttons = Window()->Owner()->GetComponentsInChildren<Corvel::Button>(Corvel::IncludeInactive::Yes);
-  EXPECT_GE(buttons.size(), 24u);
+  EXPECT_GE(buttons.size(), 26u);
   for (const Corvel::Button* button : buttons) {
     const std::string& name = button->Owner()->Name();
     EXPECT_EQ(button->ClickTarget(), Window()->Owner()) << name;
@@ -159,6 +160,13 @@ TEST_F(LobbyJourneyTest, EveryButtonIsWiredToAHandlerAndBigEnoughToTouch) {
     EXPECT_NE(type->FindMethod(button->ClickMethod()), nullptr) << name << " calls " << button->ClickMethod();
     const Corvel::Rect rect = button->Owner()->GetComponent<Corvel::RectTransform>()->WorldRect();
     EXPECT_GE(std::min(rect.width, rect.height), 48.0f) << name;
+  }
+  // The sign-in and sign-up popups' fields take a finger too.
+  const auto fields = Window()->Owner()->GetComponentsInChildren<Corvel::InputField>(Corvel::IncludeInactive::Yes);
+  EXPECT_EQ(fields.size(), 7u);
+  for (const Corvel::InputField* field : fields) {
+    const Corvel::Rect rect = field->Owner()->GetComponent<Corvel::RectTransform>()->WorldRect();
+    EXPECT_GE(std::min(rect.width, rect.height), 48.0f) << field->Owner()->Name();
   }
 }
 
