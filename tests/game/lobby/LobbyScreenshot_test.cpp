@@ -67,6 +67,7 @@ protected:
            const std::function<void(ZvWindow_Lobby&)>& look) {
     Desktop::DesktopApp app(ScreenshotOptions(kWidth, kHeight, png));
     if (!app.Open()) return -1;
+    // The pupil's stars of stage 2: three, two, one, none, three.
     auto* stars = SceneObject::Create("StarDataManager")->AddComponent<StarDataManager>();
     StarDocument::Table table{};
     table[0][1] = {3, 2, 1, 0, 3};
