@@ -4,10 +4,20 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string>
 
 #include "engine/log/Log.h"
 
 namespace Corvel {
+
+namespace {
+
+// The store path says where the music lives; a clip opened by hand has its name.
+const std::string& Called(const AudioClip& clip) {
+  return clip.ResourcePath().empty() ? clip.Name() : clip.ResourcePath();
+}
+
+} // namespace
 
 struct AudioStream::File {
   SNDFILE* handle = nullptr;
@@ -21,7 +31,7 @@ AudioStream::AudioStream(const AudioClip& clip) : _clip(clip), _file(std::make_u
   SF_INFO info{};
   _file->handle = sf_open(clip.File().c_str(), SFM_READ, &info);
   if (!_file->handle) {
-    Log::Error("{0}: the music cannot be streamed: {1}", clip.Name(), sf_strerror(nullptr));
+    Log::Error("{0}: the music cannot be streamed: {1}", Called(clip), sf_strerror(nullptr));
     _failed = true;
     return;
   }
@@ -70,7 +80,7 @@ std::size_t AudioStream::ReadRun(float* out, std::size_t frames) {
 }
 
 void AudioStream::Fail(const char* what) {
-  Log::Error("{0}: the music stops: {1} (frame {2} of {3})", _clip.Name(), what, _position, _clip.Frames());
+  Log::Error("{0}: the music stops: {1} (frame {2} of {3})", Called(_clip), what, _position, _clip.Frames());
   _failed = true;
 }
 
