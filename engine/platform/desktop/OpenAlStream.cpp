@@ -28,14 +28,14 @@ void OpenAlStream::Seek(float seconds, StreamLoop loop) {
   _free.assign(_buffers.begin(), _buffers.end());
   double frame = static_cast<double>(seconds) * _stream.Clip().Frequency();
   _stream.Seek(frame > 0 ? static_cast<std::size_t>(frame) : 0);
-  while (!_free.empty() && Fill(_free.front(), loop)) _free.pop_front();
+  FillOne(loop);
 }
 
 bool OpenAlStream::Refill(StreamLoop loop) {
   ALint processed = 0;
   alGetSourcei(_source, AL_BUFFERS_PROCESSED, &processed);
   Unqueue(processed);
-  while (!_free.empty() && Fill(_free.front(), loop)) _free.pop_front();
+  FillOne(loop);
   ALint state = AL_STOPPED;
   alGetSourcei(_source, AL_SOURCE_STATE, &state);
   return state == AL_STOPPED && !_queued.empty();
@@ -48,6 +48,10 @@ void OpenAlStream::Unqueue(ALint count) {
     _queued.pop_front();
     _free.push_back(buffer);
   }
+}
+
+void OpenAlStream::FillOne(StreamLoop loop) {
+  if (!_free.empty() && Fill(_free.front(), loop)) _free.pop_front();
 }
 
 // False when the stream had nothing more to give.

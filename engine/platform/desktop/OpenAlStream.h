@@ -23,8 +23,9 @@ namespace Corvel::Desktop {
 class OpenAlStream {
 public:
   // Frames per piece and pieces in the ring: at 44.1 kHz about 0.75 s is
-  // queued, enough to ride out a slow frame, and a frame's refill decodes
-  // one piece of 0.19 s at most now and then.
+  // queued once the ring is full, enough to ride out a slow frame. A seek
+  // queues one piece (0.19 s) and each frame adds one more at most, so no
+  // frame decodes more than one piece.
   static constexpr std::size_t kPieceFrames = 8192;
   static constexpr std::size_t kPieces = 4;
 
@@ -33,10 +34,11 @@ public:
   OpenAlStream(const OpenAlStream&) = delete;
   OpenAlStream& operator=(const OpenAlStream&) = delete;
 
-  // Stops the source, drops what is queued and queues the ring again from
+  // Stops the source, drops what is queued and queues the first piece from
   // `seconds` into the clip. The source is left stopped.
   void Seek(float seconds, StreamLoop loop);
-  // Decodes into the pieces the source has played and queues them again.
+  // Takes back the pieces the source has played and queues one more piece
+  // when the ring has room.
   // Returns true when the source ran dry while music is still queued (a
   // stall longer than the ring), so a playing owner starts it again.
   bool Refill(StreamLoop loop);
@@ -52,6 +54,7 @@ private:
     std::size_t frames;
   };
   void Unqueue(ALint count);
+  void FillOne(StreamLoop loop);
   bool Fill(ALuint buffer, StreamLoop loop);
 
   AudioStream _stream;
