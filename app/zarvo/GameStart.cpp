@@ -21,10 +21,12 @@ namespace {
 
 // The sound manager comes with the main engine scene, after the splash; the
 // routine runs on the server layer's instance, which outlives the splash.
-// The manager has one master volume, which the music's volume sets.
-Corvel::Routine ApplyVolume(float volume) {
+// The settings' two volumes go under the manager's master volume, which
+// stays as the scene set it.
+Corvel::Routine ApplyVolumes(float music, float effects) {
   co_await Corvel::WaitUntil([] { return Halvorn::HSoundManager::Instance() != nullptr; });
-  Halvorn::HSoundManager::Instance()->Set_volume(volume);
+  Halvorn::HSoundManager::Instance()->SetMusicVolume(music);
+  Halvorn::HSoundManager::Instance()->SetEffectVolume(effects);
 }
 
 } // namespace
@@ -49,7 +51,7 @@ bool GameStart::Begin(const std::optional<std::string>& uuid, const char* scene)
     if (std::string_view(scene) == kMainScene || !Corvel::EngineScene::Build(kMainScene)) return false;
     Corvel::Log::Warning("GameStart: no splash at '{0}'; the main scene opens at once", scene);
   }
-  NetworkManager::Run(ApplyVolume(_settings.musicVolume));
+  NetworkManager::Run(ApplyVolumes(_settings.musicVolume, _settings.effectVolume));
   if (uuid) {
     if (auto* link = Corvel::World::Current().FindObjectOfType<DeepLinkManager>(Corvel::IncludeInactive::Yes)) {
       link->DeepLinkHandle(*uuid);

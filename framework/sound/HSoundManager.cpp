@@ -67,12 +67,28 @@ void HSoundManager::StepEnvRepeat() {
 
 // ----- volume
 
+// Above 1 a cross-fade could never reach its target: sources stop at 1.
 void HSoundManager::Set_volume(float volume) {
-  // Above 1 a cross-fade could never reach its target: sources stop at 1.
   _volume_ = std::clamp(volume, 0.0f, 1.0f);
-  for (auto* source : {_bgmAudio.Get(), _envAudio.Get(), _envAudio2.Get(), _envAudio3.Get(), _effectAudio.Get()}) {
-    if (source) source->SetVolume(_volume_);
+  ApplyVolumes();
+}
+
+void HSoundManager::SetMusicVolume(float volume) {
+  _musicVolume = std::clamp(volume, 0.0f, 1.0f);
+  ApplyVolumes();
+}
+
+void HSoundManager::SetEffectVolume(float volume) {
+  _effectVolume = std::clamp(volume, 0.0f, 1.0f);
+  ApplyVolumes();
+}
+
+// The music fading out keeps falling from where it was.
+void HSoundManager::ApplyVolumes() {
+  for (auto* source : {_bgmAudio.Get(), _envAudio.Get(), _envAudio2.Get(), _envAudio3.Get()}) {
+    if (source) source->SetVolume(MusicLevel());
   }
+  if (_effectAudio) _effectAudio->SetVolume(EffectLevel());
 }
 
 // ----- music
@@ -101,11 +117,11 @@ void HSoundManager::PlayBGM(const std::string& name, bool loop, bool fadeInOut) 
   _bgmAudio->SetClip(_bgms[name]);
   _bgmAudio->SetLoop(loop);
   _bgmAudio->SetVolume(kFadeStartVolume);
-  if (!fadeInOut) _bgmAudio->SetVolume(_volume_);
+  if (!fadeInOut) _bgmAudio->SetVolume(MusicLevel());
   _bgmAudio->Play();
 
   _fadeInOutBGM = fadeInOut;
-  _fadeInOutVolume = _volume_;
+  _fadeInOutVolume = MusicLevel();
 }
 
 void HSoundManager::SetBGMPitch(float pitch) {
@@ -137,7 +153,7 @@ HSoundManager::ClipPtr HSoundManager::PlayEnvOn(Corvel::AudioSource* source, con
   source->Stop();
   source->SetClip(clip);
   source->SetLoop(loop);
-  source->SetVolume(_volume_ * volumeScale);
+  source->SetVolume(MusicLevel() * volumeScale);
   source->Play();
   return clip;
 }
@@ -188,7 +204,7 @@ Corvel::Task<HSoundManager::ClipPtr> HSoundManager::FindEffectClipAsync(std::str
 
 void HSoundManager::PlayOnEffectSource(const ClipPtr& clip, float volumeScale, int iLoopNum) {
   if (!_effectAudio) return;
-  float volume = _volume_ * volumeScale;
+  float volume = EffectLevel() * volumeScale;
   _effectAudio->SetLoop(iLoopNum < 0);
   _effectAudio->SetVolume(volume);
   _effectAudio->PlayOneShot(clip, volume);

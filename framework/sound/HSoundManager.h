@@ -40,6 +40,15 @@ public:
   // the three ambient sources and the effects, but not to music fading out.
   float _volume() const { return _volume_; }
   void Set_volume(float volume);
+  // Our own split under the master volume, so the settings' music and
+  // effect volumes apply each to its own sounds: music and the ambient
+  // sounds play at master × MusicVolume, effects at master × EffectVolume.
+  // Both are 1 at first, which leaves the master volume alone as before;
+  // writing one applies it at once to the same sources as the master.
+  float MusicVolume() const { return _musicVolume; }
+  void SetMusicVolume(float volume);
+  float EffectVolume() const { return _effectVolume; }
+  void SetEffectVolume(float volume);
 
   // ----- music
   // Starts `name` unless it already plays; with `fadeInOut` the old music
@@ -96,6 +105,9 @@ private:
   void PlayOnEffectSource(const ClipPtr& clip, float volumeScale, int iLoopNum);
   void StepCrossFade();
   void StepEnvRepeat();
+  void ApplyVolumes();
+  float MusicLevel() const { return _volume_ * _musicVolume; }
+  float EffectLevel() const { return _volume_ * _effectVolume; }
 
   // Missing clips are silent by design here.
   static ClipPtr LoadClip(const std::string& path);
@@ -118,6 +130,8 @@ private:
   std::optional<std::string> _envSoundName;
   float _volume_ = 1;
   std::string _prevBgmName;
+  float _musicVolume = 1;
+  float _effectVolume = 1;
 };
 
 } // namespace Halvorn

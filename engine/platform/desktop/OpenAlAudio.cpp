@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/platform/desktop/Pcm16.h"
 #include "engine/render/Camera.h"
 
 namespace Corvel::Desktop {
@@ -41,28 +42,7 @@ bool HasSoundOutput() {
   return false;
 }
 
-// Clips hold floats; 16-bit buffers play on every OpenAL. More than two
-// channels are mixed down to one.
-std::vector<ALshort> ToPcm16(const AudioClip& clip, ALenum& format) {
-  const std::vector<float>& samples = clip.Samples();
-  auto channels = static_cast<std::size_t>(clip.Channels());
-  std::vector<ALshort> pcm;
-  auto convert = [](float s) { return static_cast<ALshort>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); };
-  if (channels == 1 || channels == 2) {
-    format = channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-    pcm.reserve(samples.size());
-    for (float s : samples) pcm.push_back(convert(s));
-    return pcm;
-  }
-  format = AL_FORMAT_MONO16;
-  pcm.reserve(clip.Frames());
-  for (std::size_t frame = 0; frame < clip.Frames(); ++frame) {
-    float sum = 0;
-    for (std::size_t c = 0; c < channels; ++c) sum += samples[frame * channels + c];
-    pcm.push_back(convert(sum / static_cast<float>(channels)));
-  }
-  return pcm;
-}
+StreamLoop LoopOf(const AudioSource& source) { return source.Loop() ? StreamLoop::Yes : StreamLoop::No; }
 
 } // namespace
 
@@ -136,15 +116,10 @@ void OpenAlAudio::SyncListener() {
 }
 
 void OpenAlAudio::SyncVoice(Voice& voice, const AudioSource& source) {
-  if (voice.clip != source.Clip()) {
-    alSourceStop(voice.source);
-    alSourcei(voice.source, AL_BUFFER, 0);
-    voice.clip = source.Clip();
-    if (voice.clip) alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(BufferFor(voice.clip)));
-    voice.command = Command::Stopped;
-  }
+  if (voice.clip != source.Clip()) AttachClip(voice, source);
   Place(voice.source, source, source.Volume());
-  alSourcei(voice.source, AL_LOOPING, source.Loop() ? AL_TRUE : AL_FALSE);
+  // A stream loops by reading on into the clip's start, not by replaying its queue.
+  alSourcei(voice.source, AL_LOOPING, source.Loop() && !voice.stream ? AL_TRUE : AL_FALSE);
   SyncPlayState(voice, source);
   SyncOneShots(voice, source);
 }
@@ -153,17 +128,11 @@ void OpenAlAudio::SyncVoice(Voice& voice, const AudioSource& source) {
 // moment before the model noticed is not started again.
 void OpenAlAudio::SyncPlayState(Voice& voice, const AudioSource& source) {
   if (!voice.clip) return;
-  if (voice.serial != source.PositionSerial()) {
-    voice.serial = source.PositionSerial();
-    alSourceRewind(voice.source);
-    alSourcef(voice.source, AL_SEC_OFFSET, source.Time());
-    voice.command = Command::Stopped;
-  }
+  if (voice.serial != source.PositionSerial()) Seek(voice, source);
   // A pitch of 0 holds the sound still, which OpenAL can only do by pausing.
   bool holding = source.IsPaused() || source.Pitch() <= 0;
   if (source.IsClipPlaying() && !holding) {
-    if (voice.command != Command::Playing) alSourcePlay(voice.source);
-    voice.command = Command::Playing;
+    Resume(voice, source);
   } else if (source.IsClipPlaying()) {
     if (voice.command == Command::Playing) {
       alSourcePause(voice.source);
@@ -173,6 +142,38 @@ void OpenAlAudio::SyncPlayState(Voice& voice, const AudioSource& source) {
     alSourceStop(voice.source);
     voice.command = Command::Stopped;
   }
+}
+
+void OpenAlAudio::AttachClip(Voice& voice, const AudioSource& source) {
+  alSourceStop(voice.source);
+  voice.stream.reset();
+  alSourcei(voice.source, AL_BUFFER, 0);
+  voice.clip = source.Clip();
+  if (voice.clip && voice.clip->IsStreamed()) {
+    voice.stream = std::make_unique<OpenAlStream>(*voice.clip, voice.source);
+  } else if (voice.clip) {
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(BufferFor(voice.clip)));
+  }
+  voice.command = Command::Stopped;
+}
+
+void OpenAlAudio::Seek(Voice& voice, const AudioSource& source) {
+  voice.serial = source.PositionSerial();
+  if (voice.stream) {
+    voice.stream->Seek(source.Time(), LoopOf(source));
+  } else {
+    alSourceRewind(voice.source);
+    alSourcef(voice.source, AL_SEC_OFFSET, source.Time());
+  }
+  voice.command = Command::Stopped;
+}
+
+// A stream is topped up every frame it plays; one that ran dry in a stall
+// longer than its ring stopped by itself and starts again.
+void OpenAlAudio::Resume(Voice& voice, const AudioSource& source) {
+  bool ranDry = voice.stream && voice.command == Command::Playing && voice.stream->Refill(LoopOf(source));
+  if (voice.command != Command::Playing || ranDry) alSourcePlay(voice.source);
+  voice.command = Command::Playing;
 }
 
 void OpenAlAudio::SyncOneShots(Voice& voice, const AudioSource& source) {
@@ -228,7 +229,7 @@ ALuint OpenAlAudio::BufferFor(const std::shared_ptr<AudioClip>& clip) {
   if (buffer.id && buffer.clip.lock() == clip) return buffer.id;
   if (buffer.id) alDeleteBuffers(1, &buffer.id);
   ALenum format = AL_FORMAT_MONO16;
-  std::vector<ALshort> pcm = ToPcm16(*clip, format);
+  std::vector<ALshort> pcm = ToPcm16(clip->Samples(), clip->Channels(), format);
   alGenBuffers(1, &buffer.id);
   alBufferData(buffer.id, format, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), clip->Frequency());
   buffer.clip = clip;
@@ -242,6 +243,7 @@ void OpenAlAudio::FreeVoice(Voice& voice) {
   }
   voice.oneShots.clear();
   alSourceStop(voice.source);
+  voice.stream.reset();
   alDeleteSources(1, &voice.source);
   voice.source = 0;
 }
@@ -261,6 +263,7 @@ void OpenAlAudio::FreeUnusedBuffers() {
 float OpenAlAudio::VoicePosition(const AudioSource& source) const {
   auto it = _voices.find(source.Id());
   if (!_context || it == _voices.end()) return -1.0f;
+  if (it->second.stream) return it->second.stream->Position();
   ALfloat seconds = 0;
   alGetSourcef(it->second.source, AL_SEC_OFFSET, &seconds);
   return seconds;
@@ -278,6 +281,11 @@ std::size_t OpenAlAudio::OneShotVoiceCount() const {
   std::size_t count = 0;
   for (const auto& [id, voice] : _voices) count += voice.oneShots.size();
   return count;
+}
+
+bool OpenAlAudio::IsVoiceStreamed(const AudioSource& source) const {
+  auto it = _voices.find(source.Id());
+  return it != _voices.end() && it->second.stream != nullptr;
 }
 
 } // namespace Corvel::Desktop

@@ -1,7 +1,9 @@
 #pragma once
 // Makes the engine's audio sources heard through OpenAL (see AudioBackend.h
 // for how it follows the models). Each source gets a voice for its clip and
-// one per one-shot; clips become OpenAL buffers once and are shared.
+// one per one-shot; clips held in memory become OpenAL buffers once and are
+// shared, and a streamed clip (long music) plays through a ring of buffers
+// of its voice's own (OpenAlStream), so it is never decoded whole.
 // Sources with a spatial blend of one half or more are placed at their
 // object and fade linearly from the minimum to the maximum distance from the
 // main camera; the others are heard the same everywhere.
@@ -22,6 +24,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/platform/desktop/OpenAlStream.h"
 
 namespace Corvel::Desktop {
 
@@ -44,6 +47,10 @@ public:
   bool IsVoicePlaying(const AudioSource& source) const;
   // Voices for one-shots now sounding.
   std::size_t OneShotVoiceCount() const;
+  // The source's own clip plays through a stream.
+  bool IsVoiceStreamed(const AudioSource& source) const;
+  // Whole clips now held as OpenAL buffers.
+  std::size_t ClipBufferCount() const { return _buffers.size(); }
 
 private:
   enum class Command : std::uint8_t { Stopped, Playing, Paused };
@@ -53,6 +60,7 @@ private:
     std::uint64_t serial = ~std::uint64_t{0};
     Command command = Command::Stopped;
     std::unordered_map<std::uint64_t, ALuint> oneShots;
+    std::unique_ptr<OpenAlStream> stream;
     bool seen = false;
   };
 
@@ -61,6 +69,9 @@ private:
   void SyncListener();
   void SyncVoice(Voice& voice, const AudioSource& source);
   void SyncPlayState(Voice& voice, const AudioSource& source);
+  void AttachClip(Voice& voice, const AudioSource& source);
+  void Seek(Voice& voice, const AudioSource& source);
+  void Resume(Voice& voice, const AudioSource& source);
   void SyncOneShots(Voice& voice, const AudioSource& source);
   void Place(ALuint alSource, const AudioSource& source, float gain) const;
   void FreeVoice(Voice& voice);

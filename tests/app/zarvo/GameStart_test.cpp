@@ -100,14 +100,18 @@ TEST_F(GameStartTest, AMissingSplashIsReportedAndTheMainSceneOpensAtOnce) {
   EXPECT_TRUE(PopupManager::HasInstance());
 }
 
-TEST_F(GameStartTest, TheSettingsMusicVolumeReachesTheSoundManagerAfterTheSplash) {
+TEST_F(GameStartTest, TheSettingsVolumesReachTheSoundManagerAfterTheSplash) {
   ZarvoApp::ZarvoSettings settings;
   settings.musicVolume = 0.35f;
+  settings.effectVolume = 0.6f;
   ASSERT_TRUE(Begin(std::nullopt, ZarvoApp::GameStart::kSplashScene, settings));
   ASSERT_TRUE(ReachMainScene());
   Step();
-  ASSERT_NE(Halvorn::HSoundManager::Instance(), nullptr);
-  EXPECT_FLOAT_EQ(Halvorn::HSoundManager::Instance()->_volume(), 0.35f);
+  Halvorn::HSoundManager* sound = Halvorn::HSoundManager::Instance();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_FLOAT_EQ(sound->MusicVolume(), 0.35f);
+  EXPECT_FLOAT_EQ(sound->EffectVolume(), 0.6f);
+  EXPECT_FLOAT_EQ(sound->_volume(), 1.0f);
 }
 
 TEST_F(GameStartTest, ThePlaceholderScenesCanBeSwitchedTo) {

@@ -18,6 +18,7 @@ TEST(LaunchOptions, FlagsOverTheSettingsFile) {
   EXPECT_EQ(settings.width, 1920);
   EXPECT_EQ(settings.height, 900);  // not on the command line: the file's
   EXPECT_FLOAT_EQ(settings.musicVolume, 0.0f);
+  EXPECT_FLOAT_EQ(settings.effectVolume, 0.0f);
   auto window = WindowOptions(*parsed.line, settings);
   EXPECT_EQ(window.width, 1920);
   EXPECT_TRUE(window.fullScreen);

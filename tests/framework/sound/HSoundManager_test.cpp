@@ -255,6 +255,75 @@ TEST_F(HSoundManagerTest, MasterVolumeSkipsTheMusicFadingOut) {
   EXPECT_FLOAT_EQ(manager->_volume(), 0.3f);
 }
 
+// ----- music and effect volumes
+
+struct SplitCase {
+  const char* name;
+  float master, music, effects;
+  // What the sources read after music, the wind at half and a click at half.
+  float bgm, wind, click;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
+class HSoundManagerSplitTest : public HSoundManagerTest, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(HSoundManagerSplitTest, MusicAndAmbienceFollowTheMusicVolumeAndEffectsTheirOwn) {
+  const SplitCase& c = GetParam();
+  manager->Set_volume(c.master);
+  manager->SetMusicVolume(c.music);
+  manager->SetEffectVolume(c.effects);
+  manager->PlayBGM("MusicA");
+  manager->PlayEnvBGM("Wind", 0.5f);
+  manager->PlayEffectSync("Click", 0.5f);
+  EXPECT_FLOAT_EQ(bgm->Volume(), c.bgm);
+  EXPECT_FLOAT_EQ(env->Volume(), c.wind);
+  EXPECT_FLOAT_EQ(effect->Volume(), c.click);
+  ASSERT_EQ(effect->OneShots().size(), 1u);
+  EXPECT_FLOAT_EQ(effect->OneShots()[0].volumeScale, c.click);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, HSoundManagerSplitTest,
+    ::testing::Values(SplitCase{"both_full_leave_the_master_alone", 0.8f, 1.0f, 1.0f, 0.8f, 0.4f, 0.4f},
+                      SplitCase{"quiet_music_loud_effects", 1.0f, 0.5f, 1.0f, 0.5f, 0.25f, 0.5f},
+                      SplitCase{"music_off_effects_on", 1.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.25f},
+                      SplitCase{"both_under_half_the_master", 0.5f, 0.6f, 0.4f, 0.3f, 0.15f, 0.1f},
+                      SplitCase{"out_of_range_is_clamped", 1.0f, 2.0f, -1.0f, 1.0f, 0.5f, 0.0f}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(HSoundManagerTest, EachVolumeReachesOnlyItsOwnSourcesAtOnce) {
+  manager->PlayBGM("MusicA");
+  manager->PlayBGM("MusicB", true, true);
+  Frames(1);
+  manager->SetMusicVolume(0.4f);
+  for (AudioSource* source : {bgm, env, env2, env3}) EXPECT_FLOAT_EQ(source->Volume(), 0.4f);
+  EXPECT_FLOAT_EQ(effect->Volume(), 1.0f);
+  EXPECT_FLOAT_EQ(bgm2->Volume(), 0.875f);
+  manager->SetEffectVolume(0.7f);
+  EXPECT_FLOAT_EQ(effect->Volume(), 0.7f);
+  EXPECT_FLOAT_EQ(bgm->Volume(), 0.4f);
+  manager->Set_volume(0.5f);
+  EXPECT_FLOAT_EQ(bgm->Volume(), 0.2f);
+  EXPECT_FLOAT_EQ(effect->Volume(), 0.35f);
+  EXPECT_FLOAT_EQ(manager->MusicVolume(), 0.4f);
+  EXPECT_FLOAT_EQ(manager->EffectVolume(), 0.7f);
+}
+
+// The new music rises to master × music volume: 0.5 here, reached in the
+// fourth quarter-second frame as with a master volume of 0.5.
+TEST_F(HSoundManagerTest, ACrossFadeRisesToTheMusicVolume) {
+  manager->SetMusicVolume(0.5f);
+  manager->PlayBGM("MusicA");
+  manager->PlayBGM("MusicB", true, true);
+  Frames(3);
+  EXPECT_NEAR(bgm->Volume(), 0.475f, 1e-5f);
+  EXPECT_TRUE(manager->IsFadingBGM());
+  Frames(1);
+  EXPECT_FALSE(manager->IsFadingBGM());
+  EXPECT_FALSE(bgm2->IsPlaying());
+}
+
 TEST_F(HSoundManagerTest, WithoutFadeTheOldMusicJustStops) {
   manager->PlayBGM("MusicA");
   Frames(2);

@@ -10,10 +10,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 #include <thread>
 
 #include "engine/audio/AudioClipImporter.h"
+#include "engine/audio/AudioClipWriter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ToneGenerator.h"
 #include "engine/core/SceneObject.h"
@@ -193,6 +196,90 @@ void OpenWithoutAnyDevice() {
   if (log->Count(LogLevel::Warning) != 1) Finish(false, "expected one warning");
   if (!source->IsPlaying()) Finish(false, "the model stopped playing");
   Finish(true, "silent: " + log->Entries().front().message);
+}
+
+// A streamed clip of `seconds` of a stereo tone at 44.1 kHz, written to
+// `file` in `format`.
+std::shared_ptr<AudioClip> StreamedTone(const std::string& file, float seconds, AudioFileFormat format) {
+  auto tone = ToneGenerator::Sine("Tone", kToneHz, seconds, 44100);
+  std::vector<float> stereo;
+  for (float s : tone->Samples()) stereo.insert(stereo.end(), {s, -s});
+  AudioClip clip("Tone", 44100, 2, std::move(stereo));
+  if (auto problem = AudioClipWriter::Write(clip, file, format)) Finish(false, *problem);
+  auto streamed = AudioClipImporter::OpenStreamed(file, "Tone");
+  if (!streamed) Finish(false, "the tone could not be opened");
+  return streamed;
+}
+
+// A 0.4 s loop is shorter than the ring, so each fill crosses the join; the
+// voice goes round it three times, then pauses, seeks and stops as the
+// model does, and no whole buffer of the song is ever made.
+void StreamALoop(const std::string& folder) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  World world;
+  OpenAlAudio audio;
+  AudioSource* source = MakeSource(StreamedTone(folder + "/Loop.ogg", 0.4f, AudioFileFormat::OggVorbis), true);
+  world.Step();
+  audio.Sync(AudioSource::All());
+  if (!audio.IsVoiceStreamed(*source)) Finish(false, "the clip did not stream");
+  int joins = 0;
+  float last = 0;
+  bool looped = RunUntil(audio, [&] {
+    float position = audio.VoicePosition(*source);
+    if (position + 0.1f < last) ++joins;
+    last = position;
+    return joins >= 3;
+  });
+  if (!looped) Finish(false, "the stream went round its loop " + std::to_string(joins) + " times");
+  if (!audio.IsVoicePlaying(*source)) Finish(false, "the stream stopped at a join");
+  if (audio.ClipBufferCount() != 0) Finish(false, "the song was made into one whole buffer");
+  source->Pause();
+  audio.Sync(AudioSource::All());
+  if (audio.IsVoicePlaying(*source)) Finish(false, "Pause did not reach the stream");
+  source->UnPause();
+  source->SetTime(0.25f);
+  source->Play();
+  audio.Sync(AudioSource::All());
+  float resumed = audio.VoicePosition(*source);
+  if (!audio.IsVoicePlaying(*source) || std::fabs(resumed - 0.25f) > 0.05f) {
+    Finish(false, "the stream did not play on from 0.25 s but from " + std::to_string(resumed));
+  }
+  source->Stop();
+  audio.Sync(AudioSource::All());
+  if (audio.IsVoicePlaying(*source)) Finish(false, "Stop did not reach the stream");
+  Finish(true, "three times round the loop");
+}
+
+// The file shrinks to a third under a playing stream: what was queued and
+// what is left play out, one line says why the music stopped, and the
+// model, like the rest of the game, goes on.
+void StreamAFileCutShort(const std::string& folder) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  auto log = std::make_shared<RecordingLogSink>();
+  Log::AddSink(log);
+  World world;
+  OpenAlAudio audio;
+  std::string file = folder + "/Long.wav";
+  AudioSource* source = MakeSource(StreamedTone(file, 3.0f, AudioFileFormat::Wav16), false);
+  world.Step();
+  audio.Sync(AudioSource::All());
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 3);
+  if (!RunUntil(audio, [&] { return audio.IsVoicePlaying(*source); })) Finish(false, "the stream did not start");
+  if (!RunUntil(audio, [&] { return !audio.IsVoicePlaying(*source); })) Finish(false, "the stream never fell silent");
+  if (log->Count(LogLevel::Error) != 1) Finish(false, std::to_string(log->Count(LogLevel::Error)) + " errors");
+  if (!source->IsPlaying()) Finish(false, "the model stopped with the file");
+  Finish(true, log->Entries().back().message);
+}
+
+TEST(OpenAlAudioDeathTest, AStreamedLoopGoesRoundThroughTheNullBackEnd) {
+  TempFolder folder;
+  EXPECT_EXIT(StreamALoop(folder.Path().string()), ::testing::ExitedWithCode(0), "ok: three times round the loop");
+}
+
+TEST(OpenAlAudioDeathTest, AStreamWhoseFileIsCutShortFallsSilentWithOneLine) {
+  TempFolder folder;
+  EXPECT_EXIT(StreamAFileCutShort(folder.Path().string()), ::testing::ExitedWithCode(0),
+              "ok: Long: the music stops: the sound data ends early");
 }
 
 TEST(OpenAlAudioDeathTest, TheNullBackEndAdvancesThePlayPosition) {
