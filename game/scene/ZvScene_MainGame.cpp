@@ -250,7 +250,7 @@ void ZvScene_MainGame::DestroyBoard() {
 
 // The palette's first page shows the level's block set: one entry per block,
 // made from the block's own template so that it looks as it will on the
-// canvas.
+// canvas. The set's cap on typed numbers goes to the canvas with it.
 void ZvScene_MainGame::FillPalette() {
   Pyx_UI_BlocksSelectionViewer* palette = BlockEngine.Palette.Get();
   Corvel::Transform* blockRoot = BlockEngine.CodeBlockRoot.Get();
