@@ -49,6 +49,13 @@ std::string Json(const ZvLevelCheckResult& result) {
   for (std::size_t i = 0; i < result.outsideBlocks.size(); ++i) {
     out << (i ? ", " : "") << Quoted(result.outsideBlocks[i]);
   }
+  out << "], \"largest_number\": ";
+  if (result.largestNumber) out << *result.largestNumber;
+  else out << "null";
+  out << ", \"numbers_above_largest\": [";
+  for (std::size_t i = 0; i < result.numbersAboveLargest.size(); ++i) {
+    out << (i ? ", " : "") << Quoted(result.numbersAboveLargest[i]);
+  }
   out << "]}";
   return out.str();
 }
@@ -65,6 +72,10 @@ std::string Line(const ZvLevelCheckResult& result) {
   if (!result.outsideBlocks.empty()) {
     text += "  outside the level's set:";
     for (const std::string& kind : result.outsideBlocks) text += " " + kind;
+  }
+  if (!result.numbersAboveLargest.empty()) {
+    text += "  above the level's largest number " + std::to_string(*result.largestNumber) + ":";
+    for (const std::string& number : result.numbersAboveLargest) text += " " + number;
   }
   return text;
 }
@@ -128,7 +139,9 @@ int RunAll(const std::filesystem::path& solutions, float maxSeconds, eCheckRun r
       }
       const auto& result = std::get<ZvLevelCheckResult>(outcome);
       std::printf("%s\n", Line(result).c_str());
-      if (result.Cleared() && result.stars == 3 && result.outsideBlocks.empty()) ++threeStars;
+      if (result.Cleared() && result.stars == 3 && result.outsideBlocks.empty() && result.numbersAboveLargest.empty()) {
+        ++threeStars;
+      }
     }
   }
   std::printf("%d of %d levels cleared with three stars by their reference solutions\n", threeStars, levels);

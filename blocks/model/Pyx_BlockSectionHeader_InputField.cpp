@@ -2,6 +2,7 @@
 
 #include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/model/Pyx_ItemSize.h"
+#include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"
 
@@ -18,16 +19,29 @@ void Pyx_BlockSectionHeader_InputField::OnEnable() {
   UpdateValues();
   if (Corvel::InputField* field = Field()) {
     field->onValueChanged.AddListener({this, &Pyx_BlockSectionHeader_InputField::OnTextChanged});
+    field->onEndEdit.AddListener({this, &Pyx_BlockSectionHeader_InputField::OnEditEnded});
   }
 }
 
 void Pyx_BlockSectionHeader_InputField::Start() { UpdateValues(); }
 
 void Pyx_BlockSectionHeader_InputField::OnDisable() {
-  if (Corvel::InputField* field = Field()) field->onValueChanged.RemoveAllListeners();
+  if (Corvel::InputField* field = Field()) {
+    field->onValueChanged.RemoveAllListeners();
+    field->onEndEdit.RemoveListener({this, &Pyx_BlockSectionHeader_InputField::OnEditEnded});
+  }
 }
 
 void Pyx_BlockSectionHeader_InputField::OnTextChanged(const std::string&) { UpdateValues(); }
+
+// Blocks in the palette have no environment above them and keep any number.
+void Pyx_BlockSectionHeader_InputField::OnEditEnded(const std::string& text) {
+  const Pyx_ProgrammingEnv* env = GetComponentInParent<Pyx_ProgrammingEnv>();
+  Corvel::InputField* field = Field();
+  if (!env || !field) return;
+  std::string kept = env->WithinLargestNumber(text);
+  if (kept != text) field->SetText(kept);
+}
 
 void Pyx_BlockSectionHeader_InputField::UpdateValues() {
   Corvel::InputField* field = Field();

@@ -2,7 +2,9 @@
 // A literal typed into a block. Its values are recomputed when it is
 // enabled, before its first frame and on every change of the text; reading
 // them costs nothing. When it is disabled, it clears every listener of the
-// field's change event, those of other components included.
+// field's change event, those of other components included. When editing
+// ends, a number above the largest its programming environment accepts is
+// brought back to that number, in the field where the pupil sees it.
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderInput.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderItem.h"
 #include "engine/core/Behaviour.h"
@@ -33,6 +35,7 @@ protected:
 
 private:
   void OnTextChanged(const std::string& text);
+  void OnEditEnded(const std::string& text);
 
   Corvel::Ref<Corvel::InputField> _inputField;
   Pyx_InputValues _values;

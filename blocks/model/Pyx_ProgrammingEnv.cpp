@@ -3,6 +3,7 @@
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_TargetObject.h"
+#include "blocks/model/Pyx_InputValues.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
@@ -42,4 +43,12 @@ void Pyx_ProgrammingEnv::OpenContextMenu() {
   if (Pyx_UI_ContextMenuManager* menus = Pyx_UI_ContextMenuManager::instance.Get()) {
     menus->OpenContextMenu(Pyx_UI_ContextMenuManager::kEnvironmentMenu, Owner());
   }
+}
+
+std::string Pyx_ProgrammingEnv::WithinLargestNumber(const std::string& typed) const {
+  if (!largestInputNumber) return typed;
+  Pyx_InputValues values = Pyx_InputValues::FromText(typed);
+  // Text is no number to cap (a variable's name, a word to join).
+  if (values.isText || values.floatValue <= static_cast<float>(*largestInputNumber)) return typed;
+  return std::to_string(*largestInputNumber);
 }

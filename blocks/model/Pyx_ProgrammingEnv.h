@@ -1,6 +1,9 @@
 #pragma once
 // The coding canvas's area whose direct children are the top-level blocks.
 // Its target actor is the object that the programs built here drive.
+#include <optional>
+#include <string>
+
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_ProgrammingEnv.h"
 #include "blocks/interfaces/I_Pyx_TargetObject.h"
@@ -25,7 +28,14 @@ public:
   // The environment's context menu (the editor's menu 1), for this one.
   void OpenContextMenu();
 
+  // What an input of a block here keeps of `typed` when its editing ends:
+  // a number above largestInputNumber becomes that number; anything else
+  // stays as typed.
+  std::string WithinLargestNumber(const std::string& typed) const;
+
   Corvel::Ref<Corvel::SceneObject> targetActor;
+  // The largest number an input accepts; none for no cap.
+  std::optional<int> largestInputNumber;
 
 protected:
   void Awake() override;

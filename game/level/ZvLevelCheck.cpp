@@ -7,11 +7,15 @@
 
 #include "blocks/Pyx_ProgramBuilder.h"
 #include "blocks/model/Pyx_Block.h"
+#include "blocks/model/Pyx_BlockSectionHeader_InputField.h"
+#include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/InputField.h"
 #include "game/ZvNetDataCenter.h"
 #include "game/stage/ZvMainAvatar.h"
+#include "game/stage/ZvStageCodeBlocks.h"
 #include "game/stage/ZvStageGameMap.h"
 
 namespace Halvorn::Zarvo {
@@ -31,15 +35,22 @@ const char* FacingName(Corvel::Vector3 forward) {
   return forward.z >= 0 ? "Up" : "Down";
 }
 
-// The kinds of block the level offers. The palette itself is not kept: the
-// run needs only its names, and its blocks must not take part in Play.
-std::variant<std::set<std::string>, ZvLevelCheckError> OfferedBlocks(const std::string& path) {
+struct Offered {
+  std::set<std::string> names;
+  std::optional<int> largestNumber;
+};
+
+// The kinds of block the level offers and its cap on typed numbers. The
+// palette itself is not kept: the run needs only its names, and its blocks
+// must not take part in Play.
+std::variant<Offered, ZvLevelCheckError> OfferedBlocks(const std::string& path) {
   Corvel::SceneObject* set = Corvel::Resources::InstantiateTemplate(path);
   if (!set) return ZvLevelCheckError{"the block set " + path + " did not load"};
-  std::set<std::string> names;
-  for (const auto& child : set->Children()) names.insert(child->Name());
+  Offered offered;
+  for (const auto& child : set->Children()) offered.names.insert(child->Name());
+  if (const auto* cap = set->GetComponent<ZvStageCodeBlocks>()) offered.largestNumber = cap->LargestNumber;
   Corvel::World::Current().DestroyImmediate(set);
-  return names;
+  return offered;
 }
 
 // Every block of the program, operations inside inputs included, by kind.
@@ -87,6 +98,21 @@ ZvLevelCheck::ProgramSource ZvLevelCheck::FromFile(const std::filesystem::path& 
   };
 }
 
+std::vector<std::string> ZvLevelCheck::NumbersAboveLargest(const Pyx_ProgrammingEnv& env) {
+  std::vector<std::string> above;
+  if (!env.largestInputNumber) return above;
+  for (auto* input : env.Owner()->GetComponentsInChildren<Pyx_BlockSectionHeader_InputField>(
+           Corvel::IncludeInactive::Yes)) {
+    // An input an operation took the place of is switched off and not read.
+    Corvel::SceneObject* object = input->Owner();
+    if (!object->ActiveSelf() || object->IsDestroyRequested()) continue;
+    const Corvel::InputField* field = input->Field();
+    if (!field) continue;
+    if (env.WithinLargestNumber(field->GetText()) != field->GetText()) above.push_back(field->GetText());
+  }
+  return above;
+}
+
 std::string ZvLevelCheck::LevelPath(int stage, int level) { return PathOf("01. Levels/Level%02d-%02d", stage, level); }
 
 std::string ZvLevelCheck::BlockSetPath(int stage, int level) {
@@ -115,7 +141,11 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvLevelCheck::Run(int stage,
   ZvLevelCheckResult result;
   result.stage = stage;
   result.level = level;
-  const std::set<std::string>& offeredNames = std::get<std::set<std::string>>(offered);
+  const Offered& offeredSet = std::get<Offered>(offered);
+  const std::set<std::string>& offeredNames = offeredSet.names;
+  program.Env()->largestInputNumber = offeredSet.largestNumber;
+  result.largestNumber = offeredSet.largestNumber;
+  result.numbersAboveLargest = NumbersAboveLargest(*program.Env());
   std::vector<std::string> kinds = ProgramBlocks(program);
   result.programBlocks = static_cast<int>(kinds.size());
   for (const std::string& kind : kinds) {

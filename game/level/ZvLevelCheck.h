@@ -9,6 +9,7 @@
 // lives in that world, and a second board in it would not be the only one.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/level/ZvLevelEndCheck.h"
 
 class Pyx_ProgramBuilder;
+class Pyx_ProgrammingEnv;
 
 namespace Halvorn::Zarvo {
 
@@ -39,6 +41,10 @@ struct ZvLevelCheckResult {
   int meatPlaced = 0;
   // Kinds of the program's blocks that the level's block set does not offer.
   std::vector<std::string> outsideBlocks;
+  // The largest number the level's block set lets a pupil type, if any, and
+  // the numbers the program typed above it, in block order.
+  std::optional<int> largestNumber;
+  std::vector<std::string> numbersAboveLargest;
 
   bool Cleared() const { return outcome == eLevelOutcome::Clear; }
   // "clear", "fail", "death" or "timeout".
@@ -64,6 +70,10 @@ public:
   // "01. Levels/Level01-02" and "01. Levels/StageCodeBlocks01-02".
   static std::string LevelPath(int stage, int level);
   static std::string BlockSetPath(int stage, int level);
+
+  // The texts typed into the inputs of the environment's blocks (those not
+  // covered by an operation) that are numbers above its largest number.
+  static std::vector<std::string> NumbersAboveLargest(const Pyx_ProgrammingEnv& env);
 
   static std::variant<ZvLevelCheckResult, ZvLevelCheckError> Run(int stage, int level, const ProgramSource& source,
                                                                   float maxSeconds = kDefaultMaxSeconds);

@@ -103,7 +103,9 @@ Corvel::Camera* BuildStage() {
 ZvMainGameLayout ZvMainGameLayout::Build(ZvScene_MainGame& scene) {
   ZvMainGameLayout layout;
   layout.camera = BuildStage();
-  layout.editor = Pyx_EditorScene::Build({{kPageTitle, {}}});
+  // One page, with the new-variable panel on top for the levels that
+  // offer variable blocks.
+  layout.editor = Pyx_EditorScene::Build({{kPageTitle, {}, true}});
   Pyx_EditorScene& editor = layout.editor;
   BuildPanelButtons(layout, *editor.execution);
 

@@ -123,6 +123,8 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   result.level = level;
   result.programBlocks = blocks;
   result.outsideBlocks = outside;
+  result.largestNumber = env.largestInputNumber;
+  result.numbersAboveLargest = ZvLevelCheck::NumbersAboveLargest(env);
   const int maxFrames = static_cast<int>(std::ceil(maxSeconds / ZvLevelCheck::kFrameSeconds));
   while (scene.LastOutcome() == eLevelOutcome::Running && result.frames < maxFrames) {
     world.Step(ZvLevelCheck::kFrameSeconds);

@@ -1,10 +1,13 @@
 #include "game/scene/ZvScene_MainGame.h"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
+#include "blocks/editor/Pyx_UI_NewVariablePanel.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
+#include "blocks/editor/Pyx_UI_VariableViewer.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/animation/AnimationController.h"
@@ -24,6 +27,7 @@
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvMainAvatar.h"
+#include "game/stage/ZvStageCodeBlocks.h"
 #include "game/stage/ZvStageGameMap.h"
 
 namespace Halvorn::Zarvo {
@@ -51,6 +55,16 @@ void DestroyChildren(Corvel::Transform* parent, bool now) {
     if (now) child->GetWorld().DestroyImmediate(child);
     else child->GetWorld().Destroy(child);
   }
+}
+
+// The new-variable panel and the rows of the variables made stay on the
+// palette's page from level to level; only the blocks are its entries.
+bool IsPaletteEntry(const Corvel::SceneObject& child) {
+  return !child.GetComponent<Pyx_UI_NewVariablePanel>() && !child.GetComponent<Pyx_UI_VariableViewer>();
+}
+
+bool OffersVariables(const std::string& kind) {
+  return kind == "SetVariable" || kind == "AddVariable" || kind == "Variable";
 }
 
 } // namespace
@@ -236,19 +250,37 @@ void ZvScene_MainGame::DestroyBoard() {
 
 // The palette's first page shows the level's block set: one entry per block,
 // made from the block's own template so that it looks as it will on the
-// canvas.
+// canvas. The set's cap on typed numbers goes to the canvas with it.
 void ZvScene_MainGame::FillPalette() {
   Pyx_UI_BlocksSelectionViewer* palette = BlockEngine.Palette.Get();
   Corvel::Transform* blockRoot = BlockEngine.CodeBlockRoot.Get();
   if (!palette || !blockRoot) return;
   const auto& pages = palette->SelectionPanelsList();
-  if (!pages.empty() && pages.front()) DestroyChildren(pages.front()->Owner()->GetTransform(), true);
+  Corvel::SceneObject* page = !pages.empty() && pages.front() ? pages.front()->Owner() : nullptr;
+  if (page) {
+    std::vector<Corvel::SceneObject*> doomed;
+    for (const auto& child : page->Children()) {
+      if (!child->IsTornDown() && IsPaletteEntry(*child)) doomed.push_back(child.get());
+    }
+    for (Corvel::SceneObject* child : doomed) child->GetWorld().DestroyImmediate(child);
+  }
+  bool variables = false;
+  std::optional<int> largest;
   for (const auto& set : blockRoot->Owner()->Children()) {
     if (set->IsTornDown() || set->IsDestroyRequested()) continue;
+    if (const auto* cap = set->GetComponent<ZvStageCodeBlocks>()) largest = cap->LargestNumber;
     for (const auto& block : set->Children()) {
+      variables = variables || OffersVariables(block->Name());
       const std::string path = "Blocks/" + block->Name();
       if (Corvel::Resources::Exists(path)) palette->AddTemplateToPanel(path, 0);
       else palette->AddBlockToPanel(block.get(), 0);
+    }
+  }
+  if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) env->largestInputNumber = largest;
+  // A pupil makes variables only where the level offers their blocks.
+  if (page) {
+    for (const auto& child : page->Children()) {
+      if (!IsPaletteEntry(*child)) child->SetActive(variables);
     }
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The scene in which a level is played. Enabling it opens the level of the
-// session record: the level's block set goes into the palette, its board
+// session record: the level's block set goes into the palette (with the
+// new-variable panel where it offers variable blocks, and its cap on typed
+// numbers given to the coding canvas), its board
 // is built from "01. Levels/Level{SS}-{LL}", the dinosaur (which belongs to
 // the scene and is reused for every level) stands on the start tile, and
 // the pupil's program starts again from the default block. Each frame it

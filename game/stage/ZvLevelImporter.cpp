@@ -1,12 +1,14 @@
 #include "game/stage/ZvLevelImporter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateResource.h"
 #include "game/stage/ZvLevelBuilder.h"
+#include "game/stage/ZvStageCodeBlocks.h"
 #include "game/stage/ZvTemplateNodes.h"
 
 namespace Halvorn::Zarvo {
@@ -32,6 +34,14 @@ std::shared_ptr<Corvel::Resource> Report(ZvLevelImporter::Outcome outcome) {
     return nullptr;
   }
   return std::make_shared<Corvel::TemplateResource>(std::move(std::get<Corvel::Template>(outcome)));
+}
+
+// The N of "largest-number N": a whole number from 0 up, and nothing after it.
+std::optional<int> LargestNumber(std::string_view words) {
+  int value = -1;
+  auto [end, ec] = std::from_chars(words.data(), words.data() + words.size(), value);
+  if (ec != std::errc() || end != words.data() + words.size() || value < 0) return std::nullopt;
+  return value;
 }
 
 } // namespace
@@ -74,6 +84,7 @@ ZvLevelImporter::Outcome ZvLevelImporter::LevelFromText(std::string_view text, c
 ZvLevelImporter::Outcome ZvLevelImporter::BlockSetFromText(std::string_view text, const std::string& sourceName,
                                                            const std::string& name) {
   Corvel::TemplateNode root{.name = name};
+  bool hasLargest = false;
   int lineNumber = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -82,6 +93,15 @@ ZvLevelImporter::Outcome ZvLevelImporter::BlockSetFromText(std::string_view text
     start = end + 1;
     ++lineNumber;
     if (line.empty() || line.front() == '#') continue;
+    constexpr std::string_view kLargest = ZvStageCodeBlocks::kLargestNumberKey;
+    if (line.starts_with(kLargest) && (line.size() == kLargest.size() || line[kLargest.size()] == ' ')) {
+      std::optional<int> largest = LargestNumber(Trim(line.substr(kLargest.size())));
+      if (!largest) return ZvLevelError{lineNumber, "largest-number needs a whole number from 0 up"}.Describe(sourceName);
+      if (hasLargest) return ZvLevelError{lineNumber, "largest-number is given twice"}.Describe(sourceName);
+      root.AddComponent("ZvStageCodeBlocks", {{"LargestNumber", *largest}});
+      hasLargest = true;
+      continue;
+    }
     std::string path(line);
     if (!Corvel::Resources::Exists(path)) {
       return ZvLevelError{lineNumber, "there is no block template " + path}.Describe(sourceName);

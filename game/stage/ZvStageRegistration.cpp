@@ -9,6 +9,7 @@
 #include "game/stage/ZvLevelImporter.h"
 #include "game/stage/ZvMapItem.h"
 #include "game/stage/ZvMapUnit.h"
+#include "game/stage/ZvStageCodeBlocks.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/ZvTileMap.h"
 
@@ -31,6 +32,7 @@ void RegisterBoard(Corvel::TypeRegistry& r) {
   NestedField(map, "LevelSetting.Item_Meat_Count", &Map::LevelSetting, &Level::Item_Meat_Count);
   NestedField(map, "LevelSetting.Item_Egg_Rescue", &Map::LevelSetting, &Level::Item_Egg_Rescue);
   NestedField(map, "LevelSetting.Item_Egg_Destroy", &Map::LevelSetting, &Level::Item_Egg_Destroy);
+  r.Register<ZvStageCodeBlocks>("ZvStageCodeBlocks").Field("LargestNumber", &ZvStageCodeBlocks::LargestNumber);
 }
 
 template <class T>

@@ -98,14 +98,19 @@ protected:
   }
 
   const Halvorn::Zarvo::ZvMainGameLayout& Layout() const { return *Halvorn::Zarvo::ZvMainGameLayout::Current(); }
-  Corvel::SceneObject* PaletteEntry(int index) const {
-    return Layout().editor.selectionViewer->SelectionPanelsList()[0]->Owner()->GetChild(index);
+  // What the pupil sees on the palette's page, top to bottom: the hidden
+  // new-variable panel of a level without variable blocks is left out.
+  std::vector<Corvel::SceneObject*> PaletteShown() const {
+    std::vector<Corvel::SceneObject*> shown;
+    for (const auto& child : Layout().editor.selectionViewer->SelectionPanelsList()[0]->Owner()->Children()) {
+      if (!child->IsDestroyRequested() && child->ActiveSelf()) shown.push_back(child.get());
+    }
+    return shown;
   }
+  Corvel::SceneObject* PaletteEntry(int index) const { return PaletteShown()[static_cast<std::size_t>(index)]; }
   std::vector<std::string> PaletteNames() const {
     std::vector<std::string> names;
-    for (const auto& child : Layout().editor.selectionViewer->SelectionPanelsList()[0]->Owner()->Children()) {
-      if (!child->IsDestroyRequested()) names.push_back(child->Name());
-    }
+    for (Corvel::SceneObject* child : PaletteShown()) names.push_back(child->Name());
     return names;
   }
   // The blocks lying free on the program canvas.

@@ -60,7 +60,8 @@ TEST(ZarvoRunCheckTest, AClearIsReportedAsOneJsonObjectWithExitZero) {
   EXPECT_EQ(run.out,
             "{\"level\": \"1-1\", \"result\": \"clear\", \"tile\": [4, 6], \"facing\": \"Up\", "
             "\"game_seconds\": 6.05, \"frames\": 363, \"stars\": 3, \"CodingBlockCount\": 1, \"blocks\": 2, "
-            "\"score\": 10, \"meat\": [1, 1], \"outside_blocks\": []}\n");
+            "\"score\": 10, \"meat\": [1, 1], \"outside_blocks\": [], \"largest_number\": null, "
+            "\"numbers_above_largest\": []}\n");
 }
 
 TEST(ZarvoRunCheckTest, AFailureReportsWhereTheDinosaurStoppedAndExitsOne) {
@@ -93,9 +94,24 @@ TEST(ZarvoRunCheckTest, BlocksTheLevelDoesNotOfferStillRunAndAreNamed) {
   EXPECT_NE(run.out.find("\"result\": \"clear\", \"tile\": [4, 6]"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"CodingBlockCount\": 6, \"blocks\": 7, \"score\": 10, \"meat\": [1, 1], "
                          "\"outside_blocks\": [\"TurnLeft\", \"TurnRight\", "
-                         "\"Jump\"]}"),
+                         "\"Jump\"], \"largest_number\": null"),
             std::string::npos)
       << run.out;
+}
+
+// The snow stage allows no number above 4: a program that types more still
+// runs, with what it typed, and the checker names those numbers.
+TEST(ZarvoRunCheckTest, NumbersAboveTheLevelsLargestStillRunAndAreNamed) {
+  ZarvoTest::TempFolder folder;
+  folder.Write("big.Pyx", Program(Block("MoveForward", "", Number(2)) + Block("MoveForward", "", Number(7)) +
+                                  Block("MoveForward", "", Number(9))));
+  RunnerOutput run = ZarvoRun("--level 3-2 --json --program '" + (folder.Path() / "big.Pyx").string() + "'", folder);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find("\"outside_blocks\": [], \"largest_number\": 4, \"numbers_above_largest\": [\"7\", \"9\"]}"),
+            std::string::npos)
+      << run.out;
+  RunnerOutput line = ZarvoRun("--level 3-2 --program '" + (folder.Path() / "big.Pyx").string() + "'", folder);
+  EXPECT_NE(line.out.find("above the level's largest number 4: 7 9"), std::string::npos) << line.out;
 }
 
 struct BadInput {

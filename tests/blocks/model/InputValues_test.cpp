@@ -106,3 +106,42 @@ TEST_F(Inputs, FieldGrowsWithItsTextButNeverBelowSeventy) {
   field->SetText("");
   EXPECT_FLOAT_EQ(rect->Size().x, 70.0f);
 }
+
+namespace {
+
+struct CapCase {
+  const char* typed;
+  const char* kept;
+};
+
+} // namespace
+
+// With a largest number set on the environment, a number typed above it is
+// brought back to it when editing ends, in blocks nested anywhere below;
+// text and numbers within the cap stay as typed.
+TEST_F(Inputs, NumbersTypedAboveTheEnvironmentsLargestComeBackToIt) {
+  program->Env()->largestInputNumber = 4;
+  SceneObject* repeat = program->AddBlock("Blocks/Repeat");
+  SceneObject* wait = program->AddBlock("Blocks/Wait", repeat);
+  Step();
+  auto* field = Pyx_ProgramBuilder::InputOf(wait, 0, 0)->Transform()->Owner()->GetComponent<Corvel::InputField>();
+  for (CapCase c : {CapCase{"9", "4"}, CapCase{"4", "4"}, CapCase{"3", "3"}, CapCase{"4.5", "4"},
+                    CapCase{"-7", "-7"}, CapCase{"1e3", "4"}, CapCase{"abc", "abc"}, CapCase{"", ""}}) {
+    field->ActivateInputField();
+    field->SetText(c.typed);
+    EXPECT_EQ(field->GetText(), c.typed) << "while typing " << c.typed;
+    field->DeactivateInputField();
+    EXPECT_EQ(field->GetText(), c.kept) << c.typed;
+    EXPECT_EQ(Pyx_ProgramBuilder::InputOf(wait, 0, 0)->StringValue(), c.kept) << c.typed;
+  }
+}
+
+TEST_F(Inputs, WithoutALargestNumberAnyNumberStays) {
+  SceneObject* wait = program->AddBlock("Blocks/Wait");
+  Step();
+  auto* field = Pyx_ProgramBuilder::InputOf(wait, 0, 0)->Transform()->Owner()->GetComponent<Corvel::InputField>();
+  field->ActivateInputField();
+  field->SetText("900");
+  field->DeactivateInputField();
+  EXPECT_EQ(field->GetText(), "900");
+}

@@ -4,11 +4,13 @@
 // programs that ignore a stage's idea fail where the stage teaches it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "blocks/Pyx_ProgramBuilder.h"
+#include "blocks/operations/Pyx_Operations.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/reflection/EngineTypes.h"
@@ -111,6 +114,7 @@ TEST_P(EveryLevelTest, TheReferenceSolutionClearsWithThreeStarsAndTheEmptyProgra
   EXPECT_EQ(reference.ResultName(), "clear") << Tag(id) << " ends at " << reference.tileX << "x" << reference.tileZ;
   EXPECT_EQ(reference.stars, 3);
   EXPECT_TRUE(reference.outsideBlocks.empty()) << Tag(id) << " uses " << reference.outsideBlocks.front();
+  EXPECT_TRUE(reference.numbersAboveLargest.empty()) << Tag(id) << " types " << reference.numbersAboveLargest.front();
   // The meat count the level states is what lies on the board, all of it
   // within the pupil's reach on the way.
   EXPECT_GT(reference.meatPlaced, 0);
@@ -150,7 +154,7 @@ TEST_F(LevelSetTest, TheEggLevelsReferencesRescueOrDestroyEveryEgg) {
     LevelId level;
     int score;
   };
-  for (EggLevel egg : {EggLevel{{6, 1}, 20}, EggLevel{{6, 2}, 20}, EggLevel{{6, 3}, 20}, EggLevel{{6, 4}, 40}}) {
+  for (EggLevel egg : {EggLevel{{6, 1}, 20}, EggLevel{{6, 2}, 20}, EggLevel{{6, 3}, 20}, EggLevel{{6, 4}, 50}}) {
     ZvLevelCheckResult run = Play(egg.level, ZvLevelCheck::FromFile(Solution(egg.level)));
     EXPECT_EQ(run.score, egg.score) << Tag(egg.level);
   }
@@ -222,6 +226,44 @@ TEST_F(LevelSetTest, SensorLoopsThatDoNotWaitForTheCantMeetIt) {
   EXPECT_EQ(last.tileZ, 4);
 }
 
+// 5-4 rests a random while before each wait for a Cant: the sensor's wait
+// makes every draw safe, the ends of the draw (1 and 3 seconds) included.
+TEST_F(LevelSetTest, TheRandomRestOf5_4ClearsWhateverItDraws) {
+  for (std::uint32_t seed : {1u, 7u, 42u, 1234u, 2026u}) {
+    Pyx_Op_Random::Seed(seed);
+    ZvLevelCheckResult run = Play({5, 4}, ZvLevelCheck::FromFile(Solution({5, 4})));
+    EXPECT_EQ(run.ResultName(), "clear") << "seed " << seed;
+    EXPECT_EQ(run.stars, 3) << "seed " << seed;
+  }
+  for (const char* rest : {"1", "3"}) {
+    ZvLevelCheckResult run = Play({5, 4}, Built([rest](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    Corvel::SceneObject* both = program.AddBlock("Blocks/Repeat", play);
+                                    program.SetInput(both, 0, 0, "2");
+                                    program.SetInput(program.AddBlock("Blocks/Wait", both), 0, 0, rest);
+                                    Corvel::SceneObject* until = program.AddBlock("Blocks/RepeatUntil", both);
+                                    program.FillInput("Blocks/SensorCant", until, 0, 0);
+                                    program.AddBlock("Blocks/Idle", until);
+                                    program.SetInput(program.AddBlock("Blocks/Wait", both), 0, 0, "4");
+                                    Move(program, both, 3);
+                                  }));
+    EXPECT_EQ(run.ResultName(), "clear") << "a rest of " << rest << " s";
+  }
+}
+
+// 6-4's spiral grows a tile each side: a repeat with a side of fixed
+// length runs into the forest, whichever length it takes.
+TEST_F(LevelSetTest, TheSpiralOf6_4NeedsTheGrowingCounter) {
+  for (int side : {1, 2, 3}) {
+    ZvLevelCheckResult run = Play({6, 4}, Built([side](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    Corvel::SceneObject* sides = program.AddBlock("Blocks/Repeat", play);
+                                    program.SetInput(sides, 0, 0, "7");
+                                    Move(program, sides, side);
+                                    program.AddBlock("Blocks/TurnRight", sides);
+                                  }));
+    EXPECT_EQ(run.ResultName(), "death") << "sides of " << side;
+  }
+}
+
 // The snow stage's story has no big numbers: its references count with
 // repeats and type nothing above 4.
 TEST_F(LevelSetTest, TheSnowStagesReferencesTypeNoNumberAbove4) {
@@ -229,6 +271,25 @@ TEST_F(LevelSetTest, TheSnowStagesReferencesTypeNoNumberAbove4) {
     for (const std::string& value : ElementTexts(SolutionText({3, level}), "<value>")) {
       EXPECT_LE(std::stoi(value), 4) << "3-" << level;
     }
+  }
+}
+
+// The snow stage's block sets cap typed numbers at 4; the other stages let
+// any number through. The checker names what a program typed above the cap.
+TEST_F(LevelSetTest, OnlyTheSnowStageCapsTypedNumbersAndTheCheckerNamesThoseAbove) {
+  struct Cap {
+    LevelId level;
+    std::optional<int> largest;
+    std::vector<std::string> above;
+  };
+  const Cap caps[] = {{{2, 5}, std::nullopt, {}}, {{3, 1}, 4, {"9"}}, {{3, 5}, 4, {"9"}}, {{4, 1}, std::nullopt, {}}};
+  for (const Cap& cap : caps) {
+    ZvLevelCheckResult run = Play(cap.level, Built([](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    Move(program, play, 9);
+                                    Move(program, play, 4);
+                                  }));
+    EXPECT_EQ(run.largestNumber, cap.largest) << Tag(cap.level);
+    EXPECT_EQ(run.numbersAboveLargest, cap.above) << Tag(cap.level);
   }
 }
 
@@ -240,10 +301,10 @@ TEST_F(LevelSetTest, TheReferenceSolutionsUseEveryCommandControlAndSensorBlock) 
     for (const std::string& kind : ElementTexts(SolutionText(id), "<blockName>")) used.insert(kind);
   }
   const std::set<std::string> expected = {
-      "And", "Attack", "BreakLoop", "Destroy", "Division", "Idle", "If", "IfElse", "Jump", "Minus",
-      "MoveForward", "Multiply", "Not", "Repeat", "RepeatForever", "RepeatUntil", "Rescue", "SensorCant",
-      "SensorEggDestroy", "SensorEggRescue", "SensorEnd", "SensorFire", "SensorRex", "Sum", "TurnLeft",
-      "TurnRight", "Wait", "WhenPlayClicked"};
+      "AddVariable", "And", "Attack", "BreakLoop", "Destroy", "Division", "Equal", "Idle", "If", "IfElse",
+      "Jump", "Minus", "MoveForward", "Multiply", "Not", "Random", "Repeat", "RepeatForever", "RepeatUntil",
+      "Rescue", "SensorCant", "SensorEggDestroy", "SensorEggRescue", "SensorEnd", "SensorFire", "SensorRex",
+      "SetVariable", "Sum", "TurnLeft", "TurnRight", "Variable", "Wait", "WhenPlayClicked"};
   EXPECT_EQ(used, expected);
 }
 

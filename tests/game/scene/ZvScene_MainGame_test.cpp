@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "blocks/editor/Pyx_EditorScene.h"
+#include "blocks/editor/Pyx_UI_NewVariablePanel.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/InputField.h"
@@ -102,6 +103,46 @@ TEST_F(MainGame, TheOneBlockProgramBuiltFromThePaletteClearsTheFirstLevel) {
   EXPECT_EQ(scene->MainAvatar()->CurrentTileMap(), scene->StageGameMap()->EndTile());
   EXPECT_TRUE(Called("OpenLevelClearPopup"));
   EXPECT_FALSE(Called("OpenRetryPopup 1"));
+}
+
+// The snow stage's story has no big numbers: a 9 typed into a move comes
+// back as 4, the largest its block set allows; the desert takes the 9.
+TEST_F(MainGame, ANumberTypedAboveTheLevelsLargestComesBackToIt) {
+  struct Typed {
+    int stage;
+    int level;
+    const char* shown;
+  };
+  Enter(1, 2);
+  for (Typed typed : {Typed{3, 1, "4"}, Typed{1, 1, "9"}}) {
+    Forget(scene->OpenLevel(typed.stage, typed.level, true), "test");
+    Settle();
+    SceneObject* move = DragIntoDefaultBlock("MoveForward");
+    ASSERT_NE(move, nullptr);
+    SetFirstInput(move, "9");
+    EXPECT_EQ(move->GetComponentInChildren<InputField>()->GetText(), typed.shown) << typed.stage << "-" << typed.level;
+  }
+}
+
+// Only a level that offers variable blocks shows the panel that makes
+// variables, at the top of the palette; a variable made there stays made.
+TEST_F(MainGame, TheNewVariablePanelShowsWhereTheLevelOffersVariableBlocks) {
+  Enter(6, 4);
+  std::vector<std::string> names = PaletteNames();
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "NewVariablePanel");
+  EXPECT_NE(std::find(names.begin(), names.end(), "SetVariable"), names.end());
+  Layout().editor.newVariablePanel->CreateVariable("변수");
+  names = PaletteNames();
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 2),
+            (std::vector<std::string>{"NewVariablePanel", "VariableRow"}));
+
+  Forget(scene->OpenLevel(6, 3, true), "test");
+  Settle();
+  names = PaletteNames();
+  EXPECT_EQ(std::find(names.begin(), names.end(), "NewVariablePanel"), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "VariableRow"), names.end());
+  EXPECT_EQ(names.front(), "WhenPlayClicked");
 }
 
 TEST_F(MainGame, AProgramThatStopsShortOfTheGoalGivesTheRetryPopup) {

@@ -12,6 +12,7 @@
 #include "game/stage/ZvMapUnit.h"
 #include "game/stage/ZvMonster_Cant.h"
 #include "game/stage/ZvMonster_Rex.h"
+#include "game/stage/ZvStageCodeBlocks.h"
 #include "game/stage/StageFixture.h"
 #include "game/stage/ZvTileMap.h"
 
@@ -138,6 +139,23 @@ TEST_F(ZvLevelImporterTest, BlockSetsCopyEachBlockOnceListed) {
   EXPECT_EQ(set->ChildCount(), 3);
 }
 
+// The cap lives on the set's root, so the blocks stay the set's only children.
+TEST_F(ZvLevelImporterTest, ALargestNumberLineCapsTheSetsNumbers) {
+  const std::filesystem::path blocks = Resources::Root() / "Blocks";
+  UseStore({{"01. Levels/StageCodeBlocks09-01.blockset", kSet},
+            {"01. Levels/StageCodeBlocks09-02.blockset", "Blocks/Repeat\n  largest-number 4  \n"}});
+  std::filesystem::copy(blocks, store.Path() / "Blocks", std::filesystem::copy_options::recursive);
+  SceneObject* capped = Resources::InstantiateTemplate("01. Levels/StageCodeBlocks09-02");
+  ASSERT_NE(capped, nullptr) << Errors().front();
+  EXPECT_EQ(capped->ChildCount(), 1);
+  auto* cap = capped->GetComponent<Halvorn::Zarvo::ZvStageCodeBlocks>();
+  ASSERT_NE(cap, nullptr);
+  EXPECT_EQ(cap->LargestNumber, 4);
+  SceneObject* plain = Resources::InstantiateTemplate("01. Levels/StageCodeBlocks09-01");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->GetComponent<Halvorn::Zarvo::ZvStageCodeBlocks>(), nullptr);
+}
+
 struct BadFile {
   const char* what;
   std::string path;
@@ -159,6 +177,13 @@ TEST_F(ZvLevelImporterTest, BadFilesLogOneErrorNamingFileAndLineAndBuildNothing)
       {"block set missing", "01. Levels/StageCodeBlocks09-01.blockset", "", ""},
       {"unknown block", "01. Levels/StageCodeBlocks09-01.blockset", "Blocks/Repeat\n\nBlocks/Fly\n",
        "StageCodeBlocks09-01.blockset:3: there is no block template Blocks/Fly"},
+      {"a largest number that is no whole number", "01. Levels/StageCodeBlocks09-01.blockset",
+       "Blocks/Repeat\nlargest-number 2.5\n", "StageCodeBlocks09-01.blockset:2: largest-number needs a whole number"},
+      {"a negative largest number", "01. Levels/StageCodeBlocks09-01.blockset", "largest-number -1\n",
+       "StageCodeBlocks09-01.blockset:1: largest-number needs a whole number"},
+      {"a largest number given twice", "01. Levels/StageCodeBlocks09-01.blockset",
+       "largest-number 4\nBlocks/Repeat\nlargest-number 5\n",
+       "StageCodeBlocks09-01.blockset:3: largest-number is given twice"},
   };
   for (const BadFile& file : files) {
     SCOPED_TRACE(file.what);
