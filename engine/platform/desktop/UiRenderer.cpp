@@ -27,11 +27,6 @@ UiClip ClipOf(const DrawItem& item) { return {item.clipped, item.clipRect}; }
 UiRenderer::UiRenderer() = default;
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::Draw(World& world, int width, int height) {
-  Prepare(world, width, height);
-  Composite();
-}
-
 void UiRenderer::Prepare(World& world, int width, int height) {
   std::vector<CanvasDrawList> lists = CanvasDrawList::BuildAll(world);
   // A glyph that fills the atlas starts it over mid-frame; the quads made

@@ -26,8 +26,7 @@ public:
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  void Draw(World& world, int width, int height);
-  // Draw in two halves, so that the 3D picture between them is drawn only
+  // Drawn in two halves, so that the 3D picture between them is drawn only
   // where the UI leaves it visible: Prepare brings the UI layer up to date,
   // SeeThrough tells where the screen shows past it, Composite lays it over.
   void Prepare(World& world, int width, int height);
