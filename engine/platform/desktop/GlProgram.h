@@ -28,8 +28,6 @@ public:
   void Use() const { glUseProgram(Built()); }
   // -1 for a name the program does not use; GL ignores uniforms at -1.
   GLint Uniform(const char* name) const { return glGetUniformLocation(Built(), name); }
-  // Whether the sources were compiled already (successfully or not).
-  bool WasBuilt() const { return _built; }
 
 private:
   GLuint Built() const;

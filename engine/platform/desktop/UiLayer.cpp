@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace Corvel::Desktop {
 
@@ -37,6 +39,19 @@ PixelBox PaintedPixels(const Rect& area, int width, int height) {
   auto end = [](float edge) { return static_cast<int>(std::ceil(edge - kRounding - 0.5f)); };
   return {std::max(0, first(area.x)), std::max(0, first(area.y)), std::min(width, end(area.XMax())),
           std::min(height, end(area.YMax()))};
+}
+
+// The few largest boxes: the panels. Smaller solid quads (block headers,
+// buttons) nearly always lie on a panel already, and counting each would
+// make the search below grow with the cube of a long program's length.
+std::vector<PixelBox> LargestFirst(std::vector<PixelBox> boxes) {
+  constexpr std::size_t kPanels = 16;
+  auto area = [](const PixelBox& b) { return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0); };
+  std::size_t kept = std::min(kPanels, boxes.size());
+  std::partial_sort(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(kept), boxes.end(),
+                    [&](const PixelBox& a, const PixelBox& b) { return area(a) > area(b); });
+  boxes.resize(kept);
+  return boxes;
 }
 
 // The smallest rectangle holding every pixel no box covers, found on the
@@ -137,7 +152,7 @@ void UiLayer::SetCovered(const std::vector<Rect>& areas, const std::vector<Rect>
       for (int x = x0; x < x1; ++x) at(x, y) = Cell::Solid;
     }
   }
-  _seeThrough = SeeThroughOf(solidPixels, _width, _height);
+  _seeThrough = SeeThroughOf(LargestFirst(std::move(solidPixels)), _width, _height);
   std::vector<float> region[2];
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns;) {
