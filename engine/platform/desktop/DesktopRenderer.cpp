@@ -9,8 +9,9 @@ DesktopRenderer::DesktopRenderer() : _scene(std::make_unique<SceneRenderer>()), 
 DesktopRenderer::~DesktopRenderer() = default;
 
 void DesktopRenderer::Draw(int width, int height) {
-  _scene->Draw(width, height);
-  _ui->Draw(World::Current(), width, height);
+  _ui->Prepare(World::Current(), width, height);
+  _scene->Draw(width, height, _ui->SeeThrough(width, height));
+  _ui->Composite();
 }
 
 int DesktopRenderer::DrawCalls() const { return _scene->DrawCalls() + _ui->DrawCalls(); }

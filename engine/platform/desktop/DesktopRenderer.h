@@ -1,7 +1,8 @@
 #pragma once
 // The frame's drawing, in the order the picture is built: the 3D world of
 // every camera first, then the canvases on top. It is what the world calls
-// in its render phase.
+// in its render phase. The UI layer is brought up to date before the 3D
+// pass, which then skips what solid panels will hide.
 #include <memory>
 
 #include "engine/platform/desktop/SceneRenderer.h"

@@ -34,9 +34,16 @@ GLuint Compile(const std::string& name, GLenum stage, const char* source) {
 
 } // namespace
 
-GlProgram::GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource) {
-  GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
-  GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::GlProgram(std::string name, std::string vertexSource, std::string fragmentSource)
+    : _name(std::move(name)), _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)) {}
+
+// Built once: a program that failed stays empty rather than being tried
+// (and logged) again every frame.
+GLuint GlProgram::Built() const {
+  if (_built) return _program;
+  _built = true;
+  GLuint vertex = Compile(_name, GL_VERTEX_SHADER, _vertexSource.c_str());
+  GLuint fragment = Compile(_name, GL_FRAGMENT_SHADER, _fragmentSource.c_str());
   if (vertex && fragment) {
     _program = glCreateProgram();
     glAttachShader(_program, vertex);
@@ -45,24 +52,35 @@ GlProgram::GlProgram(const std::string& name, const char* vertexSource, const ch
     GLint ok = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-      Log::Error("Renderer: the {0} shaders do not link: {1}", name, InfoLog(_program, true));
+      Log::Error("Renderer: the {0} shaders do not link: {1}", _name, InfoLog(_program, true));
       glDeleteProgram(_program);
       _program = 0;
     }
   }
   if (vertex) glDeleteShader(vertex);
   if (fragment) glDeleteShader(fragment);
+  return _program;
 }
 
-GlProgram::~GlProgram() {
+void GlProgram::Release() {
   if (_program) glDeleteProgram(_program);
+  _program = 0;
 }
 
-GlProgram::GlProgram(GlProgram&& other) noexcept : _program(std::exchange(other._program, 0)) {}
+GlProgram::~GlProgram() { Release(); }
+
+GlProgram::GlProgram(GlProgram&& other) noexcept
+    : _name(std::move(other._name)), _vertexSource(std::move(other._vertexSource)),
+      _fragmentSource(std::move(other._fragmentSource)), _built(std::exchange(other._built, false)),
+      _program(std::exchange(other._program, 0)) {}
 
 GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
   if (this != &other) {
-    if (_program) glDeleteProgram(_program);
+    Release();
+    _name = std::move(other._name);
+    _vertexSource = std::move(other._vertexSource);
+    _fragmentSource = std::move(other._fragmentSource);
+    _built = std::exchange(other._built, false);
     _program = std::exchange(other._program, 0);
   }
   return *this;

@@ -5,10 +5,27 @@
 #include <stb_image.h>
 
 #include "engine/log/Log.h"
+#include "engine/platform/desktop/MipLevels.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
 
 namespace Corvel::Desktop {
+
+namespace {
+
+// Every level down to 1 × 1 into the bound texture, each made from the last.
+void UploadSmallerLevels(const stbi_uc* pixels, int width, int height) {
+  MipLevel level{width, height, {}};
+  const std::uint8_t* above = pixels;
+  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+    level = HalfLevel(above, level.width, level.height);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.rgba.data());
+    above = level.rgba.data();
+  }
+}
+
+} // namespace
 
 PictureCache::~PictureCache() {
   for (auto& [path, picture] : _pictures) {
@@ -52,7 +69,7 @@ Picture PictureCache::Load(const std::string& resourcePath) const {
   glBindTexture(GL_TEXTURE_2D, picture.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadSmallerLevels(pixels, picture.width, picture.height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

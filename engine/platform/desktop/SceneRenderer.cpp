@@ -67,7 +67,7 @@ std::vector<float> SkyGrid() {
 
 SceneRenderer::SceneRenderer()
     : _softShadows(!IsSoftwareRasterizer()),
-      _meshProgram("mesh", SceneShaders::kMeshVertex, MeshFragmentSource(_softShadows).c_str()),
+      _meshProgram("mesh", SceneShaders::kMeshVertex, MeshFragmentSource(_softShadows)),
       _plainProgram("plain mesh", SceneShaders::kMeshVertex, SceneShaders::kMeshPlainFragment),
       _shadowProgram("shadow", SceneShaders::kShadowVertex, SceneShaders::kShadowFragment),
       _skyProgram("sky", SceneShaders::kSkyVertex, SceneShaders::kSkyFragment) {
@@ -112,7 +112,7 @@ SceneRenderer::~SceneRenderer() {
   glDeleteVertexArrays(1, &_skyVertexArray);
 }
 
-void SceneRenderer::Draw(int width, int height) {
+void SceneRenderer::Draw(int width, int height, const Rect& visible) {
   _drawCalls = 0;
   std::vector<Camera*> cameras = Camera::AllCameras();
   glViewport(0, 0, width, height);
@@ -125,7 +125,7 @@ void SceneRenderer::Draw(int width, int height) {
   if (cameras.empty()) return;
   Gather();
   DrawShadowMap();
-  for (const Camera* camera : cameras) DrawCamera(*camera, width, height);
+  for (const Camera* camera : cameras) DrawCamera(*camera, width, height, visible);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
 }
@@ -165,14 +165,32 @@ void SceneRenderer::DrawShadowMap() {
   }
   _hasShadows = true;
   // Shadows depend on the light and the casters, not on the cameras: while
-  // nothing that casts has moved, last frame's map still holds.
-  if (_shadowValid && _lightViewProjection.m == _shadowLight.m && _batches == _shadowBatches) return;
+  // nothing that casts has moved, last frame's map still holds. When only a
+  // few casters moved (a dinosaur turning on its tile), only the texels
+  // under where they were and where they are now are drawn again.
+  bool whole = !_shadowValid || _lightViewProjection.m != _shadowLight.m;
+  ShadowTexels changed;
+  if (!whole && !ChangedShadowTexels(changed)) return;
   _shadowLight = _lightViewProjection;
   _shadowBatches = _batches;
   _shadowValid = true;
+  ++_shadowMapDraws;
   glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  if (whole) {
+    glDisable(GL_SCISSOR_TEST);
+    _lastShadowTexels = kShadowMapSize * kShadowMapSize;
+  } else {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0);
+    _lastShadowTexels = (changed.x1 - changed.x0) * (changed.y1 - changed.y0);
+  }
+  DrawShadowCasters();
   glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::DrawShadowCasters() {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -189,7 +207,48 @@ void SceneRenderer::DrawShadowMap() {
     ++_drawCalls;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// The texels a caster's bounding sphere covers in the light's view, with a
+// margin for the rasterizer's rounding.
+SceneRenderer::ShadowTexels SceneRenderer::CasterTexels(const MeshInstance& instance) const {
+  constexpr int kMargin = 2;
+  const float* m = instance.model;
+  const float* l = _lightViewProjection.m.data();
+  float radius = kPrimitiveRadius * std::max({ColumnLength(m, 0), ColumnLength(m, 1), ColumnLength(m, 2)});
+  Vector3 centre = _lightViewProjection.MultiplyPoint3x4({m[12], m[13], m[14]});
+  // The light's projection is orthographic: a sphere keeps its extent along
+  // each axis, scaled by that axis' row of the matrix.
+  float reachX = radius * std::sqrt(l[0] * l[0] + l[4] * l[4] + l[8] * l[8]);
+  float reachY = radius * std::sqrt(l[1] * l[1] + l[5] * l[5] + l[9] * l[9]);
+  auto texel = [](float clip) { return (clip * 0.5f + 0.5f) * static_cast<float>(kShadowMapSize); };
+  auto clamp = [](float t) { return std::clamp(static_cast<int>(std::floor(t)), 0, kShadowMapSize); };
+  return {clamp(texel(centre.x - reachX) - kMargin), clamp(texel(centre.y - reachY) - kMargin),
+          clamp(std::ceil(texel(centre.x + reachX)) + kMargin), clamp(std::ceil(texel(centre.y + reachY)) + kMargin)};
+}
+
+// The texels under every caster that moved since the map was drawn, in
+// both its old and its new place; false when none moved. A caster added or
+// removed changes the whole map.
+bool SceneRenderer::ChangedShadowTexels(ShadowTexels& changed) const {
+  changed = {kShadowMapSize, kShadowMapSize, 0, 0};
+  for (std::size_t kind = 0; kind < _batches.size(); ++kind) {
+    const auto& now = _batches[kind];
+    const auto& then = _shadowBatches[kind];
+    if (now.size() != then.size()) {
+      changed = {0, 0, kShadowMapSize, kShadowMapSize};
+      return true;
+    }
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      // Only where a caster stands shapes its shadow, not its colour.
+      if (std::equal(std::begin(now[i].model), std::end(now[i].model), std::begin(then[i].model))) continue;
+      for (const ShadowTexels& t : {CasterTexels(now[i]), CasterTexels(then[i])}) {
+        changed = {std::min(changed.x0, t.x0), std::min(changed.y0, t.y0), std::max(changed.x1, t.x1),
+                   std::max(changed.y1, t.y1)};
+      }
+    }
+  }
+  return changed.x0 < changed.x1 && changed.y0 < changed.y1;
 }
 
 // Across the light only the casters matter: their shadows fall straight
@@ -214,15 +273,22 @@ bool SceneRenderer::FitShadowBox() {
   return true;
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, int width, int height) {
+// The viewport is the camera's whole rectangle, so the picture lands where
+// it always does; the scissor keeps the rasterizer to the visible part.
+void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const Rect& visible) {
   Rect pixels = camera.PixelRect();
   auto x = static_cast<GLint>(std::lround(pixels.x));
   auto y = static_cast<GLint>(std::lround(pixels.y));
   auto w = static_cast<GLsizei>(std::lround(pixels.width));
   auto h = static_cast<GLsizei>(std::lround(pixels.height));
   if (w <= 0 || h <= 0 || x >= width || y >= height) return;
+  auto sx0 = std::max(x, static_cast<GLint>(std::floor(visible.x)));
+  auto sy0 = std::max(y, static_cast<GLint>(std::floor(visible.y)));
+  auto sx1 = std::min(x + w, static_cast<GLint>(std::ceil(visible.XMax())));
+  auto sy1 = std::min(y + h, static_cast<GLint>(std::ceil(visible.YMax())));
+  if (sx1 <= sx0 || sy1 <= sy0) return;
   glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
+  glScissor(sx0, sy0, sx1 - sx0, sy1 - sy0);
   glEnable(GL_SCISSOR_TEST);
   Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
   Clear(camera);

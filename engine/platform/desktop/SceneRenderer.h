@@ -4,7 +4,7 @@
 // gradient where no mesh is. Renderers are gathered once per frame and
 // grouped by mesh, so each mesh kind is one instanced draw. The shadow map is
 // fitted around what casts and drawn again only when a caster or the light
-// moved.
+// moved; when a few casters moved, only the part under them.
 #include <array>
 #include <vector>
 
@@ -34,15 +34,30 @@ public:
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Draws every camera into the bound framebuffer of `width` × `height` pixels.
-  void Draw(int width, int height);
+  // Draws every camera into the bound framebuffer of `width` × `height`
+  // pixels, within `visible` only: what lies outside it is about to be
+  // painted over (by solid UI panels) and is left as it is.
+  void Draw(int width, int height, const Rect& visible);
+  void Draw(int width, int height) { Draw(width, height, {0, 0, static_cast<float>(width), static_cast<float>(height)}); }
   int DrawCalls() const { return _drawCalls; }
+  // Times the shadow map was drawn, wholly or in part, and the texels the
+  // last drawing covered: what tells a frame that reused the map.
+  int ShadowMapDraws() const { return _shadowMapDraws; }
+  int LastShadowTexels() const { return _lastShadowTexels; }
 
 private:
+  // A rectangle of the shadow map in texels, x1 and y1 past the end.
+  struct ShadowTexels {
+    int x0, y0, x1, y1;
+  };
+
   void Gather();
   void DrawShadowMap();
+  void DrawShadowCasters();
+  ShadowTexels CasterTexels(const MeshInstance& instance) const;
+  bool ChangedShadowTexels(ShadowTexels& changed) const;
   bool FitShadowBox();
-  void DrawCamera(const Camera& camera, int width, int height);
+  void DrawCamera(const Camera& camera, int width, int height, const Rect& visible);
   void Clear(const Camera& camera);
   void DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection);
   void DrawBatches(const GlProgram& program, const Matrix4x4& viewProjection);
@@ -74,6 +89,8 @@ private:
   Color _ambient;
   float _shadowStrength = 0;
   int _drawCalls = 0;
+  int _shadowMapDraws = 0;
+  int _lastShadowTexels = 0;
 };
 
 } // namespace Corvel::Desktop

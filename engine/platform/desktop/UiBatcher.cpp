@@ -54,6 +54,11 @@ void ApplyClip(const UiClip& clip) {
   glScissor(x, y, w > 0 ? w : 0, h > 0 ? h : 0);
 }
 
+// A rotated quad is not its bounding box; upright ones (nearly all) are.
+bool IsUpright(const std::array<Vector2, 4>& c) {
+  return c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+}
+
 } // namespace
 
 UiBatcher::UiBatcher() : _program("ui", kVertex, kFragment) {
@@ -82,6 +87,7 @@ void UiBatcher::Begin() {
   _vertices.clear();
   _batches.clear();
   _covered.clear();
+  _solid.clear();
 }
 
 // memcmp may not be given the null data of an empty list (a world with no
@@ -97,7 +103,7 @@ void UiBatcher::KeepAsLast() {
 }
 
 void UiBatcher::Quad(GLuint texture, const UiClip& clip, const std::array<Vector2, 4>& corners,
-                     const std::array<Vector2, 4>& uvs, Color color) {
+                     const std::array<Vector2, 4>& uvs, Color color, QuadFill fill) {
   if (color.a <= 0) return;
   if (_batches.empty() || _batches.back().texture != texture || !(_batches.back().clip == clip)) {
     _batches.push_back({texture, clip, _vertices.size() / 4, 0});
@@ -115,6 +121,7 @@ void UiBatcher::Quad(GLuint texture, const UiClip& clip, const std::array<Vector
   }
   _covered.push_back(area);
   std::uint8_t r = Channel(color.r), g = Channel(color.g), b = Channel(color.b), a = Channel(color.a);
+  if (fill == QuadFill::Solid && a == 255 && IsUpright(corners)) _solid.push_back(area);
   for (std::size_t i = 0; i < 4; ++i) _vertices.push_back({corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, r, g, b, a});
 }
 

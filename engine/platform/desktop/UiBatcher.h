@@ -19,6 +19,10 @@
 
 namespace Corvel::Desktop {
 
+// Whether a quad's texture is fully opaque where the quad samples it (the
+// atlas's white texel is): such a quad in full colour hides what lies under it.
+enum class QuadFill : std::uint8_t { MayShowThrough, Solid };
+
 struct UiClip {
   bool on = false;
   Rect rect;
@@ -35,13 +39,16 @@ public:
   void Begin();
   // Corners and texture coordinates bottom-left, top-left, top-right, bottom-right.
   void Quad(GLuint texture, const UiClip& clip, const std::array<Vector2, 4>& corners,
-            const std::array<Vector2, 4>& uvs, Color color);
+            const std::array<Vector2, 4>& uvs, Color color, QuadFill fill);
   // Draws everything added since Begin onto a `width` × `height` screen.
   void End(int width, int height);
   int DrawCalls() const { return _drawCalls; }
   std::size_t QuadCount() const { return _vertices.size() / 4; }
   // The screen rectangle of every quad, clipped.
   const std::vector<Rect>& CoveredAreas() const { return _covered; }
+  // The screen rectangles whose every pixel some quad paints in full
+  // opacity: nothing drawn before the UI shows there.
+  const std::vector<Rect>& SolidAreas() const { return _solid; }
   // The quads since Begin are exactly those of the last KeepAsLast.
   bool SameAsLast() const;
   void KeepAsLast();
@@ -69,6 +76,7 @@ private:
   std::vector<Vertex> _vertices;
   std::vector<Batch> _batches;
   std::vector<Rect> _covered;
+  std::vector<Rect> _solid;
   std::vector<Vertex> _lastVertices;
   std::vector<Batch> _lastBatches;
   int _drawCalls = 0;

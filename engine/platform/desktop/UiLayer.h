@@ -6,7 +6,10 @@
 // into the layer only when the frame's quads differ from the last ones, and
 // the layer is laid over the screen only where quads are, in cells of
 // kCellSize pixels. The layer holds premultiplied colour, so it blends the
-// same as drawing straight onto the screen.
+// same as drawing straight onto the screen. Cells that solid quads fill
+// wholly hide the 3D picture: the layer tells where the rest lies, so the
+// board is drawn only where it can be seen.
+#include <cstdint>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -29,8 +32,12 @@ public:
   // quads that follow; End goes back to the screen.
   void Begin(int width, int height);
   void End();
-  // Where the layer has something: the screen rectangles of its quads.
-  void SetCovered(const std::vector<Rect>& areas);
+  // Where the layer has something: the screen rectangles of its quads, and
+  // those painted wholly at full opacity.
+  void SetCovered(const std::vector<Rect>& areas, const std::vector<Rect>& solid);
+  // The smallest screen rectangle holding every pixel the layer does not
+  // hide; empty when it hides the whole screen.
+  Rect SeeThrough() const { return _seeThrough; }
   bool Matches(int width, int height) const { return _texture && width == _width && height == _height; }
 
   // Blends the layer's covered cells over the screen.
@@ -45,7 +52,11 @@ private:
   GLuint _vertexBuffer = 0;
   int _width = 0;
   int _height = 0;
-  std::vector<float> _region;  // x, y pairs, six per covered run of cells
+  enum class Cell : std::uint8_t { Empty, Blended, Solid };
+
+  GLsizei _solidVertices = 0;  // the runs of solid cells come first in the buffer,
+  GLsizei _blendedVertices = 0;  // then those of the other covered cells
+  Rect _seeThrough;
   int _drawCalls = 0;
 };
 

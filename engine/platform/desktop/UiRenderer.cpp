@@ -27,7 +27,7 @@ UiClip ClipOf(const DrawItem& item) { return {item.clipped, item.clipRect}; }
 UiRenderer::UiRenderer() = default;
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::Draw(World& world, int width, int height) {
+void UiRenderer::Prepare(World& world, int width, int height) {
   std::vector<CanvasDrawList> lists = CanvasDrawList::BuildAll(world);
   // A glyph that fills the atlas starts it over mid-frame; the quads made
   // before then point at old places, so the frame is made again.
@@ -44,11 +44,19 @@ void UiRenderer::Draw(World& world, int width, int height) {
     _layer.Begin(width, height);
     _batcher.End(width, height);
     _layer.End();
-    _layer.SetCovered(_batcher.CoveredAreas());
+    _layer.SetCovered(_batcher.CoveredAreas(), _batcher.SolidAreas());
     _batcher.KeepAsLast();
     _layerAtlasGeneration = _atlas.Generation();
     _drawCalls = _batcher.DrawCalls();
   }
+}
+
+Rect UiRenderer::SeeThrough(int width, int height) const {
+  if (!_layer.Matches(width, height)) return {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  return _layer.SeeThrough();
+}
+
+void UiRenderer::Composite() {
   _layer.Composite();
   _drawCalls += _layer.DrawCalls();
 }
@@ -68,7 +76,7 @@ void UiRenderer::Emit(const std::vector<CanvasDrawList>& lists) {
 }
 
 void UiRenderer::EmitPlain(const DrawItem& item, const UiClip& clip) {
-  _batcher.Quad(_atlas.Texture(), clip, Flat(item.corners), SameUv(_atlas.White()), item.color);
+  _batcher.Quad(_atlas.Texture(), clip, Flat(item.corners), SameUv(_atlas.White()), item.color, QuadFill::Solid);
 }
 
 void UiRenderer::EmitImage(const DrawItem& item, const UiClip& clip) {
@@ -85,13 +93,13 @@ void UiRenderer::EmitImage(const DrawItem& item, const UiClip& clip) {
     EmitSliced(item, clip, picture);
     return;
   }
-  _batcher.Quad(picture.texture, clip, Flat(item.corners), UvRect(0, 1, 1, 0), item.color);
+  _batcher.Quad(picture.texture, clip, Flat(item.corners), UvRect(0, 1, 1, 0), item.color, QuadFill::MayShowThrough);
 }
 
 void UiRenderer::EmitSliced(const DrawItem& item, const UiClip& clip, const Picture& picture) {
   Vector2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
   for (const SliceQuad& q : NineSlice::Quads(item.corners, item.screenBorder, item.border, size, item.fillCenter)) {
-    _batcher.Quad(picture.texture, clip, q.corners, q.uvs, item.color);
+    _batcher.Quad(picture.texture, clip, q.corners, q.uvs, item.color, QuadFill::MayShowThrough);
   }
 }
 
@@ -113,7 +121,8 @@ void UiRenderer::EmitText(const DrawItem& item, const UiClip& clip) {
       float right = left + static_cast<float>(g.width), bottom = top - static_cast<float>(g.height);
       std::array<Vector2, 4> corners{{{left, bottom}, {left, top}, {right, top}, {right, bottom}}};
       const AtlasRegion& r = g.region;
-      _batcher.Quad(_atlas.Texture(), clip, corners, UvRect(r.u0, r.v1, r.u1, r.v0), item.color);
+      _batcher.Quad(_atlas.Texture(), clip, corners, UvRect(r.u0, r.v1, r.u1, r.v0), item.color,
+                    QuadFill::MayShowThrough);
     }
   }
 }

@@ -26,7 +26,12 @@ public:
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  void Draw(World& world, int width, int height);
+  // Drawn in two halves, so that the 3D picture between them is drawn only
+  // where the UI leaves it visible: Prepare brings the UI layer up to date,
+  // SeeThrough tells where the screen shows past it, Composite lays it over.
+  void Prepare(World& world, int width, int height);
+  Rect SeeThrough(int width, int height) const;
+  void Composite();
   // Draws of the last frame: the composite, plus the batches when redrawn.
   int DrawCalls() const { return _drawCalls; }
   std::size_t QuadCount() const { return _batcher.QuadCount(); }
