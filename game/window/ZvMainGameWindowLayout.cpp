@@ -259,7 +259,14 @@ void ZvMainGameWindowLayout::Build(ZvWindow_MainGame& window) {
     HLogger::WriteError("ZvWindow_MainGame: the window's object has no RectTransform; it stays without a layout.");
     return;
   }
-  if (!root->GetComponent<Corvel::Canvas>()) root->AddComponent<Corvel::Canvas>()->SetSortingOrder(kSortingOrder);
+  // A canvas of its own above the editor's, also where the window stands
+  // under another canvas (the game's scenes stand under the window
+  // manager's), so the popups cover the editor and take its presses.
+  if (!root->GetComponent<Corvel::Canvas>()) {
+    auto* canvas = root->AddComponent<Corvel::Canvas>();
+    canvas->SetSortingOrder(kSortingOrder);
+    canvas->SetOverrideSorting(true);
+  }
   if (!root->GetComponent<Corvel::CanvasScaler>()) root->AddComponent<Corvel::CanvasScaler>();
   if (!root->GetComponent<Corvel::GraphicRaycaster>()) root->AddComponent<Corvel::GraphicRaycaster>();
   BuildInformation(window, root);
