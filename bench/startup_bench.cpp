@@ -118,10 +118,14 @@ bool PlayFiveLevels(Desktop::DesktopApp& app, World& world) {
     ZvMainGameRun::PressPlay(scene);
     const auto ended = [&scene] { return scene.LastOutcome() != eLevelOutcome::Running; };
     if (!FramesUntil(app, world, ended, 120 * kFramesPerSecond) || scene.LastOutcome() != eLevelOutcome::Clear) {
-      std::fprintf(stderr, "startup_bench: level 1-%d was not cleared\n", level);
+      std::fprintf(stderr, "startup_bench: level 1-%d was not cleared (%s)\n", level, LevelOutcomeName(scene.LastOutcome()));
       return false;
     }
-    const auto popup = [] { return ZvWindow_MainGame::Instance()->Popup_Result.Root->ActiveInHierarchy(); };
+    const auto popup = [] {
+      const ZvWindow_MainGame* window = ZvWindow_MainGame::Instance();
+      const SceneObject* root = window ? window->Popup_Result.Root.Get() : nullptr;
+      return root && root->ActiveInHierarchy();
+    };
     if (!FramesUntil(app, world, popup, 5 * kFramesPerSecond)) return false;
     if (!PressInGame(level < kLevelsPlayed ? "Popup_Result/Panel/NextButton" : "Popup_Result/Panel/CloseButton")) {
       return false;

@@ -18,6 +18,7 @@
 #include "server/PlatformServer.h"
 #include "server/PlatformStore.h"
 #include "StartFixture.h"
+#include "game/stage/ZvStageGameMap.h"
 
 namespace ZarvoTest {
 
@@ -59,11 +60,12 @@ protected:
     }
   }
 
-  // zarvo started with the settings file its first run makes and the
-  // server given on the command line, stepped to the sign-in panel.
+  // zarvo started with the settings file its first run makes (its window
+  // of 1280 x 720) and the server given on the command line, stepped to the
+  // sign-in panel.
   void StartZarvo() {
     const ZarvoApp::CommandLineParse parsed =
-        ZarvoApp::ParseCommandLine({"--server", server->BaseUrl(), "--width", "1920", "--height", "1080"});
+        ZarvoApp::ParseCommandLine({"--server", server->BaseUrl()});
     ASSERT_TRUE(parsed.line) << parsed.error;
     const ZarvoApp::SettingsLoad loaded = ZarvoApp::ZarvoSettingsFile::Load(ZarvoApp::ZarvoSettingsFile::DefaultPath());
     ASSERT_TRUE(loaded.problems.empty());
@@ -94,6 +96,9 @@ protected:
     Hand().WaitForLevel();
     ASSERT_TRUE(CurrentIs(Halvorn::Zarvo::ZvScene_MainGame::kSceneName));
     ASSERT_NE(PupilHand::Game()->StageGameMap(), nullptr);
+    // The board stands in the world, not in the screen's pixels.
+    EXPECT_FALSE(PupilHand::Game()->StageGameMap()->Malformed());
+    EXPECT_EQ(PupilHand::Game()->StageGameMap()->GetTransform()->LossyScale(), (Corvel::Vector3{1, 1, 1}));
   }
   static bool CurrentIs(const char* name) { return Halvorn::HScene::Current() && Halvorn::HScene::Current()->Name() == name; }
   static Halvorn::Zarvo::ZvWindow_MainGame* W() { return PupilHand::Window(); }
