@@ -118,7 +118,8 @@ bool PlayFiveLevels(Desktop::DesktopApp& app, World& world) {
     ZvMainGameRun::PressPlay(scene);
     const auto ended = [&scene] { return scene.LastOutcome() != eLevelOutcome::Running; };
     if (!FramesUntil(app, world, ended, 120 * kFramesPerSecond) || scene.LastOutcome() != eLevelOutcome::Clear) {
-      std::fprintf(stderr, "startup_bench: level 1-%d was not cleared (%s)\n", level, LevelOutcomeName(scene.LastOutcome()));
+      std::fprintf(stderr, "startup_bench: level 1-%d was not cleared (%s)\n", level,
+                   LevelOutcomeName(scene.LastOutcome()));
       return false;
     }
     const auto popup = [] {
