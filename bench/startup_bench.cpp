@@ -11,9 +11,10 @@
 //   startup_to_lobby_ratio      the first over the second.
 //   session_peak_rss_mb         peak resident memory over a scripted session:
 //                               splash, main scene, a guest signed in through
-//                               the panel's button, the user info, and five
-//                               trips from the lobby to the main-game scene
-//                               and back.
+//                               the panel's button, the user info, then five
+//                               levels played (1-1 to 1-5, each with its
+//                               reference solution: Play, the clear popup,
+//                               Next, and after the fifth back to the lobby).
 //   empty_window_peak_rss_mb    the same of the window that only clears.
 // Children are this program run again with `--child MODE T0`, T0 being the
 // parent's monotonic clock at the spawn in nanoseconds.
@@ -37,6 +38,10 @@
 #include "engine/ui/Button.h"
 #include "framework/scene/HScene.h"
 #include "framework/scene/HSceneManager.h"
+#include "game/ZvNetDataCenter.h"
+#include "game/scene/ZvMainGameRun.h"
+#include "game/scene/ZvScene_MainGame.h"
+#include "game/window/ZvWindow_MainGame.h"
 #include "net/LogInPanel.h"
 #include "net/NetworkManager.h"
 
@@ -74,6 +79,62 @@ bool LobbyShows() {
   return scene && scene->Name() == "ZvScene_Lobby";
 }
 
+constexpr int kLevelsPlayed = 5;
+constexpr int kFramesPerSecond = 60;
+
+// A button of the main-game window by its path, pressed.
+bool PressInGame(const char* path) {
+  Halvorn::Zarvo::ZvWindow_MainGame* window = Halvorn::Zarvo::ZvWindow_MainGame::Instance();
+  Transform* found = window ? window->Owner()->GetTransform()->Find(path) : nullptr;
+  Button* button = found ? found->Owner()->GetComponent<Button>() : nullptr;
+  if (!button || !found->Owner()->ActiveInHierarchy()) return false;
+  button->Press();
+  return true;
+}
+
+// Level 1-`level` loaded and waiting for its program.
+bool LevelReady(int level) {
+  const Halvorn::Zarvo::ZvScene_MainGame* scene = Halvorn::Zarvo::ZvScene_MainGame::Instance();
+  return scene && Halvorn::Zarvo::ZvNetDataCenter::GameLevel() == level && !scene->IsLoading() &&
+         scene->StageGameMap() && scene->LastOutcome() == Halvorn::Zarvo::eLevelOutcome::Running;
+}
+
+// The first five levels as a pupil plays them: from the lobby into 1-1, its
+// story closed, each level's reference solution on the canvas, Play, the
+// clear popup, Next, and after the fifth back to the lobby.
+bool PlayFiveLevels(Desktop::DesktopApp& app, World& world) {
+  using namespace Halvorn::Zarvo;
+  ZvNetDataCenter::SetStage(1);
+  ZvNetDataCenter::SetGameLevel(1);
+  Forget(Halvorn::HSceneManager::Instance()->ChangeScene(ZvScene_MainGame::kSceneName), "startup_bench");
+  for (int level = 1; level <= kLevelsPlayed; ++level) {
+    if (!FramesUntil(app, world, [level] { return LevelReady(level); }, 10 * kFramesPerSecond)) return false;
+    ZvScene_MainGame& scene = *ZvScene_MainGame::Instance();
+    if (level == 1 && !PressInGame("Popup_Story/Panel/Button_Skip")) return false;
+    char name[32];
+    std::snprintf(name, sizeof name, "Level01-%02d.Pyx", level);
+    if (!ZvMainGameRun::LoadProgram(scene, std::filesystem::path(ZARVO_SOLUTIONS) / name).ok) return false;
+    Frame(app, world);
+    ZvMainGameRun::PressPlay(scene);
+    const auto ended = [&scene] { return scene.LastOutcome() != eLevelOutcome::Running; };
+    if (!FramesUntil(app, world, ended, 120 * kFramesPerSecond) || scene.LastOutcome() != eLevelOutcome::Clear) {
+      std::fprintf(stderr, "startup_bench: level 1-%d was not cleared (%s)\n", level,
+                   LevelOutcomeName(scene.LastOutcome()));
+      return false;
+    }
+    const auto popup = [] {
+      const ZvWindow_MainGame* window = ZvWindow_MainGame::Instance();
+      const SceneObject* root = window ? window->Popup_Result.Root.Get() : nullptr;
+      return root && root->ActiveInHierarchy();
+    };
+    if (!FramesUntil(app, world, popup, 5 * kFramesPerSecond)) return false;
+    if (!PressInGame(level < kLevelsPlayed ? "Popup_Result/Panel/NextButton" : "Popup_Result/Panel/CloseButton")) {
+      return false;
+    }
+  }
+  return FramesUntil(app, world, [] { return LobbyShows(); }, 5 * kFramesPerSecond);
+}
+
 int EmptyWindow(long long t0) {
   World world;
   RegisterEngineTypes();
@@ -103,12 +164,7 @@ int Game(long long t0, bool session) {
     if (!FramesUntil(app, world, [] { return !NetworkManager::uuid.empty(); })) return 1;
     NetworkManager::Login();
     if (!FramesUntil(app, world, [] { return NetworkManager::isLogin; })) return 1;
-    for (int trip = 0; trip < 5; ++trip) {
-      for (const char* scene : {"ZvScene_MainGame", "ZvScene_Lobby"}) {
-        Forget(Halvorn::HSceneManager::Instance()->ChangeScene(scene), "startup_bench");
-        for (int i = 0; i < 120; ++i) Frame(app, world);
-      }
-    }
+    if (!PlayFiveLevels(app, world)) return 1;
   }
   std::printf("%.3f %.3f\n", firstLobbyMs, PeakRssMb());
   world.Quit();

@@ -81,6 +81,21 @@ std::int32_t StarsNow() {
 
 } // namespace
 
+Pyx_LoadReport ZvMainGameRun::LoadProgram(ZvScene_MainGame& scene, const std::filesystem::path& program) {
+  Pyx_ProgrammingEnv& env = *scene.BlockEngine.ProgrammingEnv;
+  env.ClearBlocks();
+  Pyx_LoadReport report = Pyx_ProgramFile::Load(program, &env);
+  if (!report.ok) return report;
+  env.UpdateBlocksList();
+  scene.BlockEngine.Execution->UpdateBlocksStackList();
+  return report;
+}
+
+void ZvMainGameRun::PressPlay(ZvScene_MainGame& scene) {
+  Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnPointerUpEnd);
+  scene.BlockEngine.Execution->Play();
+}
+
 std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage, int level,
                                                                         const std::filesystem::path& program,
                                                                         float maxSeconds) {
@@ -91,13 +106,8 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   Pyx_ProgrammingEnv& env = *scene.BlockEngine.ProgrammingEnv;
   Pyx_ExecutionManager& execution = *scene.BlockEngine.Execution;
 
-  // The program takes the default block's place, as a load from the save
-  // menu does.
-  env.ClearBlocks();
-  Pyx_LoadReport report = Pyx_ProgramFile::Load(program, &env);
+  Pyx_LoadReport report = LoadProgram(scene, program);
   if (!report.ok) return ZvLevelCheckError{"the program " + program.string() + " does not load: " + report.error};
-  env.UpdateBlocksList();
-  execution.UpdateBlocksStackList();
   const std::set<std::string> offered = OfferedKinds(scene);
   int blocks = 0;
   std::vector<std::string> outside;
@@ -111,12 +121,9 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
     }
   }
 
-  // The blocks start listening before their first frame; the pupil's last
-  // drop flattens every stack; then Play, as the Play button does.
   Corvel::World& world = Corvel::World::Current();
   world.Step(ZvLevelCheck::kFrameSeconds);
-  Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnPointerUpEnd);
-  execution.Play();
+  PressPlay(scene);
 
   ZvLevelCheckResult result;
   result.stage = stage;

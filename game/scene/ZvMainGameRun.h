@@ -8,12 +8,23 @@
 #include <filesystem>
 #include <variant>
 
+#include "blocks/serializer/Pyx_ProgramFile.h"
 #include "game/level/ZvLevelCheck.h"
 
 namespace Halvorn::Zarvo {
 
+class ZvScene_MainGame;
+
 class ZvMainGameRun {
 public:
+  // The steps of a run for whoever drives the frames itself: the program
+  // takes the default block's place on the scene's canvas, as a load from
+  // the save menu does; a frame later (the blocks start listening before
+  // their first frame) Play is pressed after the drop that flattens every
+  // stack, as a pupil's last drop and the Play button do.
+  static Pyx_LoadReport LoadProgram(ZvScene_MainGame& scene, const std::filesystem::path& program);
+  static void PressPlay(ZvScene_MainGame& scene);
+
   static std::variant<ZvLevelCheckResult, ZvLevelCheckError> Run(int stage, int level,
                                                                   const std::filesystem::path& program,
                                                                   float maxSeconds = ZvLevelCheck::kDefaultMaxSeconds);

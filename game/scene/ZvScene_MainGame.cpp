@@ -292,14 +292,23 @@ void ZvScene_MainGame::RestartLevel() {
 // The next level of the stage, else the first of the next stage. When
 // neither is authored (after stage 6, level 5) nothing changes: the session
 // stays on the level just cleared and its clear popup stays open.
-bool ZvScene_MainGame::OpenNextLevel() {
+std::optional<std::pair<std::int32_t, std::int32_t>> ZvScene_MainGame::NextLevel() {
   std::int32_t stage = ZvNetDataCenter::Stage();
   std::int32_t level = ZvNetDataCenter::GameLevel() + 1;
   if (level > ZvRoot::CurrentSetting().MaxLevelPerStage) {
     ++stage;
     level = 1;
   }
-  if (stage > kLastStage || !LevelExists(stage, level)) return false;
+  if (stage > kLastStage || !LevelExists(stage, level)) return std::nullopt;
+  return std::pair{stage, level};
+}
+
+bool ZvScene_MainGame::HasNextLevel() { return NextLevel().has_value(); }
+
+bool ZvScene_MainGame::OpenNextLevel() {
+  const auto next = NextLevel();
+  if (!next) return false;
+  const auto [stage, level] = *next;
   ZvNetDataCenter::SetStage(stage);
   ZvNetDataCenter::SetGameLevel(level);
   Corvel::Forget(OpenLevel(stage, level, true), "ZvScene_MainGame.OpenNextLevel");

@@ -15,7 +15,9 @@
 // built is destroyed, never shown. After the last authored level there is
 // no next one: OpenNextLevel leaves the session on the level just cleared.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
@@ -88,6 +90,8 @@ public:
   // Advances the session to the next level and opens it; false, with the
   // session left where it was, when there is no next level.
   bool OpenNextLevel();
+  // Whether the session's level has an authored level after it.
+  static bool HasNextLevel();
   // Empties the pupil's program down to the default block.
   void ClearCodeCanvas();
   void SetBlockCanvasVisible(bool visible);
@@ -117,6 +121,8 @@ private:
   void CheckLevelEnd();
   void DestroyBoard();
   void PlaceDinosaur();
+  // The level after the session's one, or none after the last authored.
+  static std::optional<std::pair<std::int32_t, std::int32_t>> NextLevel();
 
   static inline Corvel::Ref<ZvScene_MainGame> s_instance;
   Corvel::Ref<ZvStageGameMap> _gameLevelRoot;

@@ -141,10 +141,18 @@ void BuildInformation(W& w, SceneObject* root) {
   IconButton(root, "LobbyButton", "Icon_Home", {-240, -152}, [&w] { w.OnClick_ToLobby(); });
 }
 
+// The title's place also holds the congratulation after the last level,
+// switched off until then, with room for its second line above the stars.
 void BuildResult(W& w, SceneObject* root) {
   SceneObject* panel = nullptr;
-  w.Popup_Result.Root = Popup(root, "Popup_Result", {960, 700}, &panel);
-  Label(panel, "Title", "성공!", 80, kInk, {0, 270}, {800, 110});
+  w.Popup_Result.Root = Popup(root, "Popup_Result", {960, 800}, &panel);
+  w.Popup_Finished.Title = Label(panel, "Title", "성공!", 80, kInk, {0, 290}, {800, 110})->Owner();
+  SceneObject* finished = Place("Congratulation", panel, kCentre, {0, 290}, {900, 180})->Owner();
+  Label(finished, "Title", "모든 레벨을 완료했어요!", 64, kInk, {0, 30}, {900, 90});
+  Corvel::Text* line = Label(finished, "Line", "토비의 여행을 끝까지 도와줘서 고마워!", 38, kInk, {0, -45}, {900, 60});
+  line->SetFontStyle(Corvel::FontStyle::Normal);
+  finished->SetActive(false);
+  w.Popup_Finished.Congratulation = finished;
   for (std::size_t k = 0; k < 3; ++k) {
     const float x = (static_cast<float>(k) - 1) * 200;
     const float y = k == 1 ? 110 : 80;  // the middle star stands higher
@@ -158,10 +166,16 @@ void BuildResult(W& w, SceneObject* root) {
   w.Popup_Result.RemainTime = Figure(panel, "RemainTime", "시간", -280, -100);
   w.Popup_Result.Score = Figure(panel, "Score", "점수", 0, -100);
   w.Popup_Result.GetItemCount = Figure(panel, "GetItemCount", "고기", 280, -100);
-  TextButton(panel, "CloseButton", "Button_Orange", "로비로", kBottom, {-220, 50}, {380, 120},
-             [&w] { w.OnClickLevelClear_Close(); });
-  TextButton(panel, "NextButton", "Button_Green", "다음 레벨", kBottom, {220, 50}, {380, 120},
-             [&w] { w.OnClickLevelClear_NextLevel(); });
+  Corvel::Text* close = TextButton(panel, "CloseButton", "Button_Orange", "로비로", kBottom, {-220, 50}, {380, 120},
+                                   [&w] { w.OnClickLevelClear_Close(); });
+  Corvel::Text* next = TextButton(panel, "NextButton", "Button_Green", "다음 레벨", kBottom, {220, 50}, {380, 120},
+                                  [&w] { w.OnClickLevelClear_NextLevel(); });
+  Corvel::Text* lobby = TextButton(panel, "LobbyButton", "Button_Green", "로비로 가기", kBottom, {0, 50}, {460, 120},
+                                   [&w] { w.OnClickLevelClear_Close(); });
+  w.Popup_Finished.CloseButton = close->Owner()->Parent();
+  w.Popup_Finished.NextButton = next->Owner()->Parent();
+  w.Popup_Finished.LobbyButton = lobby->Owner()->Parent();
+  lobby->Owner()->Parent()->SetActive(false);
 }
 
 void BuildRetry(W& w, SceneObject* root) {
@@ -245,7 +259,14 @@ void ZvMainGameWindowLayout::Build(ZvWindow_MainGame& window) {
     HLogger::WriteError("ZvWindow_MainGame: the window's object has no RectTransform; it stays without a layout.");
     return;
   }
-  if (!root->GetComponent<Corvel::Canvas>()) root->AddComponent<Corvel::Canvas>()->SetSortingOrder(kSortingOrder);
+  // A canvas of its own above the editor's, also where the window stands
+  // under another canvas (the game's scenes stand under the window
+  // manager's), so the popups cover the editor and take its presses.
+  if (!root->GetComponent<Corvel::Canvas>()) {
+    auto* canvas = root->AddComponent<Corvel::Canvas>();
+    canvas->SetSortingOrder(kSortingOrder);
+    canvas->SetOverrideSorting(true);
+  }
   if (!root->GetComponent<Corvel::CanvasScaler>()) root->AddComponent<Corvel::CanvasScaler>();
   if (!root->GetComponent<Corvel::GraphicRaycaster>()) root->AddComponent<Corvel::GraphicRaycaster>();
   BuildInformation(window, root);

@@ -114,6 +114,7 @@ void ZvWindow_MainGame::OpenLevelClearPopup() {
   const std::string elapsed = TimeChange();
   const std::int32_t stars = ZvNetDataCenter::StarCount(minit);
   SetStars(stars);
+  SetFinished(!ZvScene_MainGame::HasNextLevel());
   ZvNetDataCenter::GameState = eGameState::Result;
   if (!NetworkManager::isGuestLogin) {
     const std::int32_t stage = ZvNetDataCenter::Stage();
@@ -131,6 +132,17 @@ void ZvWindow_MainGame::SetStars(std::int32_t count) {
     if (Corvel::Image* on = Popup_Result.Star_on[k].Get()) on->Owner()->SetActive(earned);
     if (Corvel::Image* off = Popup_Result.Star_off[k].Get()) off->Owner()->SetActive(!earned);
   }
+}
+
+// With no level after this one the game is finished: Next would lead
+// nowhere, so only the way back to the lobby is offered.
+void ZvWindow_MainGame::SetFinished(bool finished) {
+  NPopup_Finished& f = Popup_Finished;
+  SetActive(f.Title, !finished);
+  SetActive(f.Congratulation, finished);
+  SetActive(f.NextButton, !finished);
+  SetActive(f.CloseButton, !finished);
+  SetActive(f.LobbyButton, finished);
 }
 
 Corvel::Routine ZvWindow_MainGame::ShowClearPopup(std::string elapsed) {

@@ -4,7 +4,8 @@
 // popups: the level clear with its stars, the retry, the pause, the two-page
 // tutorial and the story pages on the first level of every stage. On a
 // clear it also fixes the stars from the whole minutes, reports the clear
-// to the school platform and offers the star record.
+// to the school platform and offers the star record; after the last level
+// the clear popup congratulates the pupil and leads back to the lobby.
 //
 // The delayed steps (clear after 2 s, retry and pause after their delay)
 // run on game time and are called off by every way out of the attempt:
@@ -47,6 +48,12 @@ public:
     TextRef RemainTime, Score, GetItemCount;
     std::array<Corvel::Ref<Corvel::Image>, 3> Star_on, Star_off;
   };
+  // The clear popup after the last level: its title gives way to the
+  // congratulation, Next and the side button to the lobby go, and the
+  // lobby button in the middle is the one to press.
+  struct NPopup_Finished {
+    ObjectRef Title, Congratulation, NextButton, CloseButton, LobbyButton;
+  };
   struct NPopup_Puase {
     ObjectRef Root;
   };
@@ -71,6 +78,7 @@ public:
   NInformation Information;
   NPopup_Retry Popup_Retry;
   NPopup_Result Popup_Result;
+  NPopup_Finished Popup_Finished;
   NPopup_Puase Popup_Pause;
   NPopup_Tutorial Popup_Tutorial;
   NPopup_Story Popup_Story;
@@ -113,6 +121,7 @@ public:
 private:
   void RefreshInformation();
   void SetStars(std::int32_t count);
+  void SetFinished(bool finished);
   void CancelDelayed();
   Corvel::Routine ShowClearPopup(std::string elapsed);
   Corvel::Routine ShowRetryPopup(float delay);

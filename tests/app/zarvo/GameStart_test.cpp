@@ -20,10 +20,7 @@ namespace {
 using Halvorn::HScene;
 using Halvorn::HSceneManager;
 
-class GameStartTest : public ZarvoTest::StartFixture {
-protected:
-  LogInPanel* Panel() const { return world->FindObjectOfType<LogInPanel>(Corvel::IncludeInactive::Yes); }
-};
+class GameStartTest : public ZarvoTest::StartFixture {};
 
 TEST_F(GameStartTest, TheSplashLeadsToTheLobbyAndTheManagersSurviveTheLoad) {
   ASSERT_TRUE(Begin());
@@ -56,8 +53,7 @@ TEST_F(GameStartTest, AGuestSignsInOnAFreshMachine) {
   ASSERT_TRUE(Begin());
   ASSERT_TRUE(ReachMainScene());
   Step();
-  ClickOn(Panel()->guestButton->Owner());
-  Settle();
+  SignInAsGuest();
   EXPECT_FALSE(NetworkManager::uuid.empty());
   EXPECT_FALSE(Panel()->Owner()->ActiveSelf());
   // The lobby's start completes the sign-in with the key.

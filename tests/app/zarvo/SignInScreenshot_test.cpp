@@ -2,7 +2,7 @@
 // logs in a temporary folder), run offscreen through the splash, shows the
 // sign-in panel. The same scene built headless at the same size says where
 // each part lies; the picture must show the green sign-in button, the blue
-// guest button and eye, the cream panel and the dimmed screen around it.
+// guest button and eye, the cream panel and the dimmed lobby around it.
 // The PNG stays in <build>/screenshots/ to be looked at. The layout itself
 // is checked at the sizes the game supports: every target at least 48 px
 // on a 1080p screen, the whole panel on screen from 1280 × 720 to 4K.
@@ -123,9 +123,11 @@ TEST_F(SignInScreenshotTest, ShowsThePanelWithItsButtonsOnTheDimmedScreen) {
   const Rgb cream = shot.picture.At(RectOf(panel->errorObject.Get()).Center());
   EXPECT_GT(cream.Brightness(), 2.7);
   EXPECT_GT(cream.r, cream.b);
-  // Around the panel the screen is dimmed.
-  EXPECT_LT(shot.picture.At({10, 10}).Brightness(), 0.5);
-  EXPECT_LT(shot.picture.At({kWidth - 10.0f, kHeight - 10.0f}).Brightness(), 0.5);
+  // Around the panel the lobby shows through the dimmed screen: its grass
+  // (2.0 bright) and sky (2.6) at half their brightness or less.
+  EXPECT_LT(shot.picture.At({10, 10}).Brightness(), 1.0);
+  EXPECT_LT(shot.picture.At({kWidth - 10.0f, kHeight - 10.0f}).Brightness(), 1.3);
+  EXPECT_GT(shot.picture.At({kWidth - 10.0f, kHeight - 10.0f}).b, shot.picture.At({10, 10}).b);
   // The title "로그인" is dark text on the cream panel.
   const Rect title = RectOf(panel->Owner()->FindInDescendants("Title"));
   double darkest = 3;

@@ -1,7 +1,9 @@
 #pragma once
 // A fresh session, the game started as zarvo starts it (the bundled server
-// in this process, its database in a temporary folder), and the pointer
-// driven through Input and frame steps.
+// in this process, its database in a temporary folder), the pointer driven
+// through Input and frame steps, and the sign-in panel pressed as a pupil
+// presses it: the guest button, or an id and a password typed into its
+// fields and the sign-in button.
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,13 +13,15 @@
 #include "engine/core/Time.h"
 #include "engine/http/Http.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "framework/scene/HScene.h"
 #include "game/ZvNetDataCenter.h"
+#include "game/PupilHand.h"
 #include "game/ZvRoot.h"
+#include "net/LogInPanel.h"
 #include "net/NetworkManager.h"
-#include "support/Pointer.h"
 #include "support/StepUntil.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
@@ -57,14 +61,26 @@ protected:
     world->Step();
     return reached;
   }
-  void Settle() {
-    do {
-      ASSERT_GE(StepUntil(*world, [] { return Corvel::Http::Pending() == 0; }), 0);
-      Step(3);
-    } while (Corvel::Http::Pending() > 0);
-  }
+  PupilHand Hand() { return PupilHand(*world); }
+  void Settle() { Hand().Settle(); }
+  void ClickOn(const Corvel::SceneObject* object) { Hand().ClickOn(object); }
 
-  void ClickOn(const Corvel::SceneObject* object) { ZarvoTest::ClickOn(*world, object); }
+  LogInPanel* Panel() const { return world->FindObjectOfType<LogInPanel>(Corvel::IncludeInactive::Yes); }
+  // The panel's guest button, and the platform's answer.
+  void SignInAsGuest() {
+    ASSERT_NE(Panel(), nullptr);
+    ClickOn(Panel()->guestButton->Owner());
+    Settle();
+  }
+  // The pupil's id and password typed into the panel, then its sign-in
+  // button, and the platform's answer.
+  void SignInAs(const std::string& loginId, const std::string& password) {
+    ASSERT_NE(Panel(), nullptr);
+    Hand().TypeInto(Panel()->idInput->Owner(), loginId);
+    Hand().TypeInto(Panel()->passwordInput->Owner(), password);
+    ClickOn(Panel()->loginButton->Owner());
+    Settle();
+  }
 
   TempFolder folder;
   std::unique_ptr<ZarvoApp::GameStart> start;

@@ -14,6 +14,7 @@
 #include "framework/scene/HSceneManager.h"
 #include "framework/sound/HSoundManager.h"
 #include "framework/window/WindowFixture.h"
+#include "game/PupilHand.h"
 #include "game/ZvNetDataCenter.h"
 #include "game/lobby/ZvLobbyTypes.h"
 #include "game/lobby/ZvScene_Lobby.h"
@@ -73,13 +74,9 @@ protected:
     Step(2);
   }
 
+  PupilHand Hand() { return PupilHand(*world); }
   // Steps until no transfer is out and the answers' follow-ups ran too.
-  void Settle() {
-    do {
-      ASSERT_GE(StepUntil(*world, [] { return Corvel::Http::Pending() == 0; }), 0);
-      Step(3);
-    } while (Corvel::Http::Pending() > 0);
-  }
+  void Settle() { Hand().Settle(); }
 
   // Signs in over HTTP as the sign-in panel does: a pupil of the platform,
   // or the guest account. The lobby then still has to ask for the user info.
@@ -97,38 +94,12 @@ protected:
   std::int64_t UserNo(const std::string& loginId = "pupil01") { return server->Store().FindPupil(loginId)->userNo; }
 
   Lobby* Window() const { return Lobby::Instance(); }
-  Corvel::SceneObject* Find(const std::string& path) const {
-    Corvel::Transform* found = Window() ? Window()->Owner()->GetTransform()->Find(path) : nullptr;
-    return found ? found->Owner() : nullptr;
-  }
-  void ClickPath(const std::string& path) {
-    Corvel::SceneObject* object = Find(path);
-    ASSERT_NE(object, nullptr) << path;
-    ASSERT_TRUE(object->ActiveInHierarchy()) << path << " is hidden";
-    ClickOn(object);
-  }
+  Corvel::SceneObject* Find(const std::string& path) const { return PupilHand::FindInLobby(path); }
+  void ClickPath(const std::string& path) { Hand().ClickInLobby(path); }
   // The one popup showing, as its index, or -1 when none or more than one shows.
-  int ShownPopup() const {
-    int shown = -1;
-    const auto& popups = Window()->Popups();
-    for (std::size_t i = 0; i < popups.size(); ++i) {
-      if (!popups[i]->Root.Get()->ActiveSelf()) continue;
-      if (shown != -1) return -1;
-      shown = static_cast<int>(i);
-    }
-    return shown;
-  }
+  int ShownPopup() const { return PupilHand::ShownPopup(); }
   // The picture names of the level popup's fifteen stars, "On" or "Off" each.
-  std::string StarRows() const {
-    std::string rows;
-    StarActiveManager* view = Window()->LevelPopup.Root.Get()->GetComponent<StarActiveManager>();
-    for (std::size_t i = 0; i < view->LevelStars.size(); ++i) {
-      const std::string& sprite = view->LevelStars[i].Get()->Sprite();
-      rows += sprite.ends_with("StarOn") ? "*" : sprite.ends_with("StarOff") ? "." : "?";
-      if (i % 3 == 2 && i + 1 < view->LevelStars.size()) rows += " ";
-    }
-    return rows;
-  }
+  std::string StarRows() const { return PupilHand::StarRows(); }
 
   // The effects sounding now, by clip name, oldest first.
   std::vector<std::string> SoundingEffects() const {

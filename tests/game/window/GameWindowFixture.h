@@ -4,19 +4,12 @@
 // them, the main-game window the scene makes from "05. Gui/", the sound
 // manager, and (from the lobby's fixture) the bundled platform server on a
 // loopback port with an event system fed by the mouse. Frames are 1/60 s.
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/execution/Pyx_RunSettings.h"
-#include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
-#include "blocks/editor/Pyx_UI_SelectionPanel.h"
-#include "blocks/interfaces/I_Pyx_Block.h"
-#include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "blocks/serializer/Pyx_DataFolder.h"
 #include "engine/core/Time.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/sound/HSoundManager.h"
 #include "game/ZvRoot.h"
@@ -34,7 +27,6 @@ protected:
   using Scene = Halvorn::Zarvo::ZvScene_MainGame;
   using Data = Halvorn::Zarvo::ZvNetDataCenter;
   using State = Halvorn::Zarvo::eGameState;
-  static constexpr Corvel::Vector2 kGrip{8, -8};
 
   GameWindowFixture() {
     Pyx_DataFolder::Set(data.Path());
@@ -61,9 +53,9 @@ protected:
 
   static Window* W() { return Window::Instance(); }
   static Scene* Game() { return Scene::Instance(); }
-  static std::string TextOf(const Corvel::Ref<Corvel::Text>& label) { return label ? label->GetText() : "<none>"; }
-  static bool Shown(const Corvel::Ref<Corvel::SceneObject>& object) { return object && object->ActiveInHierarchy(); }
-  static bool Shown(const Corvel::Ref<Corvel::Image>& image) { return image && image->Owner()->ActiveInHierarchy(); }
+  static std::string TextOf(const Corvel::Ref<Corvel::Text>& label) { return PupilHand::TextOf(label); }
+  static bool Shown(const Corvel::Ref<Corvel::SceneObject>& object) { return PupilHand::Shown(object); }
+  static bool Shown(const Corvel::Ref<Corvel::Image>& image) { return PupilHand::Shown(image); }
   bool CurrentIs(const char* name) const { return manager->ActiveScene() && manager->ActiveScene()->Owner()->Name() == name; }
 
   // Switches to the main game at `stage`-`level` as the level popup does,
@@ -82,76 +74,15 @@ protected:
     for (int i = 0; i < 10 && !change.IsDone(); ++i) Step();
     ASSERT_TRUE(change.IsDone() && change.Result());
   }
-  void WaitForLevel() {
-    for (int i = 0; i < 20 && Game() && Game()->IsLoading(); ++i) Step();
-    Step();
-  }
-  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void WaitForLevel() { Hand().WaitForLevel(); }
+  void StepSeconds(float seconds) { Hand().StepSeconds(seconds); }
 
-  // A button of the window by its path under the window, pressed and let go.
-  void Press(const std::string& path) {
-    Corvel::Transform* found = W()->Owner()->GetTransform()->Find(path);
-    ASSERT_NE(found, nullptr) << path;
-    ASSERT_TRUE(found->Owner()->ActiveInHierarchy()) << path << " is hidden";
-    ClickOn(found->Owner());
-  }
-
-  // ----- the coding screen
-  const Halvorn::Zarvo::ZvMainGameLayout& Editor() const { return *Halvorn::Zarvo::ZvMainGameLayout::Current(); }
-  Corvel::SceneObject* DefaultBlock() const {
-    for (const auto& child : Editor().editor.env->Owner()->Children()) {
-      if (!child->IsDestroyRequested() && child->GetComponent<I_Pyx_Block>()) return child.get();
-    }
-    return nullptr;
-  }
-  static Corvel::Vector2 Corner(const Corvel::SceneObject* object) {
-    Corvel::Vector3 p = object->GetTransform()->Position();
-    return {p.x, p.y};
-  }
-  void Drag(Corvel::Vector2 from, Corvel::Vector2 to, int frames = 4) {
-    LobbyFixture::Press(from);
-    for (int i = 1; i <= frames; ++i) {
-      Corvel::Input::QueueMousePosition(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
-      Step();
-    }
-    Release(to);
-  }
-  // The pupil drags the palette's block `kind` into the default block.
-  void DragIntoProgram(const std::string& kind) {
-    Corvel::SceneObject* page = Editor().editor.selectionViewer->SelectionPanelsList()[0]->Owner();
-    Corvel::SceneObject* entry = nullptr;
-    for (const auto& child : page->Children()) {
-      if (!child->IsDestroyRequested() && child->Name() == kind) entry = child.get();
-    }
-    ASSERT_NE(entry, nullptr) << kind << " is not offered";
-    Corvel::SceneObject* body = DefaultBlock()->GetChild(0)->GetChild(1);
-    Drag(Corner(entry) + kGrip, Corner(body) + Corvel::Vector2{25, -10} + kGrip);
-  }
-  void SetFirstInput(Corvel::SceneObject* block, const std::string& value) {
-    Corvel::InputField* field = block->GetComponentInChildren<Corvel::InputField>();
-    ASSERT_NE(field, nullptr);
-    ClickOn(field->Owner());
-    Corvel::Input::QueueText(value);
-    Step();
-    Corvel::Input::QueueKey(Corvel::KeyCode::Return, true);
-    Step();
-    Corvel::Input::QueueKey(Corvel::KeyCode::Return, false);
-    Step();
-  }
-  // The one block the first level needs, built by the pupil on the canvas.
-  void BuildForwardProgram(const std::string& tiles) {
-    DragIntoProgram("MoveForward");
-    Corvel::SceneObject* body = DefaultBlock()->GetChild(0)->GetChild(1);
-    ASSERT_GT(body->ChildCount(), 0u);
-    SetFirstInput(body->GetChild(body->ChildCount() - 1), tiles);
-  }
-  void PressPlay() { ClickOn(Editor().editor.playButton->Owner()); }
-  // Steps until the scene has seen the run end, at most `seconds`.
-  void RunToEnd(float seconds = 30) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && Game()->LastOutcome() == Halvorn::Zarvo::eLevelOutcome::Running; ++i) {
-      Step();
-    }
-  }
+  // ----- the pupil's hand on the window and the coding screen
+  void Press(const std::string& path) { Hand().PressInGame(path); }
+  void DragIntoProgram(const std::string& kind) { Hand().DragIntoProgram(kind); }
+  void BuildForwardProgram(const std::string& tiles) { Hand().BuildForwardProgram(tiles); }
+  void PressPlay() { Hand().PressPlay(); }
+  void RunToEnd(float seconds = 30) { Hand().RunToEnd(seconds); }
 
   TempFolder data;
   Halvorn::Zarvo::ZvRoot* root = nullptr;

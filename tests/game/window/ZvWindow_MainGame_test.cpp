@@ -328,17 +328,39 @@ TEST_F(MainGameWindow, NextLevelAndToLobbySetTheTimeScaleBack) {
   EXPECT_TRUE(CurrentIs("ZvScene_Lobby"));
 }
 
-TEST_F(MainGameWindow, AfterTheLastLevelTheClearPopupStaysWithItsWayToTheLobby) {
+// After 6-5 the popup congratulates the pupil, offers no Next and leads to
+// the lobby; a Next that still comes (a layout that wires it) leaves the
+// popup and the session where they are. The next clear of a level that has
+// a next one shows the plain popup again.
+TEST_F(MainGameWindow, AfterTheLastLevelTheClearPopupCongratulatesAndLeadsToTheLobby) {
   EnterLevel(6, 5);
   ClearAfter(1, 0);
-  Press("Popup_Result/Panel/NextButton");
+  ASSERT_TRUE(Shown(W()->Popup_Result.Root));
+  EXPECT_TRUE(Shown(W()->Popup_Finished.Congratulation));
+  EXPECT_FALSE(Shown(W()->Popup_Finished.Title));
+  Corvel::SceneObject* panel = W()->Popup_Result.Root->FindChild("Panel");
+  EXPECT_EQ(panel->GetTransform()->Find("Congratulation/Title")->Owner()->GetComponent<Corvel::Text>()->GetText(),
+            "모든 레벨을 완료했어요!");
+  EXPECT_FALSE(Shown(W()->Popup_Finished.NextButton));
+  EXPECT_FALSE(Shown(W()->Popup_Finished.CloseButton));
+  EXPECT_TRUE(Shown(W()->Popup_Finished.LobbyButton));
+  EXPECT_EQ(Stars(), "***");
+
+  W()->OnClickLevelClear_NextLevel();
   Step(3);
   EXPECT_TRUE(Shown(W()->Popup_Result.Root));
   EXPECT_EQ(Data::Stage(), 6);
   EXPECT_EQ(Data::GameLevel(), 5);
-  Press("Popup_Result/Panel/CloseButton");
+  Press("Popup_Result/Panel/LobbyButton");
   Step(3);
   EXPECT_TRUE(CurrentIs("ZvScene_Lobby"));
+
+  EnterLevel(6, 4);
+  ClearAfter(1, 0);
+  EXPECT_TRUE(Shown(W()->Popup_Finished.Title));
+  EXPECT_FALSE(Shown(W()->Popup_Finished.Congratulation));
+  EXPECT_TRUE(Shown(W()->Popup_Finished.NextButton) && Shown(W()->Popup_Finished.CloseButton));
+  EXPECT_FALSE(Shown(W()->Popup_Finished.LobbyButton));
 }
 
 TEST_F(MainGameWindow, ThePausePopupStopsTheClockAndContinueResumesTheProgram) {
