@@ -250,6 +250,60 @@ TEST_F(LevelSetTest, TheRandomRestOf5_4ClearsWhateverItDraws) {
   }
 }
 
+// 5-5's walks stop at the goal Or at a fire ahead: a walk that stops at
+// only one of the two goes into the fire or past the goal into the forest.
+TEST_F(LevelSetTest, TheWalksOf5_5StopOnlyWithBothConditions) {
+  struct Stop {
+    const char* sensor;
+    const char* result;
+    int tileZ;
+  };
+  for (Stop stop : {Stop{"Blocks/SensorEnd", "death", 3}, Stop{"Blocks/SensorFire", "death", 9}}) {
+    ZvLevelCheckResult run = Play({5, 5}, Built([&stop](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    Move(program, play, 1);
+                                    Corvel::SceneObject* wait = program.AddBlock("Blocks/RepeatUntil", play);
+                                    program.FillInput("Blocks/SensorCant", wait, 0, 0);
+                                    program.AddBlock("Blocks/Idle", wait);
+                                    program.SetInput(program.AddBlock("Blocks/Wait", play), 0, 0, "4");
+                                    Corvel::SceneObject* all = program.AddBlock("Blocks/RepeatUntil", play);
+                                    program.FillInput("Blocks/SensorEnd", all, 0, 0);
+                                    Corvel::SceneObject* walk = program.AddBlock("Blocks/RepeatUntil", all);
+                                    program.FillInput(stop.sensor, walk, 0, 0);
+                                    Move(program, walk, 1);
+                                    Corvel::SceneObject* fire = program.AddBlock("Blocks/If", all);
+                                    program.FillInput("Blocks/SensorFire", fire, 0, 0);
+                                    program.AddBlock("Blocks/Jump", fire);
+                                  }));
+    EXPECT_EQ(run.ResultName(), stop.result) << "stopping at " << stop.sensor;
+    EXPECT_EQ(run.tileZ, stop.tileZ) << "stopping at " << stop.sensor;
+  }
+}
+
+// 6-5 steps only when neither fire nor a Cant is ahead: a step guarded by
+// one sensor alone burns or meets the Cant.
+TEST_F(LevelSetTest, TheStepOf6_5NeedsNeitherFireNorCant) {
+  struct Guard {
+    const char* watched;
+    const char* result;
+    int tileZ;
+  };
+  for (Guard guard : {Guard{"Blocks/SensorFire", "death", 4}, Guard{"Blocks/SensorCant", "death", 2}}) {
+    ZvLevelCheckResult run = Play({6, 5}, Built([&guard](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    Corvel::SceneObject* all = program.AddBlock("Blocks/RepeatUntil", play);
+                                    program.FillInput("Blocks/SensorEnd", all, 0, 0);
+                                    Corvel::SceneObject* step = program.AddBlock("Blocks/IfElse", all);
+                                    Corvel::SceneObject* no = program.FillInput("Blocks/Not", step, 0, 0);
+                                    program.FillInput(guard.watched, no, 0, 0);
+                                    Move(program, step, 1, 0);
+                                    Corvel::SceneObject* jump = program.AddBlock("Blocks/If", step, 1);
+                                    program.FillInput("Blocks/SensorFire", jump, 0, 0);
+                                    program.AddBlock("Blocks/Jump", jump);
+                                  }));
+    EXPECT_EQ(run.ResultName(), guard.result) << "watching only " << guard.watched;
+    EXPECT_EQ(run.tileZ, guard.tileZ) << "watching only " << guard.watched;
+  }
+}
+
 // 6-4's spiral grows a tile each side: a repeat with a side of fixed
 // length runs into the forest, whichever length it takes.
 TEST_F(LevelSetTest, TheSpiralOf6_4NeedsTheGrowingCounter) {
@@ -302,7 +356,7 @@ TEST_F(LevelSetTest, TheReferenceSolutionsUseEveryCommandControlAndSensorBlock) 
   }
   const std::set<std::string> expected = {
       "AddVariable", "And", "Attack", "BreakLoop", "Destroy", "Division", "Equal", "Idle", "If", "IfElse",
-      "Jump", "Minus", "MoveForward", "Multiply", "Not", "Random", "Repeat", "RepeatForever", "RepeatUntil",
+      "Jump", "Minus", "MoveForward", "Multiply", "Nor", "Not", "Or", "Random", "Repeat", "RepeatForever", "RepeatUntil",
       "Rescue", "SensorCant", "SensorEggDestroy", "SensorEggRescue", "SensorEnd", "SensorFire", "SensorRex",
       "SetVariable", "Sum", "TurnLeft", "TurnRight", "Variable", "Wait", "WhenPlayClicked"};
   EXPECT_EQ(used, expected);

@@ -104,11 +104,13 @@ TEST_F(ZvLevelImporterTest, RoadAndWallStandApartOnEveryLand) {
 }
 
 TEST_F(ZvLevelImporterTest, TheShippedRexAndCantGetTheirTilesFromTheLevel) {
-  // Level 5-5: a Rex at (4, 6) facing down, a Cant walking row 2 from x = 2 to 7.
-  SceneObject* board = Resources::InstantiateTemplate("01. Levels/Level05-05");
-  ASSERT_NE(board, nullptr);
-  auto* rex = board->GetComponentInChildren<Halvorn::Zarvo::ZvMonster_Rex>();
-  auto* cant = board->GetComponentInChildren<Halvorn::Zarvo::ZvMonster_Cant>();
+  // Level 2-5: a Rex at (4, 6) facing down. Level 5-5: a Cant walking row 2
+  // from x = 2 to 7.
+  SceneObject* rexBoard = Resources::InstantiateTemplate("01. Levels/Level02-05");
+  SceneObject* cantBoard = Resources::InstantiateTemplate("01. Levels/Level05-05");
+  ASSERT_TRUE(rexBoard && cantBoard);
+  auto* rex = rexBoard->GetComponentInChildren<Halvorn::Zarvo::ZvMonster_Rex>();
+  auto* cant = cantBoard->GetComponentInChildren<Halvorn::Zarvo::ZvMonster_Cant>();
   ASSERT_TRUE(rex && cant);
   ASSERT_TRUE(rex->AttackTile);
   EXPECT_EQ(rex->AttackTile->TilePosition(), (Corvel::Vector3{4, 0, 5}));
