@@ -28,6 +28,7 @@
 #include "game/level/ZvLevelCheck.h"
 #include "game/stage/ZvLevelFile.h"
 #include "support/FrameworkFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -318,6 +319,43 @@ TEST_F(LevelSetTest, TheSpiralOf6_4NeedsTheGrowingCounter) {
   }
 }
 
+// 6-4's inner sides turn right and its sides longer than 3 turn left: the
+// growing counter that always turns the same way runs into the forest. The
+// counter's blocks name their variable from a list filled on their first
+// frame, so each program is built and saved the way the editor saves it.
+TEST_F(LevelSetTest, TheSpiralOf6_4TurnsLeftOnlyWhenTheCounterIsBiggerThan3) {
+  struct OneWay {
+    const char* turn;
+    int tileX;
+    int tileZ;
+  };
+  ZarvoTest::TempFolder folder;
+  for (OneWay way : {OneWay{"Blocks/TurnRight", 1, 6}, OneWay{"Blocks/TurnLeft", 2, 8}}) {
+    const std::filesystem::path file = folder.Path() / "spiral.Pyx";
+    {
+      Pyx_ProgramBuilder program;
+      Corvel::SceneObject* play = program.AddBlock("Blocks/WhenPlayClicked");
+      Corvel::SceneObject* set = program.AddBlock("Blocks/SetVariable", play);
+      program.SetInput(set, 0, 1, "1");
+      Corvel::SceneObject* sides = program.AddBlock("Blocks/Repeat", play);
+      program.SetInput(sides, 0, 0, "7");
+      program.FillInput("Blocks/Variable", program.AddBlock("Blocks/MoveForward", sides), 0, 0);
+      program.AddBlock(way.turn, sides);
+      Corvel::SceneObject* add = program.AddBlock("Blocks/AddVariable", sides);
+      program.SetInput(add, 0, 1, "1");
+      program.Variables()->AddOrUpdateVariable("변수", "0");
+      Step(2);
+      program.SetInput(set, 0, 0, "변수");
+      program.SetInput(add, 0, 0, "변수");
+      Pyx_ProgramFile::Save(file, program.Env());
+    }
+    ZvLevelCheckResult run = Play({6, 4}, ZvLevelCheck::FromFile(file));
+    EXPECT_EQ(run.ResultName(), "death") << "always " << way.turn;
+    EXPECT_EQ(run.tileX, way.tileX) << "always " << way.turn;
+    EXPECT_EQ(run.tileZ, way.tileZ) << "always " << way.turn;
+  }
+}
+
 // The snow stage's story has no big numbers: its references count with
 // repeats and type nothing above 4.
 TEST_F(LevelSetTest, TheSnowStagesReferencesTypeNoNumberAbove4) {
@@ -355,7 +393,7 @@ TEST_F(LevelSetTest, TheReferenceSolutionsUseEveryCommandControlAndSensorBlock) 
     for (const std::string& kind : ElementTexts(SolutionText(id), "<blockName>")) used.insert(kind);
   }
   const std::set<std::string> expected = {
-      "AddVariable", "And", "Attack", "BreakLoop", "Destroy", "Division", "Equal", "Idle", "If", "IfElse",
+      "AddVariable", "And", "Attack", "BiggerThan", "BreakLoop", "Destroy", "Division", "Equal", "Idle", "If", "IfElse",
       "Jump", "Minus", "MoveForward", "Multiply", "Nor", "Not", "Or", "Random", "Repeat", "RepeatForever", "RepeatUntil",
       "Rescue", "SensorCant", "SensorEggDestroy", "SensorEggRescue", "SensorEnd", "SensorFire", "SensorRex",
       "SetVariable", "Sum", "TurnLeft", "TurnRight", "Variable", "Wait", "WhenPlayClicked"};
