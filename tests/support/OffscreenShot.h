@@ -30,15 +30,22 @@ inline std::string ScreenshotFile(const std::string& name) {
   return png;
 }
 
-inline Corvel::Desktop::DesktopOptions ScreenshotOptions(int width, int height, const std::string& png) {
+// A silent offscreen window that draws as fast as it can.
+inline Corvel::Desktop::DesktopOptions OffscreenWindowOptions(int width, int height) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Corvel::Desktop::DesktopOptions options;
   options.width = width;
   options.height = height;
-  options.frames = 10;
-  options.screenshotPath = png;
   options.audio = false;
   options.vsync = false;
   options.frameCap = 0;
+  return options;
+}
+
+inline Corvel::Desktop::DesktopOptions ScreenshotOptions(int width, int height, const std::string& png) {
+  Corvel::Desktop::DesktopOptions options = OffscreenWindowOptions(width, height);
+  options.frames = 10;
+  options.screenshotPath = png;
   return options;
 }
 

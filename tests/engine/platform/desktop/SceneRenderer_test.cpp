@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -16,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/OffscreenShot.h"
 #include "support/WorldFixture.h"
 
 using namespace Corvel;
@@ -27,16 +27,7 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 constexpr int kWholeMap = SceneRenderer::kShadowMapSize * SceneRenderer::kShadowMapSize;
 
-DesktopOptions SmallWindow() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  DesktopOptions options;
-  options.width = kWidth;
-  options.height = kHeight;
-  options.audio = false;
-  options.vsync = false;
-  options.frameCap = 0;
-  return options;
-}
+DesktopOptions SmallWindow() { return ZarvoTest::OffscreenWindowOptions(kWidth, kHeight); }
 
 class SceneRendererTest : public ZarvoTest::WorldFixture {
 protected:

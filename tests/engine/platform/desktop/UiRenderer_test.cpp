@@ -3,13 +3,13 @@
 // fraction must leave it visible. A real offscreen window draws the UI.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "../../ui/UiFixture.h"
 #include "engine/platform/desktop/DesktopApp.h"
 #include "engine/platform/desktop/DesktopRenderer.h"
 #include "engine/platform/desktop/UiRenderer.h"
+#include "support/OffscreenShot.h"
 
 using namespace Corvel;
 using namespace Corvel::Desktop;
@@ -20,16 +20,7 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
 
-DesktopOptions SmallWindow() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  DesktopOptions options;
-  options.width = kWidth;
-  options.height = kHeight;
-  options.audio = false;
-  options.vsync = false;
-  options.frameCap = 0;
-  return options;
-}
+DesktopOptions SmallWindow() { return ZarvoTest::OffscreenWindowOptions(kWidth, kHeight); }
 
 class UiRendererTest : public ZarvoTest::UiFixture {
 protected:
