@@ -305,33 +305,32 @@ TEST_F(LevelSetTest, TheStepOf6_5NeedsNeitherFireNorCant) {
   }
 }
 
-// 6-4's spiral grows a tile each side: a repeat with a side of fixed
-// length runs into the forest, whichever length it takes.
-TEST_F(LevelSetTest, TheSpiralOf6_4NeedsTheGrowingCounter) {
-  for (int side : {1, 2, 3}) {
-    ZvLevelCheckResult run = Play({6, 4}, Built([side](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
-                                    Corvel::SceneObject* sides = program.AddBlock("Blocks/Repeat", play);
-                                    program.SetInput(sides, 0, 0, "7");
-                                    Move(program, sides, side);
-                                    program.AddBlock("Blocks/TurnRight", sides);
-                                  }));
-    EXPECT_EQ(run.ResultName(), "death") << "sides of " << side;
-  }
-}
-
-// 6-4's inner sides turn right and its sides longer than 3 turn left: the
-// growing counter that always turns the same way runs into the forest. The
-// counter's blocks name their variable from a list filled on their first
-// frame, so each program is built and saved the way the editor saves it.
-TEST_F(LevelSetTest, TheSpiralOf6_4TurnsLeftOnlyWhenTheCounterIsBiggerThan3) {
-  struct OneWay {
-    const char* turn;
+// 6-4's sawtooth turns left on its middle sides, where exactly one of
+// "past 2" and "past 4" holds for the side counter: Xor says so, and Xnor
+// or Nand (of "past 2" and "under 5") say the opposite for the right turn.
+// The same two questions joined by Or or by And turn the wrong way and run
+// into the forest. The counter's blocks name their variable from a list
+// filled on their first frame, so each program is built and saved the way
+// the editor saves it.
+TEST_F(LevelSetTest, TheSawtoothOf6_4TurnsLeftWhenOnlyOneOfItsQuestionsHolds) {
+  struct Join {
+    const char* block;
+    const char* second;  // "past 4" (v > 4) or "under 5" (5 > v)
+    const char* whenTrue;
+    const char* result;
     int tileX;
     int tileZ;
   };
+  const Join joins[] = {
+      {"Blocks/Xor", "past 4", "Blocks/TurnLeft", "clear", 7, 3},
+      {"Blocks/Xnor", "past 4", "Blocks/TurnRight", "clear", 7, 3},
+      {"Blocks/Nand", "under 5", "Blocks/TurnRight", "clear", 7, 3},
+      {"Blocks/Or", "past 4", "Blocks/TurnLeft", "death", 4, 5},
+      {"Blocks/And", "past 4", "Blocks/TurnLeft", "death", 2, 3},
+  };
   ZarvoTest::TempFolder folder;
-  for (OneWay way : {OneWay{"Blocks/TurnRight", 1, 6}, OneWay{"Blocks/TurnLeft", 2, 8}}) {
-    const std::filesystem::path file = folder.Path() / "spiral.Pyx";
+  for (const Join& join : joins) {
+    const std::filesystem::path file = folder.Path() / "sawtooth.Pyx";
     {
       Pyx_ProgramBuilder program;
       Corvel::SceneObject* play = program.AddBlock("Blocks/WhenPlayClicked");
@@ -339,8 +338,19 @@ TEST_F(LevelSetTest, TheSpiralOf6_4TurnsLeftOnlyWhenTheCounterIsBiggerThan3) {
       program.SetInput(set, 0, 1, "1");
       Corvel::SceneObject* sides = program.AddBlock("Blocks/Repeat", play);
       program.SetInput(sides, 0, 0, "7");
-      program.FillInput("Blocks/Variable", program.AddBlock("Blocks/MoveForward", sides), 0, 0);
-      program.AddBlock(way.turn, sides);
+      Move(program, sides, 2);
+      Corvel::SceneObject* turn = program.AddBlock("Blocks/IfElse", sides);
+      Corvel::SceneObject* joined = program.FillInput(join.block, turn, 0, 0);
+      Corvel::SceneObject* past2 = program.FillInput("Blocks/BiggerThan", joined, 0, 0);
+      program.FillInput("Blocks/Variable", past2, 0, 0);
+      program.SetInput(past2, 0, 1, "2");
+      Corvel::SceneObject* second = program.FillInput("Blocks/BiggerThan", joined, 0, 1);
+      const bool under = std::string(join.second) == "under 5";
+      program.FillInput("Blocks/Variable", second, 0, under ? 1 : 0);
+      program.SetInput(second, 0, under ? 0 : 1, under ? "5" : "4");
+      const bool left = std::string(join.whenTrue) == "Blocks/TurnLeft";
+      program.AddBlock("Blocks/TurnLeft", turn, left ? 0 : 1);
+      program.AddBlock("Blocks/TurnRight", turn, left ? 1 : 0);
       Corvel::SceneObject* add = program.AddBlock("Blocks/AddVariable", sides);
       program.SetInput(add, 0, 1, "1");
       program.Variables()->AddOrUpdateVariable("변수", "0");
@@ -350,9 +360,9 @@ TEST_F(LevelSetTest, TheSpiralOf6_4TurnsLeftOnlyWhenTheCounterIsBiggerThan3) {
       Pyx_ProgramFile::Save(file, program.Env());
     }
     ZvLevelCheckResult run = Play({6, 4}, ZvLevelCheck::FromFile(file));
-    EXPECT_EQ(run.ResultName(), "death") << "always " << way.turn;
-    EXPECT_EQ(run.tileX, way.tileX) << "always " << way.turn;
-    EXPECT_EQ(run.tileZ, way.tileZ) << "always " << way.turn;
+    EXPECT_EQ(run.ResultName(), join.result) << join.block;
+    EXPECT_EQ(run.tileX, join.tileX) << join.block;
+    EXPECT_EQ(run.tileZ, join.tileZ) << join.block;
   }
 }
 
@@ -396,8 +406,9 @@ TEST_F(LevelSetTest, TheReferenceSolutionsUseEveryCommandControlAndSensorBlock) 
       "AddVariable", "And", "Attack", "BiggerThan", "BreakLoop", "Destroy", "Division", "Equal", "Idle", "If", "IfElse",
       "Jump", "Minus", "MoveForward", "Multiply", "Nor", "Not", "Or", "Random", "Repeat", "RepeatForever", "RepeatUntil",
       "Rescue", "SensorCant", "SensorEggDestroy", "SensorEggRescue", "SensorEnd", "SensorFire", "SensorRex",
-      "SetVariable", "Sum", "TurnLeft", "TurnRight", "Variable", "Wait", "WhenPlayClicked"};
+      "SetVariable", "Sum", "TurnLeft", "TurnRight", "Variable", "Wait", "WhenPlayClicked", "Xor"};
   EXPECT_EQ(used, expected);
 }
 
 } // namespace
+
