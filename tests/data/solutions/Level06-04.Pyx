@@ -45,8 +45,27 @@
 											<childBlocks />
 											<inputs>
 												<Input>
-													<isOperation>false</isOperation>
-													<value>2</value>
+													<isOperation>true</isOperation>
+													<value />
+													<operation>
+														<Block>
+															<blockName>Variable</blockName>
+															<position>(112.00, -205.00, 0.00)</position>
+															<isVariable>true</isVariable>
+															<varName>변수</varName>
+															<sections>
+																<Section>
+																	<childBlocks />
+																	<inputs>
+																		<Input>
+																			<isOperation>false</isOperation>
+																			<value>변수</value>
+																		</Input>
+																	</inputs>
+																</Section>
+															</sections>
+														</Block>
+													</operation>
 												</Input>
 											</inputs>
 										</Section>
@@ -167,7 +186,7 @@
 													<value />
 													<operation>
 														<Block>
-															<blockName>Xor</blockName>
+															<blockName>BiggerThan</blockName>
 															<position>(88.00, -515.00, 0.00)</position>
 															<isVariable>false</isVariable>
 															<varName />
@@ -180,40 +199,17 @@
 																			<value />
 																			<operation>
 																				<Block>
-																					<blockName>BiggerThan</blockName>
+																					<blockName>Variable</blockName>
 																					<position>(103.00, -525.00, 0.00)</position>
-																					<isVariable>false</isVariable>
-																					<varName />
+																					<isVariable>true</isVariable>
+																					<varName>변수</varName>
 																					<sections>
 																						<Section>
 																							<childBlocks />
 																							<inputs>
 																								<Input>
-																									<isOperation>true</isOperation>
-																									<value />
-																									<operation>
-																										<Block>
-																											<blockName>Variable</blockName>
-																											<position>(118.00, -535.00, 0.00)</position>
-																											<isVariable>true</isVariable>
-																											<varName>변수</varName>
-																											<sections>
-																												<Section>
-																													<childBlocks />
-																													<inputs>
-																														<Input>
-																															<isOperation>false</isOperation>
-																															<value>변수</value>
-																														</Input>
-																													</inputs>
-																												</Section>
-																											</sections>
-																										</Block>
-																									</operation>
-																								</Input>
-																								<Input>
 																									<isOperation>false</isOperation>
-																									<value>2</value>
+																									<value>변수</value>
 																								</Input>
 																							</inputs>
 																						</Section>
@@ -222,50 +218,8 @@
 																			</operation>
 																		</Input>
 																		<Input>
-																			<isOperation>true</isOperation>
-																			<value />
-																			<operation>
-																				<Block>
-																					<blockName>BiggerThan</blockName>
-																					<position>(413.00, -525.00, 0.00)</position>
-																					<isVariable>false</isVariable>
-																					<varName />
-																					<sections>
-																						<Section>
-																							<childBlocks />
-																							<inputs>
-																								<Input>
-																									<isOperation>true</isOperation>
-																									<value />
-																									<operation>
-																										<Block>
-																											<blockName>Variable</blockName>
-																											<position>(428.00, -535.00, 0.00)</position>
-																											<isVariable>true</isVariable>
-																											<varName>변수</varName>
-																											<sections>
-																												<Section>
-																													<childBlocks />
-																													<inputs>
-																														<Input>
-																															<isOperation>false</isOperation>
-																															<value>변수</value>
-																														</Input>
-																													</inputs>
-																												</Section>
-																											</sections>
-																										</Block>
-																									</operation>
-																								</Input>
-																								<Input>
-																									<isOperation>false</isOperation>
-																									<value>4</value>
-																								</Input>
-																							</inputs>
-																						</Section>
-																					</sections>
-																				</Block>
-																			</operation>
+																			<isOperation>false</isOperation>
+																			<value>3</value>
 																		</Input>
 																	</inputs>
 																</Section>

@@ -7,35 +7,68 @@
 		<Section>
 			<childBlocks>
 				<Block>
+					<blockName>SetVariable</blockName>
+					<position>(-20.00, -20.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs>
+								<Input>
+									<isOperation>false</isOperation>
+									<value>변수</value>
+								</Input>
+								<Input>
+									<isOperation>false</isOperation>
+									<value>1</value>
+								</Input>
+							</inputs>
+						</Section>
+					</sections>
+				</Block>
+				<Block>
 					<blockName>RepeatUntil</blockName>
-					<position>(-183.50, 75.00, 0.00)</position>
+					<position>(-20.00, -90.00, 0.00)</position>
 					<isVariable>false</isVariable>
 					<varName />
 					<sections>
 						<Section>
 							<childBlocks>
 								<Block>
-									<blockName>IfElse</blockName>
-									<position>(-316.50, 100.00, 0.00)</position>
+									<blockName>MoveForward</blockName>
+									<position>(10.00, -190.00, 0.00)</position>
+									<isVariable>false</isVariable>
+									<varName />
+									<sections>
+										<Section>
+											<childBlocks />
+											<inputs>
+												<Input>
+													<isOperation>false</isOperation>
+													<value>2</value>
+												</Input>
+											</inputs>
+										</Section>
+									</sections>
+								</Block>
+								<Block>
+									<blockName>If</blockName>
+									<position>(10.00, -260.00, 0.00)</position>
 									<isVariable>false</isVariable>
 									<varName />
 									<sections>
 										<Section>
 											<childBlocks>
 												<Block>
-													<blockName>MoveForward</blockName>
-													<position>(-441.50, 125.00, 0.00)</position>
+													<blockName>Rescue</blockName>
+													<position>(40.00, -350.00, 0.00)</position>
 													<isVariable>false</isVariable>
 													<varName />
 													<sections>
 														<Section>
 															<childBlocks />
-															<inputs>
-																<Input>
-																	<isOperation>false</isOperation>
-																	<value>1</value>
-																</Input>
-															</inputs>
+															<inputs />
 														</Section>
 													</sections>
 												</Block>
@@ -46,8 +79,96 @@
 													<value />
 													<operation>
 														<Block>
-															<blockName>Nor</blockName>
-															<position>(-441.50, 140.00, 0.00)</position>
+															<blockName>SensorEggRescue</blockName>
+															<position>(88.00, -275.00, 0.00)</position>
+															<isVariable>false</isVariable>
+															<varName />
+															<sections>
+																<Section>
+																	<childBlocks />
+																	<inputs />
+																</Section>
+															</sections>
+														</Block>
+													</operation>
+												</Input>
+											</inputs>
+										</Section>
+									</sections>
+								</Block>
+								<Block>
+									<blockName>If</blockName>
+									<position>(10.00, -380.00, 0.00)</position>
+									<isVariable>false</isVariable>
+									<varName />
+									<sections>
+										<Section>
+											<childBlocks>
+												<Block>
+													<blockName>Destroy</blockName>
+													<position>(40.00, -470.00, 0.00)</position>
+													<isVariable>false</isVariable>
+													<varName />
+													<sections>
+														<Section>
+															<childBlocks />
+															<inputs />
+														</Section>
+													</sections>
+												</Block>
+											</childBlocks>
+											<inputs>
+												<Input>
+													<isOperation>true</isOperation>
+													<value />
+													<operation>
+														<Block>
+															<blockName>SensorEggDestroy</blockName>
+															<position>(88.00, -395.00, 0.00)</position>
+															<isVariable>false</isVariable>
+															<varName />
+															<sections>
+																<Section>
+																	<childBlocks />
+																	<inputs />
+																</Section>
+															</sections>
+														</Block>
+													</operation>
+												</Input>
+											</inputs>
+										</Section>
+									</sections>
+								</Block>
+								<Block>
+									<blockName>IfElse</blockName>
+									<position>(10.00, -500.00, 0.00)</position>
+									<isVariable>false</isVariable>
+									<varName />
+									<sections>
+										<Section>
+											<childBlocks>
+												<Block>
+													<blockName>TurnLeft</blockName>
+													<position>(40.00, -600.00, 0.00)</position>
+													<isVariable>false</isVariable>
+													<varName />
+													<sections>
+														<Section>
+															<childBlocks />
+															<inputs />
+														</Section>
+													</sections>
+												</Block>
+											</childBlocks>
+											<inputs>
+												<Input>
+													<isOperation>true</isOperation>
+													<value />
+													<operation>
+														<Block>
+															<blockName>Xor</blockName>
+															<position>(88.00, -515.00, 0.00)</position>
 															<isVariable>false</isVariable>
 															<varName />
 															<sections>
@@ -59,14 +180,42 @@
 																			<value />
 																			<operation>
 																				<Block>
-																					<blockName>SensorFire</blockName>
-																					<position>(-676.50, 175.00, 0.00)</position>
+																					<blockName>BiggerThan</blockName>
+																					<position>(103.00, -525.00, 0.00)</position>
 																					<isVariable>false</isVariable>
 																					<varName />
 																					<sections>
 																						<Section>
 																							<childBlocks />
-																							<inputs />
+																							<inputs>
+																								<Input>
+																									<isOperation>true</isOperation>
+																									<value />
+																									<operation>
+																										<Block>
+																											<blockName>Variable</blockName>
+																											<position>(118.00, -535.00, 0.00)</position>
+																											<isVariable>true</isVariable>
+																											<varName>변수</varName>
+																											<sections>
+																												<Section>
+																													<childBlocks />
+																													<inputs>
+																														<Input>
+																															<isOperation>false</isOperation>
+																															<value>변수</value>
+																														</Input>
+																													</inputs>
+																												</Section>
+																											</sections>
+																										</Block>
+																									</operation>
+																								</Input>
+																								<Input>
+																									<isOperation>false</isOperation>
+																									<value>2</value>
+																								</Input>
+																							</inputs>
 																						</Section>
 																					</sections>
 																				</Block>
@@ -77,14 +226,42 @@
 																			<value />
 																			<operation>
 																				<Block>
-																					<blockName>SensorCant</blockName>
-																					<position>(-676.50, 175.00, 0.00)</position>
+																					<blockName>BiggerThan</blockName>
+																					<position>(413.00, -525.00, 0.00)</position>
 																					<isVariable>false</isVariable>
 																					<varName />
 																					<sections>
 																						<Section>
 																							<childBlocks />
-																							<inputs />
+																							<inputs>
+																								<Input>
+																									<isOperation>true</isOperation>
+																									<value />
+																									<operation>
+																										<Block>
+																											<blockName>Variable</blockName>
+																											<position>(428.00, -535.00, 0.00)</position>
+																											<isVariable>true</isVariable>
+																											<varName>변수</varName>
+																											<sections>
+																												<Section>
+																													<childBlocks />
+																													<inputs>
+																														<Input>
+																															<isOperation>false</isOperation>
+																															<value>변수</value>
+																														</Input>
+																													</inputs>
+																												</Section>
+																											</sections>
+																										</Block>
+																									</operation>
+																								</Input>
+																								<Input>
+																									<isOperation>false</isOperation>
+																									<value>4</value>
+																								</Input>
+																							</inputs>
 																						</Section>
 																					</sections>
 																				</Block>
@@ -101,107 +278,40 @@
 										<Section>
 											<childBlocks>
 												<Block>
-													<blockName>If</blockName>
-													<position>(-441.50, 125.00, 0.00)</position>
+													<blockName>TurnRight</blockName>
+													<position>(40.00, -720.00, 0.00)</position>
 													<isVariable>false</isVariable>
 													<varName />
 													<sections>
 														<Section>
-															<childBlocks>
-																<Block>
-																	<blockName>Jump</blockName>
-																	<position>(-566.50, 150.00, 0.00)</position>
-																	<isVariable>false</isVariable>
-																	<varName />
-																	<sections>
-																		<Section>
-																			<childBlocks />
-																			<inputs />
-																		</Section>
-																	</sections>
-																</Block>
-															</childBlocks>
-															<inputs>
-																<Input>
-																	<isOperation>true</isOperation>
-																	<value />
-																	<operation>
-																		<Block>
-																			<blockName>And</blockName>
-																			<position>(-566.50, 165.00, 0.00)</position>
-																			<isVariable>false</isVariable>
-																			<varName />
-																			<sections>
-																				<Section>
-																					<childBlocks />
-																					<inputs>
-																						<Input>
-																							<isOperation>true</isOperation>
-																							<value />
-																							<operation>
-																								<Block>
-																									<blockName>SensorFire</blockName>
-																									<position>(-702.50, 200.00, 0.00)</position>
-																									<isVariable>false</isVariable>
-																									<varName />
-																									<sections>
-																										<Section>
-																											<childBlocks />
-																											<inputs />
-																										</Section>
-																									</sections>
-																								</Block>
-																							</operation>
-																						</Input>
-																						<Input>
-																							<isOperation>true</isOperation>
-																							<value />
-																							<operation>
-																								<Block>
-																									<blockName>Not</blockName>
-																									<position>(-702.50, 200.00, 0.00)</position>
-																									<isVariable>false</isVariable>
-																									<varName />
-																									<sections>
-																										<Section>
-																											<childBlocks />
-																											<inputs>
-																												<Input>
-																													<isOperation>true</isOperation>
-																													<value />
-																													<operation>
-																														<Block>
-																															<blockName>SensorCant</blockName>
-																															<position>(-832.50, 235.00, 0.00)</position>
-																															<isVariable>false</isVariable>
-																															<varName />
-																															<sections>
-																																<Section>
-																																	<childBlocks />
-																																	<inputs />
-																																</Section>
-																															</sections>
-																														</Block>
-																													</operation>
-																												</Input>
-																											</inputs>
-																										</Section>
-																									</sections>
-																								</Block>
-																							</operation>
-																						</Input>
-																					</inputs>
-																				</Section>
-																			</sections>
-																		</Block>
-																	</operation>
-																</Input>
-															</inputs>
+															<childBlocks />
+															<inputs />
 														</Section>
 													</sections>
 												</Block>
 											</childBlocks>
 											<inputs />
+										</Section>
+									</sections>
+								</Block>
+								<Block>
+									<blockName>AddVariable</blockName>
+									<position>(10.00, -740.00, 0.00)</position>
+									<isVariable>false</isVariable>
+									<varName />
+									<sections>
+										<Section>
+											<childBlocks />
+											<inputs>
+												<Input>
+													<isOperation>false</isOperation>
+													<value>변수</value>
+												</Input>
+												<Input>
+													<isOperation>false</isOperation>
+													<value>1</value>
+												</Input>
+											</inputs>
 										</Section>
 									</sections>
 								</Block>
@@ -212,14 +322,42 @@
 									<value />
 									<operation>
 										<Block>
-											<blockName>SensorEnd</blockName>
-											<position>(-316.50, 115.00, 0.00)</position>
+											<blockName>Equal</blockName>
+											<position>(-5.00, -105.00, 0.00)</position>
 											<isVariable>false</isVariable>
 											<varName />
 											<sections>
 												<Section>
 													<childBlocks />
-													<inputs />
+													<inputs>
+														<Input>
+															<isOperation>true</isOperation>
+															<value />
+															<operation>
+																<Block>
+																	<blockName>Variable</blockName>
+																	<position>(10.00, -115.00, 0.00)</position>
+																	<isVariable>true</isVariable>
+																	<varName>변수</varName>
+																	<sections>
+																		<Section>
+																			<childBlocks />
+																			<inputs>
+																				<Input>
+																					<isOperation>false</isOperation>
+																					<value>변수</value>
+																				</Input>
+																			</inputs>
+																		</Section>
+																	</sections>
+																</Block>
+															</operation>
+														</Input>
+														<Input>
+															<isOperation>false</isOperation>
+															<value>8</value>
+														</Input>
+													</inputs>
 												</Section>
 											</sections>
 										</Block>

@@ -155,7 +155,7 @@ TEST_F(LevelSetTest, TheEggLevelsReferencesRescueOrDestroyEveryEgg) {
     LevelId level;
     int score;
   };
-  for (EggLevel egg : {EggLevel{{6, 1}, 20}, EggLevel{{6, 2}, 20}, EggLevel{{6, 3}, 20}, EggLevel{{6, 4}, 50}}) {
+  for (EggLevel egg : {EggLevel{{6, 1}, 20}, EggLevel{{6, 2}, 20}, EggLevel{{6, 4}, 50}, EggLevel{{6, 5}, 50}}) {
     ZvLevelCheckResult run = Play(egg.level, ZvLevelCheck::FromFile(Solution(egg.level)));
     EXPECT_EQ(run.score, egg.score) << Tag(egg.level);
   }
@@ -198,8 +198,8 @@ TEST_F(LevelSetTest, ProgramsThatIgnoreTheStagesIdeaDoNotClear) {
   }
 }
 
-// The last levels of stages 5 and 6 have every check but the wait for the
-// Cant: the Cant meets the dinosaur that does not wait.
+// 5-5 and 6-3 have every check but the wait for the Cant: the Cant meets
+// the dinosaur that does not wait.
 TEST_F(LevelSetTest, SensorLoopsThatDoNotWaitForTheCantMeetIt) {
   auto sensorLoop = [](Pyx_ProgramBuilder& program, Corvel::SceneObject* into, bool attack) {
     Corvel::SceneObject* loop = program.AddBlock("Blocks/RepeatUntil", into);
@@ -220,11 +220,11 @@ TEST_F(LevelSetTest, SensorLoopsThatDoNotWaitForTheCantMeetIt) {
                                    }));
   EXPECT_EQ(forest.ResultName(), "death");
   EXPECT_EQ(forest.tileZ, 2);
-  ZvLevelCheckResult last = Play({6, 5}, Built([&](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
-                                   sensorLoop(program, play, false);
-                                 }));
-  EXPECT_EQ(last.ResultName(), "death");
-  EXPECT_EQ(last.tileZ, 4);
+  ZvLevelCheckResult logic = Play({6, 3}, Built([&](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    sensorLoop(program, play, false);
+                                  }));
+  EXPECT_EQ(logic.ResultName(), "death");
+  EXPECT_EQ(logic.tileZ, 4);
 }
 
 // 5-4 rests a random while before each wait for a Cant: the sensor's wait
@@ -280,16 +280,16 @@ TEST_F(LevelSetTest, TheWalksOf5_5StopOnlyWithBothConditions) {
   }
 }
 
-// 6-5 steps only when neither fire nor a Cant is ahead: a step guarded by
+// 6-3 steps only when neither fire nor a Cant is ahead: a step guarded by
 // one sensor alone burns or meets the Cant.
-TEST_F(LevelSetTest, TheStepOf6_5NeedsNeitherFireNorCant) {
+TEST_F(LevelSetTest, TheStepOf6_3NeedsNeitherFireNorCant) {
   struct Guard {
     const char* watched;
     const char* result;
     int tileZ;
   };
   for (Guard guard : {Guard{"Blocks/SensorFire", "death", 4}, Guard{"Blocks/SensorCant", "death", 2}}) {
-    ZvLevelCheckResult run = Play({6, 5}, Built([&guard](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+    ZvLevelCheckResult run = Play({6, 3}, Built([&guard](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
                                     Corvel::SceneObject* all = program.AddBlock("Blocks/RepeatUntil", play);
                                     program.FillInput("Blocks/SensorEnd", all, 0, 0);
                                     Corvel::SceneObject* step = program.AddBlock("Blocks/IfElse", all);
@@ -305,14 +305,65 @@ TEST_F(LevelSetTest, TheStepOf6_5NeedsNeitherFireNorCant) {
   }
 }
 
-// 6-4's sawtooth turns left on its middle sides, where exactly one of
+// 6-4's spiral grows a tile each side: a repeat with a side of fixed
+// length runs into the forest, whichever length it takes.
+TEST_F(LevelSetTest, TheSpiralOf6_4NeedsTheGrowingCounter) {
+  for (int side : {1, 2, 3}) {
+    ZvLevelCheckResult run = Play({6, 4}, Built([side](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    Corvel::SceneObject* sides = program.AddBlock("Blocks/Repeat", play);
+                                    program.SetInput(sides, 0, 0, "7");
+                                    Move(program, sides, side);
+                                    program.AddBlock("Blocks/TurnRight", sides);
+                                  }));
+    EXPECT_EQ(run.ResultName(), "death") << "sides of " << side;
+  }
+}
+
+// 6-4's inner sides turn right and its sides longer than 3 turn left: the
+// growing counter that always turns the same way runs into the forest. The
+// counter's blocks name their variable from a list filled on their first
+// frame, so each program is built and saved the way the editor saves it.
+TEST_F(LevelSetTest, TheSpiralOf6_4TurnsLeftOnlyWhenTheCounterIsBiggerThan3) {
+  struct OneWay {
+    const char* turn;
+    int tileX;
+    int tileZ;
+  };
+  ZarvoTest::TempFolder folder;
+  for (OneWay way : {OneWay{"Blocks/TurnRight", 1, 6}, OneWay{"Blocks/TurnLeft", 2, 8}}) {
+    const std::filesystem::path file = folder.Path() / "spiral.Pyx";
+    {
+      Pyx_ProgramBuilder program;
+      Corvel::SceneObject* play = program.AddBlock("Blocks/WhenPlayClicked");
+      Corvel::SceneObject* set = program.AddBlock("Blocks/SetVariable", play);
+      program.SetInput(set, 0, 1, "1");
+      Corvel::SceneObject* sides = program.AddBlock("Blocks/Repeat", play);
+      program.SetInput(sides, 0, 0, "7");
+      program.FillInput("Blocks/Variable", program.AddBlock("Blocks/MoveForward", sides), 0, 0);
+      program.AddBlock(way.turn, sides);
+      Corvel::SceneObject* add = program.AddBlock("Blocks/AddVariable", sides);
+      program.SetInput(add, 0, 1, "1");
+      program.Variables()->AddOrUpdateVariable("변수", "0");
+      Step(2);
+      program.SetInput(set, 0, 0, "변수");
+      program.SetInput(add, 0, 0, "변수");
+      Pyx_ProgramFile::Save(file, program.Env());
+    }
+    ZvLevelCheckResult run = Play({6, 4}, ZvLevelCheck::FromFile(file));
+    EXPECT_EQ(run.ResultName(), "death") << "always " << way.turn;
+    EXPECT_EQ(run.tileX, way.tileX) << "always " << way.turn;
+    EXPECT_EQ(run.tileZ, way.tileZ) << "always " << way.turn;
+  }
+}
+
+// 6-5's sawtooth turns left on its middle sides, where exactly one of
 // "past 2" and "past 4" holds for the side counter: Xor says so, and Xnor
 // or Nand (of "past 2" and "under 5") say the opposite for the right turn.
 // The same two questions joined by Or or by And turn the wrong way and run
 // into the forest. The counter's blocks name their variable from a list
 // filled on their first frame, so each program is built and saved the way
 // the editor saves it.
-TEST_F(LevelSetTest, TheSawtoothOf6_4TurnsLeftWhenOnlyOneOfItsQuestionsHolds) {
+TEST_F(LevelSetTest, TheSawtoothOf6_5TurnsLeftWhenOnlyOneOfItsQuestionsHolds) {
   struct Join {
     const char* block;
     const char* second;  // "past 4" (v > 4) or "under 5" (5 > v)
@@ -359,7 +410,7 @@ TEST_F(LevelSetTest, TheSawtoothOf6_4TurnsLeftWhenOnlyOneOfItsQuestionsHolds) {
       program.SetInput(add, 0, 0, "변수");
       Pyx_ProgramFile::Save(file, program.Env());
     }
-    ZvLevelCheckResult run = Play({6, 4}, ZvLevelCheck::FromFile(file));
+    ZvLevelCheckResult run = Play({6, 5}, ZvLevelCheck::FromFile(file));
     EXPECT_EQ(run.ResultName(), join.result) << join.block;
     EXPECT_EQ(run.tileX, join.tileX) << join.block;
     EXPECT_EQ(run.tileZ, join.tileZ) << join.block;
@@ -411,4 +462,5 @@ TEST_F(LevelSetTest, TheReferenceSolutionsUseEveryCommandControlAndSensorBlock) 
 }
 
 } // namespace
+
 

@@ -84,7 +84,7 @@ TEST_F(MainGameRun, TheSceneAndTheBoardOnlyCheckAgree) {
     int stage, level;
     const char* solution;
     const char* result;
-  } cases[] = {{1, 1, "Level01-01", "clear"}, {2, 2, "Level02-02", "clear"}, {2, 3, "Level06-05", "death"}};
+  } cases[] = {{1, 1, "Level01-01", "clear"}, {2, 2, "Level02-02", "clear"}, {2, 3, "Level06-03", "death"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.solution);
     const auto program = std::filesystem::path(ZARVO_TEST_DATA) / "solutions" / (std::string(c.solution) + ".Pyx");
