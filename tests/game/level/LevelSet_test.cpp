@@ -447,7 +447,9 @@ TEST_F(LevelSetTest, OnlyTheSnowStageCapsTypedNumbersAndTheCheckerNamesThoseAbov
 }
 
 // Each of the game's own blocks is needed by some level: a change to a
-// level that leaves one of them unused shows here.
+// level that leaves one of them unused shows here. Xnor and Nand say 6-5's
+// turn the other way round from its reference's Xor; the sawtooth proof
+// above plays each of them there.
 TEST_F(LevelSetTest, TheReferenceSolutionsUseEveryCommandControlAndSensorBlock) {
   std::set<std::string> used;
   for (LevelId id : AllLevels()) {
