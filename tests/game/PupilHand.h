@@ -50,17 +50,10 @@ public:
   }
 
   // ----- the mouse and the keyboard
-  void Press(Corvel::Vector2 at) { Button(at, true); }
-  void Release(Corvel::Vector2 at) { Button(at, false); }
+  void Press(Corvel::Vector2 at) { PressAt(_world, at); }
+  void Release(Corvel::Vector2 at) { ReleaseAt(_world, at); }
   void ClickOn(const Corvel::SceneObject* object) { ZarvoTest::ClickOn(_world, object); }
-  void Drag(Corvel::Vector2 from, Corvel::Vector2 to, int frames = 4) {
-    Press(from);
-    for (int i = 1; i <= frames; ++i) {
-      Corvel::Input::QueueMousePosition(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
-      Step();
-    }
-    Release(to);
-  }
+  void Drag(Corvel::Vector2 from, Corvel::Vector2 to, int frames = 4) { DragAt(_world, from, to, frames); }
   // Into the field pressed: `text`, then Return ends the edit.
   void TypeInto(const Corvel::SceneObject* field, const std::string& text) {
     ClickOn(field);
@@ -166,11 +159,6 @@ public:
   static bool Shown(const Corvel::Ref<Corvel::Image>& image) { return image && image->Owner()->ActiveInHierarchy(); }
 
 private:
-  void Button(Corvel::Vector2 at, bool down) {
-    Corvel::Input::QueueMousePosition(at);
-    Corvel::Input::QueueMouseButton(Corvel::MouseButton::Left, down);
-    Step();
-  }
   void ClickShown(const Corvel::SceneObject* object, const std::string& path) {
     ASSERT_NE(object, nullptr) << path;
     ASSERT_TRUE(object->ActiveInHierarchy()) << path << " is hidden";

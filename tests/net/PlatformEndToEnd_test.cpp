@@ -4,9 +4,8 @@
 
 #include "net/NetFixture.h"
 #include "net/StarDataManager.h"
-#include "server/PlatformServer.h"
 #include "server/PlatformStore.h"
-#include "support/TempFolder.h"
+#include "support/TestPlatformServer.h"
 
 namespace {
 
@@ -15,18 +14,11 @@ using nlohmann::json;
 class PlatformEndToEndTest : public ZarvoTest::NetFixture {
 protected:
   PlatformEndToEndTest() {
-    ZarvoPlatform::PlatformOptions options;
-    options.port = 0;
-    options.databasePath = (folder.Path() / "platform.sqlite3").string();
-    server = std::make_unique<ZarvoPlatform::PlatformServer>(options);
-    const auto started = server->Start();
-    EXPECT_TRUE(started.ok) << started.error;
-    NetworkManager::Configure({server->BaseUrl(), "", options.guest.loginId, options.guest.password, ""});
+    server.ConfigureNetwork();
     panel = Add<ZarvoTest::RecordingLogInPanel>("LogInPanel");
     lobby = Add<ZarvoTest::RecordingLobby>("ZvWindow_Lobby");
     stars = Add<StarDataManager>("StarDataManager");
   }
-  ~PlatformEndToEndTest() override { server->Stop(); }
 
   void SignIn(bool guest) {
     NetworkManager::AndroidLogin(guest);
@@ -37,8 +29,7 @@ protected:
     ASSERT_TRUE(NetworkManager::isLogin);
   }
 
-  ZarvoTest::TempFolder folder;
-  std::unique_ptr<ZarvoPlatform::PlatformServer> server;
+  ZarvoTest::TestPlatformServer server;
   ZarvoTest::RecordingLogInPanel* panel = nullptr;
   ZarvoTest::RecordingLobby* lobby = nullptr;
   StarDataManager* stars = nullptr;
@@ -47,14 +38,14 @@ protected:
 TEST_F(PlatformEndToEndTest, AGuestSignsInAndItsClearIsRecorded) {
   SignIn(true);
   EXPECT_TRUE(NetworkManager::isGuestLogin);
-  const auto guest = server->Store().FindPupil("guest");
+  const auto guest = server.Store().FindPupil("guest");
   ASSERT_TRUE(guest);
   EXPECT_EQ(NetworkManager::userNo, std::to_string(guest->userNo));
-  EXPECT_EQ(server->Store().PlayTimeCount(guest->userNo), 1);
+  EXPECT_EQ(server.Store().PlayTimeCount(guest->userNo), 1);
   NetworkManager::StageClear(0, 2, 4);
   Settle();
-  EXPECT_EQ(server->Store().LevelClearCount(guest->userNo), 1);
-  const auto clear = server->Store().LastLevelClear(guest->userNo);
+  EXPECT_EQ(server.Store().LevelClearCount(guest->userNo), 1);
+  const auto clear = server.Store().LastLevelClear(guest->userNo);
   EXPECT_EQ(clear.stage, 2);
   EXPECT_EQ(clear.level, 4);
   EXPECT_EQ(lobby->calls, (std::vector<std::string>{"Login"}));
@@ -67,15 +58,15 @@ TEST_F(PlatformEndToEndTest, AGuestSignsInAndItsClearIsRecorded) {
 }
 
 TEST_F(PlatformEndToEndTest, APupilsStarsAreSavedAndComeBackInTheNextRun) {
-  ASSERT_EQ(server->Store().AddPupil("pupil01", 1, "s3cret-pw"), ZarvoPlatform::AddPupilResult::Added);
+  ASSERT_EQ(server.Store().AddPupil("pupil01", 1, "s3cret-pw"), ZarvoPlatform::AddPupilResult::Added);
   // A clear before the stars have loaded waits for the load.
   stars->CheckNewRecord(0, 0, 0, 2);
   SignIn(false);
   stars->CheckNewRecord(0, 0, 1, 3);
   Settle();
-  const auto pupil = server->Store().FindPupil("pupil01");
+  const auto pupil = server.Store().FindPupil("pupil01");
   ASSERT_TRUE(pupil);
-  EXPECT_EQ(server->Store().StarDocument(pupil->userNo), json::parse(R"({"grade1":{"stage1":[2,3,0,0,0]}})"));
+  EXPECT_EQ(server.Store().StarDocument(pupil->userNo), json::parse(R"({"grade1":{"stage1":[2,3,0,0,0]}})"));
 
   // The next run starts with nothing and loads what the platform kept.
   Corvel::World::Current().DestroyImmediate(stars->Owner());
@@ -88,7 +79,7 @@ TEST_F(PlatformEndToEndTest, APupilsStarsAreSavedAndComeBackInTheNextRun) {
 }
 
 TEST_F(PlatformEndToEndTest, AWrongPasswordIsShownOnThePanelAndTheButtonsWorkAgain) {
-  ASSERT_EQ(server->Store().AddPupil("pupil01", 1, "right-pw"), ZarvoPlatform::AddPupilResult::Added);
+  ASSERT_EQ(server.Store().AddPupil("pupil01", 1, "right-pw"), ZarvoPlatform::AddPupilResult::Added);
   panel->password = "wrong-pw";
   NetworkManager::AndroidLogin(false);
   Settle();

@@ -29,6 +29,7 @@
 #include "game/scene/I_ZvWindow_MainGame.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/scene/ZvScene_MainGame.h"
+#include "support/Pointer.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
@@ -131,24 +132,9 @@ protected:
   }
 
   // ----- the mouse, one frame per call
-  void Press(Corvel::Vector2 at) {
-    Corvel::Input::QueueMousePosition(at);
-    Corvel::Input::QueueMouseButton(Corvel::MouseButton::Left, true);
-    Step();
-  }
-  void Release(Corvel::Vector2 at) {
-    Corvel::Input::QueueMousePosition(at);
-    Corvel::Input::QueueMouseButton(Corvel::MouseButton::Left, false);
-    Step();
-  }
-  void DragAndDrop(Corvel::Vector2 from, Corvel::Vector2 to, int frames = 4) {
-    Press(from);
-    for (int i = 1; i <= frames; ++i) {
-      Corvel::Input::QueueMousePosition(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
-      Step();
-    }
-    Release(to);
-  }
+  void Press(Corvel::Vector2 at) { PressAt(*world, at); }
+  void Release(Corvel::Vector2 at) { ReleaseAt(*world, at); }
+  void DragAndDrop(Corvel::Vector2 from, Corvel::Vector2 to, int frames = 4) { DragAt(*world, from, to, frames); }
   void Click(const Corvel::SceneObject* object) {
     Press(Centre(object));
     Release(Centre(object));

@@ -1,6 +1,7 @@
 #pragma once
 // The left mouse button driven through Input and frame steps, as the
-// desktop backend feeds it: a press in one frame, the release in the next.
+// desktop backend feeds it: a press in one frame, the release in the next,
+// and a drag's moves in the frames between.
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -14,14 +15,34 @@ inline Corvel::Vector2 CentreOf(const Corvel::SceneObject* object) {
   return rect ? rect->WorldRect().Center() : Corvel::Vector2::Zero();
 }
 
+inline void PressAt(Corvel::World& world, Corvel::Vector2 at) {
+  Corvel::Input::QueueMousePosition(at);
+  Corvel::Input::QueueMouseButton(Corvel::MouseButton::Left, true);
+  world.Step();
+}
+
+inline void ReleaseAt(Corvel::World& world, Corvel::Vector2 at) {
+  Corvel::Input::QueueMousePosition(at);
+  Corvel::Input::QueueMouseButton(Corvel::MouseButton::Left, false);
+  world.Step();
+}
+
 inline void ClickAt(Corvel::World& world, Corvel::Vector2 at) {
-  for (bool down : {true, false}) {
-    Corvel::Input::QueueMousePosition(at);
-    Corvel::Input::QueueMouseButton(Corvel::MouseButton::Left, down);
-    world.Step();
-  }
+  PressAt(world, at);
+  ReleaseAt(world, at);
 }
 
 inline void ClickOn(Corvel::World& world, const Corvel::SceneObject* object) { ClickAt(world, CentreOf(object)); }
+
+// Pressed at `from`, moved straight to `to` in `frames` even steps, and let
+// go there: a pupil dragging a block.
+inline void DragAt(Corvel::World& world, Corvel::Vector2 from, Corvel::Vector2 to, int frames = 4) {
+  PressAt(world, from);
+  for (int i = 1; i <= frames; ++i) {
+    Corvel::Input::QueueMousePosition(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+    world.Step();
+  }
+  ReleaseAt(world, to);
+}
 
 } // namespace ZarvoTest

@@ -15,10 +15,10 @@
 
 #include "app/zarvo/LaunchOptions.h"
 #include "app/zarvo/ZarvoSettings.h"
-#include "server/PlatformServer.h"
 #include "server/PlatformStore.h"
 #include "StartFixture.h"
 #include "game/stage/ZvStageGameMap.h"
+#include "support/TestPlatformServer.h"
 
 namespace ZarvoTest {
 
@@ -29,21 +29,10 @@ protected:
   using Popup = Halvorn::Zarvo::ePopupType;
   static constexpr const char* kPassword = "dino-s3cret";
 
-  static void SetUpTestSuite() {
-    serverFolder = new TempFolder();
-    ZarvoPlatform::PlatformOptions options;
-    options.port = 0;
-    options.databasePath = (serverFolder->Path() / "platform.sqlite3").string();
-    server = new ZarvoPlatform::PlatformServer(options);
-    const auto started = server->Start();
-    ASSERT_TRUE(started.ok) << started.error;
-  }
+  static void SetUpTestSuite() { server = new TestPlatformServer(); }
   static void TearDownTestSuite() {
-    server->Stop();
     delete server;
     server = nullptr;
-    delete serverFolder;
-    serverFolder = nullptr;
   }
 
   JourneyFixture() {
@@ -104,8 +93,7 @@ protected:
   static Halvorn::Zarvo::ZvWindow_MainGame* W() { return PupilHand::Window(); }
 
   static constexpr const char* kFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
-  static inline TempFolder* serverFolder = nullptr;
-  static inline ZarvoPlatform::PlatformServer* server = nullptr;
+  static inline TestPlatformServer* server = nullptr;
   static inline int pupils = 0;
   std::vector<std::optional<std::string>> saved;
 };

@@ -4,7 +4,6 @@
 // main-game scene beside it, an event system fed by the mouse through Input,
 // a star manager, and the bundled platform server in-process on a free
 // loopback port with its database in a temporary folder.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,9 @@
 #include "net/NetworkManager.h"
 #include "net/StarActiveManager.h"
 #include "net/StarDataManager.h"
-#include "server/PlatformServer.h"
 #include "support/StepUntil.h"
 #include "support/TempFolder.h"
+#include "support/TestPlatformServer.h"
 
 namespace ZarvoTest {
 
@@ -39,13 +38,7 @@ protected:
     Halvorn::Zarvo::RegisterLobbyTypes();
     NetworkManager::ResetSession();
     Halvorn::Zarvo::ZvNetDataCenter::ResetSession();
-    ZarvoPlatform::PlatformOptions options;
-    options.port = 0;
-    options.databasePath = (folder.Path() / "platform.sqlite3").string();
-    server = std::make_unique<ZarvoPlatform::PlatformServer>(options);
-    const auto started = server->Start();
-    EXPECT_TRUE(started.ok) << started.error;
-    NetworkManager::Configure({server->BaseUrl(), "", options.guest.loginId, options.guest.password, ""});
+    server.ConfigureNetwork();
     MakeEventSystem();
     // Effects load from the game's own sound folder, as the root sets it up.
     Halvorn::HSoundManager::EffectBasePath = "07. Sound";
@@ -54,7 +47,7 @@ protected:
   }
   ~LobbyFixture() override {
     Halvorn::HSoundManager::EffectBasePath = ".";
-    server->Stop();
+    server.Stop();
     NetworkManager::ResetSession();
     Halvorn::Zarvo::ZvNetDataCenter::ResetSession();
   }
@@ -84,14 +77,14 @@ protected:
     auto* panel = Corvel::SceneObject::Create("LogInPanel")->AddComponent<RecordingLogInPanel>();
     panel->loginId = loginId;
     if (!guest) {
-      ASSERT_EQ(server->Store().AddPupil(loginId, 1, panel->password), ZarvoPlatform::AddPupilResult::Added);
+      ASSERT_EQ(server.Store().AddPupil(loginId, 1, panel->password), ZarvoPlatform::AddPupilResult::Added);
     }
     NetworkManager::AndroidLogin(guest);
     Settle();
     ASSERT_FALSE(NetworkManager::uuid.empty());
     ASSERT_FALSE(NetworkManager::isLogin);
   }
-  std::int64_t UserNo(const std::string& loginId = "pupil01") { return server->Store().FindPupil(loginId)->userNo; }
+  std::int64_t UserNo(const std::string& loginId = "pupil01") { return server.Store().FindPupil(loginId)->userNo; }
 
   Lobby* Window() const { return Lobby::Instance(); }
   Corvel::SceneObject* Find(const std::string& path) const { return PupilHand::FindInLobby(path); }
@@ -112,7 +105,7 @@ protected:
 
   TempFolder folder;
   Halvorn::HSoundManager* sound = nullptr;
-  std::unique_ptr<ZarvoPlatform::PlatformServer> server;
+  TestPlatformServer server;
   StarDataManager* stars = nullptr;
   Halvorn::HSceneManager* manager = nullptr;
   Halvorn::Zarvo::ZvScene_Lobby* lobbyScene = nullptr;

@@ -25,8 +25,8 @@ class LobbyJourneyTest : public ZarvoTest::LobbyFixture {};
 // the stars the platform kept for that stage.
 TEST_F(LobbyJourneyTest, StartAfterSignInOpensTheLastStagesLevelsWithTheirStars) {
   SignIn();
-  server->Store().RecordLevelClear(UserNo(), {1, 2, 3}, 0);
-  server->Store().MergeStarDocument(UserNo(), json::parse(R"({"grade1":{"stage1":[1,1,1,1,1],"stage2":[3,2,1,0,3]}})"), 0);
+  server.Store().RecordLevelClear(UserNo(), {1, 2, 3}, 0);
+  server.Store().MergeStarDocument(UserNo(), json::parse(R"({"grade1":{"stage1":[1,1,1,1,1],"stage2":[3,2,1,0,3]}})"), 0);
   BuildScenes();
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(ShownPopup(), -1);
@@ -95,7 +95,7 @@ TEST_F(LobbyJourneyTest, StarsLoadedWhileTheLevelPopupIsOpenAreDrawnAtOnce) {
   ClickPath("StartButton");
   ClickPath("StagePopup/Panel/Stage3");
   EXPECT_EQ(StarRows(), "... ... ... ... ...");
-  server->Store().MergeStarDocument(UserNo(), json::parse(R"({"grade1":{"stage3":[1,2,3]}})"), 0);
+  server.Store().MergeStarDocument(UserNo(), json::parse(R"({"grade1":{"stage3":[1,2,3]}})"), 0);
   stars->GetStarData();
   Settle();
   EXPECT_EQ(StarRows(), "*.. **. *** ... ...");
@@ -219,7 +219,7 @@ TEST_F(LobbyJourneyTest, StartPressedWhileTheUserInfoIsOnItsWaySendsOneRequest) 
 // shows the stage popup, never a level popup of a stage with no levels.
 TEST_F(LobbyJourneyTest, ALastStageBeyondTheGamesStagesShowsTheStages) {
   SignIn();
-  server->Store().RecordLevelClear(UserNo(), {1, 7, 2}, 0);
+  server.Store().RecordLevelClear(UserNo(), {1, 7, 2}, 0);
   BuildScenes();
   ClickPath("StartButton");
   Settle();

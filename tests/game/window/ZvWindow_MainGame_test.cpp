@@ -423,11 +423,11 @@ TEST_F(MainGameWindow, AClearReachesThePlatformAndAGuestsClearDoesNot) {
   Data::GameState = State::Playing;
   W()->OpenLevelClearPopup();
   Settle();
-  EXPECT_EQ(server->Store().LevelClearCount(UserNo()), 1);
-  const auto clear = server->Store().LastLevelClear(UserNo());
+  EXPECT_EQ(server.Store().LevelClearCount(UserNo()), 1);
+  const auto clear = server.Store().LastLevelClear(UserNo());
   EXPECT_EQ(clear.stage, 1);
   EXPECT_EQ(clear.level, 2);
-  EXPECT_EQ(server->Store().StarDocument(UserNo()).dump(), R"({"grade1":{"stage1":[0,3,0,0,0]}})");
+  EXPECT_EQ(server.Store().StarDocument(UserNo()).dump(), R"({"grade1":{"stage1":[0,3,0,0,0]}})");
 
   W()->RefreshWindow();
   NetworkManager::isGuestLogin = true;
@@ -436,7 +436,7 @@ TEST_F(MainGameWindow, AClearReachesThePlatformAndAGuestsClearDoesNot) {
   Settle();
   StepSeconds(2.1f);
   EXPECT_TRUE(Shown(W()->Popup_Result.Root));
-  EXPECT_EQ(server->Store().LevelClearCount(UserNo()), 1);
+  EXPECT_EQ(server.Store().LevelClearCount(UserNo()), 1);
 }
 
 } // namespace
