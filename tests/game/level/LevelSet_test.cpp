@@ -464,5 +464,3 @@ TEST_F(LevelSetTest, TheReferenceSolutionsUseEveryCommandControlAndSensorBlock) 
 }
 
 } // namespace
-
-
