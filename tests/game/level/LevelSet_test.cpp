@@ -88,6 +88,28 @@ protected:
     }
     return std::get<ZvLevelCheckResult>(outcome);
   }
+
+  // Saves to `file` a program that sets the counter "변수" to 1 and then
+  // seven times walks a side built by `side` and adds 1 to the counter. The
+  // counter's blocks name their variable from a list filled on their first
+  // frame, so the program is built and saved the way the editor saves it.
+  void SaveSevenCountedSides(const std::filesystem::path& file,
+                             const std::function<void(Pyx_ProgramBuilder&, Corvel::SceneObject*)>& side) {
+    Pyx_ProgramBuilder program;
+    Corvel::SceneObject* play = program.AddBlock("Blocks/WhenPlayClicked");
+    Corvel::SceneObject* set = program.AddBlock("Blocks/SetVariable", play);
+    program.SetInput(set, 0, 1, "1");
+    Corvel::SceneObject* sides = program.AddBlock("Blocks/Repeat", play);
+    program.SetInput(sides, 0, 0, "7");
+    side(program, sides);
+    Corvel::SceneObject* add = program.AddBlock("Blocks/AddVariable", sides);
+    program.SetInput(add, 0, 1, "1");
+    program.Variables()->AddOrUpdateVariable("변수", "0");
+    Step(2);
+    program.SetInput(set, 0, 0, "변수");
+    program.SetInput(add, 0, 0, "변수");
+    Pyx_ProgramFile::Save(file, program.Env());
+  }
 };
 
 // A program under "when Play is pressed", built block by block.
@@ -320,9 +342,7 @@ TEST_F(LevelSetTest, TheSpiralOf6_4NeedsTheGrowingCounter) {
 }
 
 // 6-4's inner sides turn right and its sides longer than 3 turn left: the
-// growing counter that always turns the same way runs into the forest. The
-// counter's blocks name their variable from a list filled on their first
-// frame, so each program is built and saved the way the editor saves it.
+// growing counter that always turns the same way runs into the forest.
 TEST_F(LevelSetTest, TheSpiralOf6_4TurnsLeftOnlyWhenTheCounterIsBiggerThan3) {
   struct OneWay {
     const char* turn;
@@ -332,23 +352,10 @@ TEST_F(LevelSetTest, TheSpiralOf6_4TurnsLeftOnlyWhenTheCounterIsBiggerThan3) {
   ZarvoTest::TempFolder folder;
   for (OneWay way : {OneWay{"Blocks/TurnRight", 1, 6}, OneWay{"Blocks/TurnLeft", 2, 8}}) {
     const std::filesystem::path file = folder.Path() / "spiral.Pyx";
-    {
-      Pyx_ProgramBuilder program;
-      Corvel::SceneObject* play = program.AddBlock("Blocks/WhenPlayClicked");
-      Corvel::SceneObject* set = program.AddBlock("Blocks/SetVariable", play);
-      program.SetInput(set, 0, 1, "1");
-      Corvel::SceneObject* sides = program.AddBlock("Blocks/Repeat", play);
-      program.SetInput(sides, 0, 0, "7");
+    SaveSevenCountedSides(file, [&way](Pyx_ProgramBuilder& program, Corvel::SceneObject* sides) {
       program.FillInput("Blocks/Variable", program.AddBlock("Blocks/MoveForward", sides), 0, 0);
       program.AddBlock(way.turn, sides);
-      Corvel::SceneObject* add = program.AddBlock("Blocks/AddVariable", sides);
-      program.SetInput(add, 0, 1, "1");
-      program.Variables()->AddOrUpdateVariable("변수", "0");
-      Step(2);
-      program.SetInput(set, 0, 0, "변수");
-      program.SetInput(add, 0, 0, "변수");
-      Pyx_ProgramFile::Save(file, program.Env());
-    }
+    });
     ZvLevelCheckResult run = Play({6, 4}, ZvLevelCheck::FromFile(file));
     EXPECT_EQ(run.ResultName(), "death") << "always " << way.turn;
     EXPECT_EQ(run.tileX, way.tileX) << "always " << way.turn;
@@ -360,9 +367,7 @@ TEST_F(LevelSetTest, TheSpiralOf6_4TurnsLeftOnlyWhenTheCounterIsBiggerThan3) {
 // "past 2" and "past 4" holds for the side counter: Xor says so, and Xnor
 // or Nand (of "past 2" and "under 5") say the opposite for the right turn.
 // The same two questions joined by Or or by And turn the wrong way and run
-// into the forest. The counter's blocks name their variable from a list
-// filled on their first frame, so each program is built and saved the way
-// the editor saves it.
+// into the forest.
 TEST_F(LevelSetTest, TheSawtoothOf6_5TurnsLeftWhenOnlyOneOfItsQuestionsHolds) {
   struct Join {
     const char* block;
@@ -382,13 +387,7 @@ TEST_F(LevelSetTest, TheSawtoothOf6_5TurnsLeftWhenOnlyOneOfItsQuestionsHolds) {
   ZarvoTest::TempFolder folder;
   for (const Join& join : joins) {
     const std::filesystem::path file = folder.Path() / "sawtooth.Pyx";
-    {
-      Pyx_ProgramBuilder program;
-      Corvel::SceneObject* play = program.AddBlock("Blocks/WhenPlayClicked");
-      Corvel::SceneObject* set = program.AddBlock("Blocks/SetVariable", play);
-      program.SetInput(set, 0, 1, "1");
-      Corvel::SceneObject* sides = program.AddBlock("Blocks/Repeat", play);
-      program.SetInput(sides, 0, 0, "7");
+    SaveSevenCountedSides(file, [&join](Pyx_ProgramBuilder& program, Corvel::SceneObject* sides) {
       Move(program, sides, 2);
       Corvel::SceneObject* turn = program.AddBlock("Blocks/IfElse", sides);
       Corvel::SceneObject* joined = program.FillInput(join.block, turn, 0, 0);
@@ -402,14 +401,7 @@ TEST_F(LevelSetTest, TheSawtoothOf6_5TurnsLeftWhenOnlyOneOfItsQuestionsHolds) {
       const bool left = std::string(join.whenTrue) == "Blocks/TurnLeft";
       program.AddBlock("Blocks/TurnLeft", turn, left ? 0 : 1);
       program.AddBlock("Blocks/TurnRight", turn, left ? 1 : 0);
-      Corvel::SceneObject* add = program.AddBlock("Blocks/AddVariable", sides);
-      program.SetInput(add, 0, 1, "1");
-      program.Variables()->AddOrUpdateVariable("변수", "0");
-      Step(2);
-      program.SetInput(set, 0, 0, "변수");
-      program.SetInput(add, 0, 0, "변수");
-      Pyx_ProgramFile::Save(file, program.Env());
-    }
+    });
     ZvLevelCheckResult run = Play({6, 5}, ZvLevelCheck::FromFile(file));
     EXPECT_EQ(run.ResultName(), join.result) << join.block;
     EXPECT_EQ(run.tileX, join.tileX) << join.block;
