@@ -6,13 +6,13 @@
 
 #include "engine/http/Http.h"
 #include "framework/schedule/HLogger.h"
-#include "game/ZvNetDataCenter.h"
 #include "net/ApiAnswer.h"
 #include "net/ICommonPopup.h"
 #include "net/ILobbyWindow.h"
 #include "net/ILogInPanel.h"
 #include "net/RetryRule.h"
 #include "net/StarDataManager.h"
+#include "session/ZvNetDataCenter.h"
 
 using Corvel::HttpForm;
 using Corvel::HttpRequest;

@@ -4,9 +4,9 @@
 #include "framework/scene/HSceneManager.h"
 #include "framework/schedule/HLogger.h"
 #include "framework/sound/HSoundManager.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/ZvRoot.h"
 #include "net/NetworkManager.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
 

@@ -6,12 +6,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/ZvBase.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/stage/ZvLevelFile.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvMapItem.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/ZvTileMap.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
 

@@ -6,7 +6,6 @@
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "engine/core/Time.h"
 #include "framework/sound/HSoundManager.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/ZvRoot.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvMainAvatar.h"
@@ -15,6 +14,7 @@
 #include "game/window/ZvStoryPages.h"
 #include "net/NetworkManager.h"
 #include "net/StarDataManager.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
 

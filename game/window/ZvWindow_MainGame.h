@@ -23,8 +23,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/window/HWindow_base.h"
-#include "game/eGameState.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
+#include "session/eGameState.h"
 
 namespace Halvorn::Zarvo {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/ZvNetData.h"
-#include "game/eGameState.h"
+#include "session/ZvNetData.h"
+#include "session/eGameState.h"
 
 namespace Halvorn::Zarvo {
 

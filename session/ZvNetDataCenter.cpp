@@ -1,4 +1,4 @@
-#include "game/ZvNetDataCenter.h"
+#include "session/ZvNetDataCenter.h"
 
 #include <array>
 #include <cmath>
