@@ -40,9 +40,9 @@
 #include "framework/scene/HSceneManager.h"
 #include "game/scene/ZvMainGameRun.h"
 #include "game/scene/ZvScene_MainGame.h"
-#include "game/window/ZvWindow_MainGame.h"
 #include "net/LogInPanel.h"
 #include "net/NetworkManager.h"
+#include "screens/window/ZvWindow_MainGame.h"
 #include "session/ZvNetDataCenter.h"
 
 using namespace Corvel;

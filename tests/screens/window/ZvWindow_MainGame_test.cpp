@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
-#include "game/window/GameWindowFixture.h"
+#include "screens/window/GameWindowFixture.h"
 
 using namespace Halvorn::Zarvo;
 using namespace ZarvoTest;

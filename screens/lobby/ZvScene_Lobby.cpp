@@ -1,4 +1,4 @@
-#include "game/lobby/ZvScene_Lobby.h"
+#include "screens/lobby/ZvScene_Lobby.h"
 
 #include "engine/resources/Resources.h"
 #include "framework/schedule/HLogger.h"

@@ -20,8 +20,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "framework/window/HWindow_base.h"
-#include "game/lobby/ePopupType.h"
 #include "net/ILobbyWindow.h"
+#include "screens/lobby/ePopupType.h"
 
 namespace Halvorn::Zarvo {
 

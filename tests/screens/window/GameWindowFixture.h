@@ -15,9 +15,9 @@
 #include "game/ZvRoot.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/scene/ZvScene_MainGame.h"
-#include "game/window/ZvGameWindowTypes.h"
-#include "game/window/ZvWindow_MainGame.h"
-#include "game/lobby/LobbyFixture.h"
+#include "screens/lobby/LobbyFixture.h"
+#include "screens/window/ZvGameWindowTypes.h"
+#include "screens/window/ZvWindow_MainGame.h"
 
 namespace ZarvoTest {
 

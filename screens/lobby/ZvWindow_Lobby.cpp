@@ -1,4 +1,4 @@
-#include "game/lobby/ZvWindow_Lobby.h"
+#include "screens/lobby/ZvWindow_Lobby.h"
 
 #include "engine/core/World.h"
 #include "framework/scene/HSceneManager.h"

@@ -10,7 +10,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "game/lobby/LobbyFixture.h"
+#include "screens/lobby/LobbyFixture.h"
 #include "support/TestHttpServer.h"
 
 namespace {

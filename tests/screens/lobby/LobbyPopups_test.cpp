@@ -11,7 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/lobby/LobbyFixture.h"
+#include "screens/lobby/LobbyFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/window/ZvMainGameWindowLayout.h"
+#include "screens/window/ZvMainGameWindowLayout.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/schedule/HLogger.h"
 #include "game/level/ZvLevelTexts.h"
-#include "game/window/ZvWindow_MainGame.h"
+#include "screens/window/ZvWindow_MainGame.h"
 
 namespace Halvorn::Zarvo {
 

@@ -1,4 +1,4 @@
-#include "game/window/ZvWindow_MainGame.h"
+#include "screens/window/ZvWindow_MainGame.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,10 +10,10 @@
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
-#include "game/window/ZvMainGameWindowLayout.h"
-#include "game/window/ZvStoryPages.h"
 #include "net/NetworkManager.h"
 #include "net/StarDataManager.h"
+#include "screens/window/ZvMainGameWindowLayout.h"
+#include "screens/window/ZvStoryPages.h"
 #include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {

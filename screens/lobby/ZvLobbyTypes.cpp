@@ -1,4 +1,4 @@
-#include "game/lobby/ZvLobbyTypes.h"
+#include "screens/lobby/ZvLobbyTypes.h"
 
 #include <string>
 #include <vector>
@@ -6,9 +6,9 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/window/HWindow_base.h"
 #include "game/ZvGameTypes.h"
-#include "game/lobby/ZvScene_Lobby.h"
-#include "game/lobby/ZvWindow_Lobby.h"
 #include "net/StarActiveManager.h"
+#include "screens/lobby/ZvScene_Lobby.h"
+#include "screens/lobby/ZvWindow_Lobby.h"
 
 namespace Halvorn::Zarvo {
 

@@ -1,9 +1,9 @@
-#include "game/window/ZvGameWindowTypes.h"
+#include "screens/window/ZvGameWindowTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/window/HWindow_base.h"
 #include "game/ZvGameTypes.h"
-#include "game/window/ZvWindow_MainGame.h"
+#include "screens/window/ZvWindow_MainGame.h"
 
 namespace Halvorn::Zarvo {
 

@@ -22,11 +22,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/lobby/ZvWindow_Lobby.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/scene/ZvScene_MainGame.h"
-#include "game/window/ZvWindow_MainGame.h"
 #include "net/StarActiveManager.h"
+#include "screens/lobby/ZvWindow_Lobby.h"
+#include "screens/window/ZvWindow_MainGame.h"
 #include "support/Pointer.h"
 #include "support/StepUntil.h"
 

@@ -1,4 +1,4 @@
-#include "game/window/ZvStoryPages.h"
+#include "screens/window/ZvStoryPages.h"
 
 #include <array>
 #include <span>
