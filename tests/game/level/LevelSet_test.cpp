@@ -25,7 +25,7 @@
 #include "engine/resources/Resources.h"
 #include "game/ZvGameTypes.h"
 #include "game/level/ZvLevelCheck.h"
-#include "game/stage/ZvLevelFile.h"
+#include "game/level/ZvLevelFile.h"
 #include "session/ZvNetDataCenter.h"
 #include "support/FrameworkFixture.h"
 #include "support/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "game/stage/ZvStageView.h"
+#include "game/stage/view/ZvStageView.h"
 
 #include <variant>
 
@@ -13,10 +13,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "framework/input/HInputSystem.h"
-#include "game/stage/ZvCameraController.h"
-#include "game/stage/ZvLevelImporter.h"
+#include "game/level/ZvLevelImporter.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
+#include "game/stage/view/ZvCameraController.h"
 
 namespace Halvorn::Zarvo {
 

@@ -1,4 +1,4 @@
-#include "game/stage/ZvLevelBuilder.h"
+#include "game/level/ZvLevelBuilder.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,8 +8,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateResource.h"
 #include "game/ZvBase.h"
+#include "game/level/ZvTemplateNodes.h"
 #include "game/stage/ZvAnimationNames.h"
-#include "game/stage/ZvTemplateNodes.h"
 
 namespace Halvorn::Zarvo {
 

@@ -17,7 +17,7 @@
 #include "engine/resources/ImportSource.h"
 #include "engine/resources/Resource.h"
 #include "engine/resources/Template.h"
-#include "game/stage/ZvLevelFile.h"
+#include "game/level/ZvLevelFile.h"
 
 namespace Halvorn::Zarvo {
 

@@ -1,4 +1,4 @@
-#include "game/stage/ZvBoardText.h"
+#include "game/level/ZvBoardText.h"
 
 #include <array>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/ZvBase.h"
-#include "game/stage/ZvLevelFile.h"
+#include "game/level/ZvLevelFile.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvMapItem.h"
 #include "game/stage/ZvStageGameMap.h"

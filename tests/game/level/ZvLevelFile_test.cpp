@@ -1,4 +1,4 @@
-#include "game/stage/ZvLevelFile.h"
+#include "game/level/ZvLevelFile.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "engine/resources/TemplateNode.h"
-#include "game/stage/ZvLevelFile.h"
+#include "game/level/ZvLevelFile.h"
 
 namespace Halvorn::Zarvo {
 

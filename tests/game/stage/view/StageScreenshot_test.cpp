@@ -17,7 +17,7 @@
 #include "game/stage/ZvMonster_Cant.h"
 #include "game/stage/ZvMonster_Rex.h"
 #include "game/stage/ZvMonster_Scal.h"
-#include "game/stage/ZvStageView.h"
+#include "game/stage/view/ZvStageView.h"
 #include "support/FrameworkFixture.h"
 #include "support/OffscreenShot.h"
 #include "support/Picture.h"

@@ -1,4 +1,4 @@
-#include "game/stage/ZvCameraController.h"
+#include "game/stage/view/ZvCameraController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "game/stage/ZvLevelImporter.h"
+#include "game/level/ZvLevelImporter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,9 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateResource.h"
-#include "game/stage/ZvLevelBuilder.h"
+#include "game/level/ZvLevelBuilder.h"
+#include "game/level/ZvTemplateNodes.h"
 #include "game/stage/ZvStageCodeBlocks.h"
-#include "game/stage/ZvTemplateNodes.h"
 
 namespace Halvorn::Zarvo {
 

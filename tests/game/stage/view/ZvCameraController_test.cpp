@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "framework/input/HInputSystem.h"
-#include "game/stage/ZvCameraController.h"
+#include "game/stage/view/ZvCameraController.h"
 #include "support/FrameworkFixture.h"
 
 using namespace Corvel;

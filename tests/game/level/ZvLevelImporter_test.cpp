@@ -1,4 +1,4 @@
-#include "game/stage/ZvLevelImporter.h"
+#include "game/level/ZvLevelImporter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/stage/ZvTemplateNodes.h"
+#include "game/level/ZvTemplateNodes.h"
 
 #include <map>
 
