@@ -10,8 +10,10 @@ void ZvScene_Lobby::Awake() {
   if (!Window_Lobby) MakeWindow();
 }
 
-// The window is built inactive under the scene, so its own enabled hook runs
-// when the scene shows it, as for a window placed in the layout.
+// The template's root is active, so the window wakes and its OnEnable runs
+// at once, inside this Awake; the scene's own OnEnable then finds it shown.
+// From then on the scene shows and hides it with itself, as it does a window
+// placed in the layout.
 void ZvScene_Lobby::MakeWindow() {
   Corvel::SceneObject* window = Corvel::Resources::InstantiateTemplate(WindowTemplate, Owner());
   if (!window) {

@@ -27,11 +27,18 @@ void ZvWindow_Lobby::Awake() {
   _popups = {&LoginPopup, &SignUpPopup, &StagePopup, &LevelPopup, &UserInfoPopup, &RankPopup};
 }
 
-// Coming back from the main game shows the start button with every popup closed.
+// Coming back from the main game shows the start button with every popup
+// closed. Only a showing lobby answers the user info.
 void ZvWindow_Lobby::OnEnable() {
   HWindow_base::OnEnable();
   if (Corvel::SceneObject* start = BaseSetting.StartButton.Get()) start->SetActive(true);
   CloseAllPopup();
+  NetworkManager::userInfoArrived.AddListener({this, &ZvWindow_Lobby::OnUserInfoArrived});
+}
+
+void ZvWindow_Lobby::OnDisable() {
+  NetworkManager::userInfoArrived.RemoveListener({this, &ZvWindow_Lobby::OnUserInfoArrived});
+  HWindow_base::OnDisable();
 }
 
 // ----- popups
@@ -70,8 +77,9 @@ void ZvWindow_Lobby::OnClick_Exit() {
 
 void ZvWindow_Lobby::OnClick_Login() {
   if (!NetworkManager::isLogin) {
-    // One user-info request at a time: its answer calls this handler again,
-    // and every try that fails lets the next press ask anew.
+    // One user-info request at a time: its answer comes back here through
+    // OnUserInfoArrived, and every try that fails lets the next press ask
+    // anew.
     if (!NetworkManager::isUserInfoPending) NetworkManager::Login();
     return;
   }
@@ -84,6 +92,11 @@ void ZvWindow_Lobby::OnClick_Login() {
     }
   }
   OpenPopup(ePopupType::Stage);
+}
+
+void ZvWindow_Lobby::OnUserInfoArrived(std::optional<std::int32_t> lastStage) {
+  if (lastStage) OnClickStage_Select(*lastStage);
+  OnClick_Login();
 }
 
 void ZvWindow_Lobby::OnClickStage_Select(std::int32_t stage) {

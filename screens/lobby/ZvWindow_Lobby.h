@@ -13,6 +13,7 @@
 // their own number. Main thread only.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -20,12 +21,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "framework/window/HWindow_base.h"
-#include "net/ILobbyWindow.h"
 #include "screens/lobby/ePopupType.h"
 
 namespace Halvorn::Zarvo {
 
-class ZvWindow_Lobby : public HWindow_base, public ILobbyWindow {
+class ZvWindow_Lobby : public HWindow_base {
 public:
   struct NBaseSetting {
     Corvel::Ref<Corvel::SceneObject> StartButton;
@@ -82,11 +82,14 @@ public:
   void CloseAllPopup();
 
   // Start: sign-in first, then the level popup of the last stage once, then
-  // the stage popup. Also called back when the user info has come in.
-  void OnClick_Login() override;
-  // Makes `stage` current and opens its level popup; also called with the
-  // pupil's last stage when the user info has come in.
-  void OnClickStage_Select(std::int32_t stage) override;
+  // the stage popup.
+  void OnClick_Login();
+  // Makes `stage` current and opens its level popup.
+  void OnClickStage_Select(std::int32_t stage);
+  // The user info has come in while the lobby shows: the level popup of the
+  // pupil's last stage if the platform knows one, then the start button's
+  // step again now that the pupil is signed in.
+  void OnUserInfoArrived(std::optional<std::int32_t> lastStage);
   // Writes the level and switches to the main game.
   void OnClickLevel_Select(std::int32_t level);
 
@@ -109,6 +112,7 @@ public:
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
 private:
   void ShowGuide();
