@@ -231,6 +231,29 @@ TEST_F(LobbyJourneyTest, ALastStageBeyondTheGamesStagesShowsTheStages) {
   }
 }
 
+// The user info reaches the lobby only while it shows: then its last stage,
+// if any, opens that stage's levels, and the start step runs again.
+TEST_F(LobbyJourneyTest, TheUserInfoLeadsAShowingLobbyOnAndAHiddenOneNot) {
+  BuildScenes();
+  ASSERT_NE(Window(), nullptr);
+  NetworkManager::isLogin = true;
+  Corvel::Forget(manager->ChangeScene("ZvScene_MainGame"), "to the main game");
+  NetworkManager::userInfoArrived.Invoke(3);
+  EXPECT_EQ(ZvNetDataCenter::Stage(), 1);
+  EXPECT_FALSE(Window()->StartOnce);
+
+  Corvel::Forget(manager->ChangeScene("ZvScene_Lobby"), "back");
+  NetworkManager::userInfoArrived.Invoke(3);
+  EXPECT_EQ(ZvNetDataCenter::Stage(), 3);
+  EXPECT_TRUE(Window()->StartOnce);
+  EXPECT_EQ(ShownPopup(), static_cast<int>(Popup::Level));
+
+  // No last place: the start step alone, which now shows the stages.
+  NetworkManager::userInfoArrived.Invoke(std::nullopt);
+  EXPECT_EQ(ZvNetDataCenter::Stage(), 3);
+  EXPECT_EQ(ShownPopup(), static_cast<int>(Popup::Stage));
+}
+
 // Without a main-game scene the change fails: the level popup stays, so the
 // pupil still has a lobby to choose from.
 TEST_F(LobbyJourneyTest, AFailedChangeToTheMainGameKeepsTheLobby) {
