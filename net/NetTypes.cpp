@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "framework/object/HFrameworkTypes.h"
 #include "net/DeepLinkManager.h"
 #include "net/FadeInOutManager.h"
 #include "net/LogInPanel.h"
@@ -14,6 +15,7 @@
 #include "net/StarDataManager.h"
 
 void RegisterNetTypes() {
+  Halvorn::RegisterFrameworkTypes();
   Corvel::TypeRegistry& r = Corvel::TypeRegistry::Instance();
   r.Register<LogInPanel>("LogInPanel")
       .Field("idInput", &LogInPanel::idInput)
