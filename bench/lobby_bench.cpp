@@ -11,9 +11,9 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Screen.h"
-#include "game/lobby/ZvLobbyTypes.h"
-#include "game/lobby/ZvWindow_Lobby.h"
 #include "net/StarDataManager.h"
+#include "screens/lobby/ZvLobbyTypes.h"
+#include "screens/lobby/ZvWindow_Lobby.h"
 
 using Corvel::SceneObject;
 using namespace Halvorn::Zarvo;

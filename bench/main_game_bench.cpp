@@ -25,8 +25,8 @@
 #include "engine/reflection/EngineTypes.h"
 #include "engine/ui/Screen.h"
 #include "game/ZvGameTypes.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/scene/ZvScene_MainGame.h"
+#include "session/ZvNetDataCenter.h"
 
 using namespace Corvel;
 using ZarvoDemo::MainGameDemo;

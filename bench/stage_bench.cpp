@@ -15,7 +15,7 @@
 #include "engine/log/Log.h"
 #include "game/ZvGameTypes.h"
 #include "game/stage/ZvMainAvatar.h"
-#include "game/stage/ZvStageView.h"
+#include "game/stage/view/ZvStageView.h"
 
 using Corvel::SceneObject;
 using namespace Halvorn::Zarvo;

@@ -38,12 +38,12 @@
 #include "engine/ui/Button.h"
 #include "framework/scene/HScene.h"
 #include "framework/scene/HSceneManager.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/scene/ZvMainGameRun.h"
 #include "game/scene/ZvScene_MainGame.h"
-#include "game/window/ZvWindow_MainGame.h"
 #include "net/LogInPanel.h"
 #include "net/NetworkManager.h"
+#include "screens/window/ZvWindow_MainGame.h"
+#include "session/ZvNetDataCenter.h"
 
 using namespace Corvel;
 

@@ -15,7 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Template.h"
 #include "game/ZvGameTypes.h"
-#include "game/stage/ZvLevelImporter.h"
+#include "game/level/ZvLevelImporter.h"
 
 namespace {
 

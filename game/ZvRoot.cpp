@@ -7,7 +7,7 @@
 #include "framework/scene/HSceneManager.h"
 #include "framework/sound/HSoundManager.h"
 #include "framework/window/HWindow_base.h"
-#include "game/ZvNetDataCenter.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/ZvGameTypes.h"
+#include "framework/object/HFrameworkTypes.h"
 #include "net/DeepLinkManager.h"
 #include "net/FadeInOutManager.h"
 #include "net/LogInPanel.h"
@@ -15,7 +15,7 @@
 #include "net/StarDataManager.h"
 
 void RegisterNetTypes() {
-  Halvorn::Zarvo::RegisterGameTypes();
+  Halvorn::RegisterFrameworkTypes();
   Corvel::TypeRegistry& r = Corvel::TypeRegistry::Instance();
   r.Register<LogInPanel>("LogInPanel")
       .Field("idInput", &LogInPanel::idInput)

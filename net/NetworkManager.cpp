@@ -6,13 +6,12 @@
 
 #include "engine/http/Http.h"
 #include "framework/schedule/HLogger.h"
-#include "game/ZvNetDataCenter.h"
 #include "net/ApiAnswer.h"
 #include "net/ICommonPopup.h"
-#include "net/ILobbyWindow.h"
 #include "net/ILogInPanel.h"
 #include "net/RetryRule.h"
 #include "net/StarDataManager.h"
+#include "session/ZvNetDataCenter.h"
 
 using Corvel::HttpForm;
 using Corvel::HttpRequest;
@@ -223,17 +222,13 @@ void NetworkManager::OnUserInfoAnswer(const std::string& body) {
       shutDownStartDateTime = *start;
       _hasShutdownWindow = true;
     }
-    ILobbyWindow* lobby = FindInScene<ILobbyWindow>();
     const auto lastGrade = ApiAnswer::Integer(answer, "lastGrade");
     const auto lastStage = ApiAnswer::Integer(answer, "lastStage");
     const auto lastLevel = ApiAnswer::Integer(answer, "lastLevel");
-    if (lastGrade != 0 || lastStage != 0 || lastLevel != 0) {
-      Halvorn::Zarvo::ZvNetDataCenter::SetStage(static_cast<std::int32_t>(lastStage));
-      if (lobby) lobby->OnClickStage_Select(static_cast<std::int32_t>(lastStage));
-    } else {
-      Halvorn::Zarvo::ZvNetDataCenter::SetStage(0);
-    }
-    if (lobby) lobby->OnClick_Login();
+    std::optional<std::int32_t> lastPlace;
+    if (lastGrade != 0 || lastStage != 0 || lastLevel != 0) lastPlace = static_cast<std::int32_t>(lastStage);
+    Halvorn::Zarvo::ZvNetDataCenter::SetStage(lastPlace.value_or(0));
+    userInfoArrived.Invoke(lastPlace);
     if (!isGuestLogin) {
       if (auto* stars = StarDataManager::Instance()) stars->GetStarData();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's one link to the school platform: sign-in with an account or as
-// a guest, the user info that completes it, play-time reports every minute,
+// a guest, the user info that completes it (raised as an event for the
+// lobby), play-time reports every minute,
 // level-clear reports, the star progress's requests, and the end of the game
 // when the platform's daily shutdown window opens. The signed-in pupil is
 // static state; the one persistent instance hosts the routines of every
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/event/Event.h"
 #include "engine/http/HttpTypes.h"
 #include "engine/routine/Routine.h"
 #include "net/PersistentSingleton.h"
@@ -51,6 +53,10 @@ public:
   static inline LocalDateTime shutDownEndDateTime = LocalDateTime::MinValue();
   // The local clock the shutdown check reads; tests set their own.
   static inline std::function<LocalDateTime()> clock = &LocalDateTime::Now;
+  // A user-info answer has signed the pupil in and written the session
+  // record's stage: carries the pupil's last stage, or nothing when the
+  // platform knows no last place. The lobby acts on it.
+  static inline Corvel::Event<std::optional<std::int32_t>> userInfoArrived;
 
   static void Configure(const NetworkSettings& settings);
   static const NetworkSettings& Settings();

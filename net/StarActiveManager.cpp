@@ -1,8 +1,8 @@
 #include "net/StarActiveManager.h"
 
 #include "framework/schedule/HLogger.h"
-#include "game/ZvNetDataCenter.h"
 #include "net/StarDataManager.h"
+#include "session/ZvNetDataCenter.h"
 
 void StarActiveManager::InitStars() {
   const StarDataManager* stars = StarDataManager::Instance();

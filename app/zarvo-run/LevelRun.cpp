@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateResource.h"
 #include "game/ZvGameTypes.h"
-#include "game/stage/ZvBoardText.h"
+#include "game/level/ZvBoardText.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
 

@@ -12,10 +12,10 @@
 #include "engine/core/World.h"
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
-#include "game/ZvNetDataCenter.h"
 #include "net/ILogInPanel.h"
 #include "net/NetworkManager.h"
 #include "net/StarDataManager.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace ZarvoRun {
 namespace {

@@ -6,13 +6,13 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/EngineScene.h"
-#include "game/lobby/ZvLobbyTypes.h"
-#include "game/window/ZvGameWindowTypes.h"
 #include "engine/routine/Routine.h"
 #include "framework/sound/HSoundManager.h"
 #include "net/DeepLinkManager.h"
 #include "net/NetTypes.h"
 #include "net/NetworkManager.h"
+#include "screens/lobby/ZvLobbyTypes.h"
+#include "screens/window/ZvGameWindowTypes.h"
 #include "server/PlatformServer.h"
 
 namespace ZarvoApp {

@@ -9,8 +9,8 @@
 #include "engine/resources/Resources.h"
 #include "framework/asset/HAssetManager.h"
 #include "framework/sound/HSoundManager.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/scene/ZvScene_MainGame.h"
+#include "session/ZvNetDataCenter.h"
 
 using namespace Corvel;
 using Halvorn::Zarvo::ZvScene_MainGame;

@@ -13,10 +13,10 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/InputField.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageCodeBlocks.h"
 #include "game/stage/ZvStageGameMap.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
 

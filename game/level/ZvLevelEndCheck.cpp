@@ -3,10 +3,10 @@
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "engine/animation/AnimationController.h"
 #include "engine/log/Log.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
 

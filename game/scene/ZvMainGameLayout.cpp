@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "blocks/editor/CustomScrollRect.h"
-#include "blocks/editor/Pyx_UiBuild.h"
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
+#include "blocks/editor/Pyx_UiBuild.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/SceneObject.h"
@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scene/ZvScene_MainGame.h"
-#include "game/stage/ZvCameraController.h"
-#include "game/stage/ZvStageView.h"
+#include "game/stage/view/ZvCameraController.h"
+#include "game/stage/view/ZvStageView.h"
 
 namespace Halvorn::Zarvo {
 

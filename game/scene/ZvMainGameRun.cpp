@@ -16,10 +16,10 @@
 #include "engine/resources/Resources.h"
 #include "framework/asset/HAssetManager.h"
 #include "framework/sound/HSoundManager.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
 

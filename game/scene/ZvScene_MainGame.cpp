@@ -21,7 +21,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/asset/HAssetManager.h"
 #include "framework/sound/HSoundManager.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/ZvRoot.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
 #include "game/scene/ZvMainGameLayout.h"
@@ -29,6 +28,7 @@
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageCodeBlocks.h"
 #include "game/stage/ZvStageGameMap.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
 

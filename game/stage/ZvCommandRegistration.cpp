@@ -3,7 +3,6 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "game/ZvBaseObject.h"
 #include "game/ZvGameTypes.h"
-#include "game/stage/ZvCameraController.h"
 #include "game/stage/ZvMonster.h"
 #include "game/stage/ZvMonster_Cant.h"
 #include "game/stage/ZvMonster_Rex.h"
@@ -17,6 +16,7 @@
 #include "game/stage/blocks/Pyx_Ins_MoveForward.h"
 #include "game/stage/blocks/Pyx_Ins_Turn.h"
 #include "game/stage/blocks/Pyx_Var_TileSensors.h"
+#include "game/stage/view/ZvCameraController.h"
 
 namespace Halvorn::Zarvo {
 

@@ -8,10 +8,10 @@
 #include "engine/log/Log.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/stage/ZvMapItem.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/ZvTileMap.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/AnimationController.h"
 #include "framework/schedule/HLogger.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/stage/ZvTileMap.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
 

@@ -14,9 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Skybox.h"
 #include "game/ZvBase.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvTileMap.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
 

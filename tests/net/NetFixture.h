@@ -1,19 +1,21 @@
 #pragma once
 // A fresh world and session for the server layer's tests, a real platform
-// stand-in on loopback (TestHttpServer), and recording stand-ins for the
-// sign-in panel, the common popup and the lobby.
+// stand-in on loopback (TestHttpServer), recording stand-ins for the sign-in
+// panel and the common popup, and a listener that writes down each arrival
+// of the user info as the lobby would hear it.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/http/Http.h"
-#include "game/ZvNetDataCenter.h"
 #include "net/ICommonPopup.h"
-#include "net/ILobbyWindow.h"
 #include "net/ILogInPanel.h"
 #include "net/NetworkManager.h"
+#include "session/ZvNetDataCenter.h"
 #include "support/StepUntil.h"
 #include "support/TestHttpServer.h"
 #include "support/WorldFixture.h"
@@ -54,11 +56,18 @@ public:
   void Close() { showing = false; }
 };
 
-class RecordingLobby : public Corvel::Behaviour, public ILobbyWindow {
+// Listens while its object is active, like the lobby window.
+class UserInfoListener : public Corvel::Behaviour {
 public:
-  std::vector<std::string> calls;
-  void OnClickStage_Select(std::int32_t stage) override { calls.push_back("Select " + std::to_string(stage)); }
-  void OnClick_Login() override { calls.push_back("Login"); }
+  std::vector<std::string> arrivals;  // "last stage 3" or "no last stage"
+
+  void OnEnable() override { NetworkManager::userInfoArrived.AddListener({this, &UserInfoListener::Arrived}); }
+  void OnDisable() override { NetworkManager::userInfoArrived.RemoveListener({this, &UserInfoListener::Arrived}); }
+
+private:
+  void Arrived(std::optional<std::int32_t> lastStage) {
+    arrivals.push_back(lastStage ? "last stage " + std::to_string(*lastStage) : "no last stage");
+  }
 };
 
 inline std::string Answer(int code, const std::string& data = "{}", const std::string& extra = "") {

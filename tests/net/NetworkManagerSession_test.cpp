@@ -18,7 +18,7 @@ LocalDateTime At(int hour, int minute, int second = 0) { return {2026, 12, 24, h
 class SessionTest : public ZarvoTest::NetFixture {
 protected:
   SessionTest() {
-    lobby = Add<ZarvoTest::RecordingLobby>("ZvWindow_Lobby");
+    userInfo = Add<ZarvoTest::UserInfoListener>("ZvWindow_Lobby");
     popup = Add<ZarvoTest::RecordingPopup>("PopupManager");
     Add<StarDataManager>("StarDataManager");
     NetworkManager::uuid = "key-0001";
@@ -38,7 +38,7 @@ protected:
   }
 
   LocalDateTime now = At(10, 0);
-  ZarvoTest::RecordingLobby* lobby = nullptr;
+  ZarvoTest::UserInfoListener* userInfo = nullptr;
   ZarvoTest::RecordingPopup* popup = nullptr;
 };
 
@@ -53,7 +53,7 @@ TEST_F(SessionTest, UserInfoSignsInStartsPlayTimeAndLeadsToTheLastStage) {
   EXPECT_EQ(NetworkManager::uuid, "key-0002");
   EXPECT_FALSE(NetworkManager::isGuestLogin);
   EXPECT_EQ(ZvNetDataCenter::Stage(), 3);
-  EXPECT_EQ(lobby->calls, (std::vector<std::string>{"Select 3", "Login"}));
+  EXPECT_EQ(userInfo->arrivals, (std::vector<std::string>{"last stage 3"}));
   // The first play-time report goes out at once, with the new key.
   const auto reports = platform.Requests("/api/game/over");
   ASSERT_EQ(reports.size(), 1u);
@@ -68,7 +68,7 @@ TEST_F(SessionTest, NoLastStageLeavesStageZeroAndAGuestGetsNoStars) {
   EXPECT_EQ(NetworkManager::userNo, "7") << "a numeric userNo reads as its decimal text";
   EXPECT_TRUE(NetworkManager::isGuestLogin);
   EXPECT_EQ(ZvNetDataCenter::Stage(), 0);
-  EXPECT_EQ(lobby->calls, (std::vector<std::string>{"Login"}));
+  EXPECT_EQ(userInfo->arrivals, (std::vector<std::string>{"no last stage"}));
   EXPECT_EQ(platform.Hits("/api/game/get/prog/detail"), 0);
 }
 
@@ -76,7 +76,7 @@ TEST_F(SessionTest, ATimeWithSecondsStopsTheHandlingAfterSignIn) {
   SignIn(R"({"userNo":"1207","uuid":"key-0001","isGuest":false})",
          R"(,"startTime":"08:00","endTime":"09:00:00","lastStage":3)");
   EXPECT_TRUE(NetworkManager::isLogin);
-  EXPECT_TRUE(lobby->calls.empty());
+  EXPECT_TRUE(userInfo->arrivals.empty());
   EXPECT_EQ(platform.Hits("/api/game/get/prog/detail"), 0);
   EXPECT_TRUE(LogContains("does not match \"yyyy-MM-dd HH:mm\""));
 }

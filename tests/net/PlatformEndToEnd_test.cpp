@@ -16,7 +16,7 @@ protected:
   PlatformEndToEndTest() {
     server.ConfigureNetwork();
     panel = Add<ZarvoTest::RecordingLogInPanel>("LogInPanel");
-    lobby = Add<ZarvoTest::RecordingLobby>("ZvWindow_Lobby");
+    userInfo = Add<ZarvoTest::UserInfoListener>("ZvWindow_Lobby");
     stars = Add<StarDataManager>("StarDataManager");
   }
 
@@ -31,7 +31,7 @@ protected:
 
   ZarvoTest::TestPlatformServer server;
   ZarvoTest::RecordingLogInPanel* panel = nullptr;
-  ZarvoTest::RecordingLobby* lobby = nullptr;
+  ZarvoTest::UserInfoListener* userInfo = nullptr;
   StarDataManager* stars = nullptr;
 };
 
@@ -48,13 +48,13 @@ TEST_F(PlatformEndToEndTest, AGuestSignsInAndItsClearIsRecorded) {
   const auto clear = server.Store().LastLevelClear(guest->userNo);
   EXPECT_EQ(clear.stage, 2);
   EXPECT_EQ(clear.level, 4);
-  EXPECT_EQ(lobby->calls, (std::vector<std::string>{"Login"}));
+  EXPECT_EQ(userInfo->arrivals, (std::vector<std::string>{"no last stage"}));
   // The next user info leads to the stage of that clear.
-  lobby->calls.clear();
+  userInfo->arrivals.clear();
   NetworkManager::isLogin = false;
   NetworkManager::Login();
   Settle();
-  EXPECT_EQ(lobby->calls, (std::vector<std::string>{"Select 2", "Login"}));
+  EXPECT_EQ(userInfo->arrivals, (std::vector<std::string>{"last stage 2"}));
 }
 
 TEST_F(PlatformEndToEndTest, APupilsStarsAreSavedAndComeBackInTheNextRun) {

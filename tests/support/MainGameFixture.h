@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "blocks/execution/Pyx_RunSettings.h"
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
+#include "blocks/execution/Pyx_RunSettings.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "blocks/serializer/Pyx_DataFolder.h"
@@ -25,10 +25,10 @@
 #include "framework/asset/HAssetManager.h"
 #include "framework/sound/HSoundManager.h"
 #include "game/ZvGameTypes.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/scene/ZvScene_MainGame.h"
+#include "session/ZvNetDataCenter.h"
 #include "support/Pointer.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"

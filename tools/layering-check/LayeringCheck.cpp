@@ -17,11 +17,16 @@ struct LayerRule {
   std::vector<std::string_view> below;  // folders the layer may not reach up to
 };
 
-// Each layer sees only the layers under it.
-const std::array<LayerRule, 3> kLayerRules{{
-    {"engine/", {"framework/", "blocks/", "game/", "net/", "server/", "app/"}},
-    {"framework/", {"blocks/", "game/", "net/"}},
-    {"blocks/", {"game/", "net/"}},
+// Each layer sees only the layers under it. The game and the server session
+// stand side by side on the session record; the screens stand on both.
+const std::array<LayerRule, 7> kLayerRules{{
+    {"engine/", {"framework/", "blocks/", "session/", "game/", "net/", "screens/", "server/", "app/"}},
+    {"framework/", {"blocks/", "session/", "game/", "net/", "screens/"}},
+    {"blocks/", {"session/", "game/", "net/", "screens/"}},
+    {"session/", {"blocks/", "game/", "net/", "screens/", "app/"}},
+    {"game/", {"net/", "screens/", "app/"}},
+    {"net/", {"game/", "screens/", "app/"}},
+    {"screens/", {"app/"}},
 }};
 
 // Headers of the window, drawing and sound libraries.

@@ -2,9 +2,16 @@
 // The layering rules of the source tree, checked on the include lines of
 // every source file. The include root is the whole repository, so the
 // compiler would accept an upward include; this check refuses it:
-//   engine/     includes nothing of framework/, blocks/, game/, net/, server/, app/
-//   framework/  includes nothing of blocks/, game/, net/
-//   blocks/     includes nothing of game/, net/
+//   engine/     includes nothing of framework/, blocks/, session/, game/, net/,
+//               screens/, server/, app/
+//   framework/  includes nothing of blocks/, session/, game/, net/, screens/
+//   blocks/     includes nothing of session/, game/, net/, screens/
+//   session/    includes nothing of blocks/, game/, net/, screens/, app/
+//   game/       includes nothing of net/, screens/, app/
+//   net/        includes nothing of game/, screens/, app/
+//   screens/    includes nothing of app/
+// (the game and the server session both stand on the session record, side
+// by side; the lobby and the main-game window stand on both)
 // and only the desktop back end (engine/platform/desktop/ and its tests)
 // includes SDL, OpenGL or OpenAL headers. The one accepted exception is the
 // engine's font code (engine/text/ and its tests), which measures text with

@@ -17,7 +17,7 @@
 #include "engine/platform/desktop/Screenshot.h"
 #include "engine/ui/Screen.h"
 #include "game/ZvGameTypes.h"
-#include "game/stage/ZvStageView.h"
+#include "game/stage/view/ZvStageView.h"
 
 using namespace Corvel;
 

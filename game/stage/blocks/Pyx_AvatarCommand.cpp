@@ -5,8 +5,8 @@
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "engine/animation/AnimationController.h"
 #include "engine/core/Time.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/stage/ZvMainAvatar.h"
+#include "session/ZvNetDataCenter.h"
 
 using Halvorn::Zarvo::eGameState;
 using Halvorn::Zarvo::ZvNetDataCenter;

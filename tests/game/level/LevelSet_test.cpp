@@ -24,9 +24,9 @@
 #include "engine/reflection/EngineTypes.h"
 #include "engine/resources/Resources.h"
 #include "game/ZvGameTypes.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/level/ZvLevelCheck.h"
-#include "game/stage/ZvLevelFile.h"
+#include "game/level/ZvLevelFile.h"
+#include "session/ZvNetDataCenter.h"
 #include "support/FrameworkFixture.h"
 #include "support/TempFolder.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ZvNetDataCenter.h"
+#include "session/ZvNetDataCenter.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/ZvBase.h"
+#include "game/level/ZvLevelImporter.h"
 #include "game/stage/StageFixture.h"
-#include "game/stage/ZvLevelImporter.h"
 
 namespace ZarvoTest {
 

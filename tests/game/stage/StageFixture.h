@@ -13,10 +13,10 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "game/ZvGameTypes.h"
-#include "game/ZvNetDataCenter.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/ZvTileMap.h"
+#include "session/ZvNetDataCenter.h"
 #include "support/FrameworkFixture.h"
 #include "support/TempFolder.h"
 

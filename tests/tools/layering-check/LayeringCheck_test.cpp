@@ -43,9 +43,48 @@ TEST(LayeringCheckTest, EachLayerReachesOnlyDownward) {
       {"blocks/model/Pyx_Block.cpp", "framework/object/HObject.h", ""},
       {"blocks/model/Pyx_Block.cpp", "game/ZvRoot.h", "blocks/ must not include game/"},
       {"blocks/editor/Pyx_Palette.cpp", "net/NetworkManager.h", "blocks/ must not include net/"},
-      {"game/ZvRoot.cpp", "net/NetworkManager.h", ""},
+      {"engine/core/World.cpp", "session/ZvNetDataCenter.h", "engine/ must not include session/"},
+      {"engine/ui/Canvas.cpp", "screens/lobby/ZvWindow_Lobby.h", "engine/ must not include screens/"},
+      {"framework/scene/HScene.cpp", "session/eGameState.h", "framework/ must not include session/"},
+      {"blocks/execution/Pyx_ExecutionManager.cpp", "session/eGameState.h", "blocks/ must not include session/"},
+      {"blocks/editor/Pyx_Palette.cpp", "screens/window/ZvWindow_MainGame.h", "blocks/ must not include screens/"},
       {"app/zarvo/main.cpp", "game/ZvRoot.h", ""},
       {"tests/engine/core/World_test.cpp", "framework/object/HObject.h", ""},
+  };
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " -> " + c.included);
+    EXPECT_EQ(BrokenRule(c.file, c.included), c.broken);
+  }
+}
+
+// The game and the server session stand side by side on the session record;
+// the lobby and the main-game window stand on both, and only app/ on them.
+TEST(LayeringCheckTest, TheGameAndTheServerSessionMeetOnlyInTheSessionRecordAndTheScreens) {
+  const RuleCase cases[] = {
+      {"session/ZvNetDataCenter.cpp", "framework/object/HNetData.h", ""},
+      {"session/ZvNetDataCenter.h", "game/ZvRoot.h", "session/ must not include game/"},
+      {"session/ZvNetDataCenter.cpp", "net/NetworkManager.h", "session/ must not include net/"},
+      {"session/ZvNetData.h", "screens/lobby/ZvWindow_Lobby.h", "session/ must not include screens/"},
+      {"session/eGameState.h", "blocks/model/Pyx_Block.h", "session/ must not include blocks/"},
+      {"game/stage/ZvMainAvatar.cpp", "session/ZvNetDataCenter.h", ""},
+      {"game/level/ZvLevelFile.cpp", "blocks/model/Pyx_Block.h", ""},
+      {"game/ZvRoot.cpp", "net/NetworkManager.h", "game/ must not include net/"},
+      {"game/scene/ZvScene_MainGame.cpp", "screens/window/ZvWindow_MainGame.h", "game/ must not include screens/"},
+      {"game/ZvRoot.cpp", "app/zarvo/GameStart.h", "game/ must not include app/"},
+      {"net/StarActiveManager.cpp", "session/ZvNetDataCenter.h", ""},
+      {"net/NetworkManager.cpp", "game/ZvNetDataCenter.h", "net/ must not include game/"},
+      {"net/NetTypes.cpp", "game/ZvGameTypes.h", "net/ must not include game/"},
+      {"net/NetworkManager.cpp", "screens/lobby/ZvWindow_Lobby.h", "net/ must not include screens/"},
+      {"net/DeepLinkManager.cpp", "app/zarvo/DeepLink.h", "net/ must not include app/"},
+      {"screens/lobby/ZvWindow_Lobby.cpp", "net/NetworkManager.h", ""},
+      {"screens/window/ZvWindow_MainGame.cpp", "game/scene/ZvScene_MainGame.h", ""},
+      {"screens/window/ZvWindow_MainGame.h", "session/ZvNetDataCenter.h", ""},
+      {"screens/lobby/ZvScene_Lobby.cpp", "app/zarvo/GameStart.h", "screens/ must not include app/"},
+      {"app/zarvo/GameStart.cpp", "screens/lobby/ZvLobbyTypes.h", ""},
+      {"tests/net/NetFixture.h", "session/ZvNetDataCenter.h", ""},
+      {"tests/screens/PupilHand.h", "game/scene/ZvScene_MainGame.h", ""},
+      // A folder that only begins like a layer's is no part of it.
+      {"gameplay/Notes.cpp", "net/NetworkManager.h", ""},
   };
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " -> " + c.included);
@@ -90,6 +129,7 @@ TEST(LayeringCheckTest, ATreeIsReportedByFileAndLine) {
   root.Write("framework/window/HWindow_base.cpp", "#include <GL/gl.h>\n");
   root.Write("game/ZvRoot.h", "#pragma once\n");
   root.Write("game/ZvRoot.cpp", "#include \"framework/object/HObject.h\"\n");
+  root.Write("net/NetTypes.cpp", "#include \"session/ZvNetDataCenter.h\"\n#include \"../game/ZvRoot.h\"\n");
   root.Write("build/test/engine/Generated.cpp", "#include \"game/ZvRoot.h\"\n");
   root.Write("engine/notes.txt", "#include \"game/ZvRoot.h\"\n");
 
@@ -99,6 +139,7 @@ TEST(LayeringCheckTest, ATreeIsReportedByFileAndLine) {
       "engine/core/World.cpp:4: engine/ must not include framework/ (framework/object/HObject.h)",
       "engine/ui/Button.h:2: engine/ must not include game/ (../../game/ZvRoot.h)",
       std::string("framework/window/HWindow_base.cpp:1: ") + kPlatformRule + " (GL/gl.h)",
+      "net/NetTypes.cpp:2: net/ must not include game/ (../game/ZvRoot.h)",
   };
   EXPECT_EQ(lines, expected);
 }

@@ -1,0 +1,133 @@
+#pragma once
+// The main game's screen layer above the board and the editor: the
+// information line (stage and level, time, score, code blocks used) and five
+// popups: the level clear with its stars, the retry, the pause, the two-page
+// tutorial and the story pages on the first level of every stage. On a
+// clear it also fixes the stars from the whole minutes, reports the clear
+// to the school platform and offers the star record; after the last level
+// the clear popup congratulates the pupil and leads back to the lobby.
+//
+// The delayed steps (clear after 2 s, retry and pause after their delay)
+// run on game time and are called off by every way out of the attempt:
+// Retry, Next level, To lobby and RefreshWindow, so nothing of an old run
+// lands on the next. The layout is built in code when the window wakes
+// without one (ZvMainGameWindowLayout); the handler and record names are
+// the ones layouts wire to, misspellings included. Main thread only.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/window/HWindow_base.h"
+#include "game/scene/I_ZvWindow_MainGame.h"
+#include "session/eGameState.h"
+
+namespace Halvorn::Zarvo {
+
+class ZvWindow_MainGame : public HWindow_base, public I_ZvWindow_MainGame {
+public:
+  using TextRef = Corvel::Ref<Corvel::Text>;
+  using ObjectRef = Corvel::Ref<Corvel::SceneObject>;
+
+  struct NItemWindow {
+    std::array<TextRef, 5> ItemCounts;  // made with the window; nothing fills them
+  };
+  struct NInformation {
+    TextRef Level, Timer, Score, CodingBlockCount;
+  };
+  struct NPopup_Retry {
+    ObjectRef Root;
+    TextRef RemainTime, Score, RemainItemCount;
+  };
+  struct NPopup_Result {
+    ObjectRef Root;
+    TextRef RemainTime, Score, GetItemCount;
+    std::array<Corvel::Ref<Corvel::Image>, 3> Star_on, Star_off;
+  };
+  // The clear popup after the last level: its title gives way to the
+  // congratulation, Next and the side button to the lobby go, and the
+  // lobby button in the middle is the one to press.
+  struct NPopup_Finished {
+    ObjectRef Title, Congratulation, NextButton, CloseButton, LobbyButton;
+  };
+  struct NPopup_Puase {
+    ObjectRef Root;
+  };
+  struct NPopup_Tutorial {
+    ObjectRef Tutorial_Step1, Tutorial_Step2, Button_Next;
+    TextRef Button_Text;
+  };
+  struct NPopup_Story {
+    ObjectRef Story, Button_Skip, Button_Prev, Button_Next;
+    TextRef InGame_Text, InGame_Skip;
+  };
+
+  static constexpr float kClearPopupDelay = 2.0f;
+  static constexpr const char* kSkipLabel = "건너뛰기";
+  static constexpr const char* kDoneLabel = "확인";
+  static constexpr const char* kNextLabel = "다음";
+
+  // This window from its creation until it is gone.
+  static ZvWindow_MainGame* Instance() { return s_instance.Get(); }
+
+  NItemWindow ItemWindow;
+  NInformation Information;
+  NPopup_Retry Popup_Retry;
+  NPopup_Result Popup_Result;
+  NPopup_Finished Popup_Finished;
+  NPopup_Puase Popup_Pause;
+  NPopup_Tutorial Popup_Tutorial;
+  NPopup_Story Popup_Story;
+  std::int32_t MaxStoryCount = 0;
+  std::int32_t NowStoryCount = 0;
+  eGameState prevstate = eGameState::Pause;
+  std::int32_t minit = 0;
+  std::int32_t tutorialStep = 0;
+
+  // I_ZvWindow_MainGame
+  void RefreshWindow() override;
+  void OpenLevelClearPopup() override;
+  void OpenRetryPopup(float delay) override;
+  void ShowStory(bool visible) override;
+  void SetStoryInfo() override;
+  void SetStoryText(std::int32_t stage, std::int32_t now) override;
+
+  void OpenPausePopup(float delay);
+  // The elapsed time as "MM : SS"; a whole minute of seconds is carried
+  // into `minit` after the text is made, so "00 : 60" shows for one frame.
+  std::string TimeChange();
+
+  void OnClick_ToLobby();
+  void OnClick_Retry() { OnClickRetry_Retry(); }
+  void OnClickRetry_Retry();
+  void OnClickRetry_Close();
+  void OnClickLevelClear_Close() { OnClickRetry_Close(); }
+  void OnClickLevelClear_NextLevel();
+  void OnClickPuase_Continue();
+  void OnClick_Tutorial();
+  void OnClick_SkipStory();
+  void OnClick_Story_Next();
+  void OnClick_Story_Prev();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+  void Update() override;
+
+private:
+  void RefreshInformation();
+  void SetStars(std::int32_t count);
+  void SetFinished(bool finished);
+  void CancelDelayed();
+  Corvel::Routine ShowClearPopup(std::string elapsed);
+  Corvel::Routine ShowRetryPopup(float delay);
+  Corvel::Routine ShowPausePopup(float delay);
+
+  static inline Corvel::Ref<ZvWindow_MainGame> s_instance;
+};
+
+} // namespace Halvorn::Zarvo

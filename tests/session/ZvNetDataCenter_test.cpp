@@ -1,0 +1,59 @@
+#include "session/ZvNetDataCenter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Halvorn::Zarvo::eGameState;
+using Halvorn::Zarvo::ZvNetDataCenter;
+
+class ZvNetDataCenterTest : public ::testing::Test {
+protected:
+  ZvNetDataCenterTest() { ZvNetDataCenter::ResetSession(); }
+  ~ZvNetDataCenterTest() override { ZvNetDataCenter::ResetSession(); }
+};
+
+TEST_F(ZvNetDataCenterTest, AFreshSessionIsStageOneLevelOnePaused) {
+  EXPECT_EQ(ZvNetDataCenter::Stage(), 1);
+  EXPECT_EQ(ZvNetDataCenter::GameLevel(), 1);
+  EXPECT_EQ(ZvNetDataCenter::GameState, eGameState::Pause);
+  EXPECT_EQ(ZvNetDataCenter::Score, 0);
+  EXPECT_EQ(ZvNetDataCenter::NetUser().UserID, "");
+}
+
+TEST_F(ZvNetDataCenterTest, StageAndLevelAreTheGameStateRecords) {
+  ZvNetDataCenter::SetStage(4);
+  ZvNetDataCenter::SetGameLevel(2);
+  EXPECT_EQ(ZvNetDataCenter::NetGameState().Stage, 4);
+  EXPECT_EQ(ZvNetDataCenter::NetGameState().GameLevel, 2);
+}
+
+TEST_F(ZvNetDataCenterTest, InitGameLevelClearsScoreAndMeatAndSetsTheClock) {
+  ZvNetDataCenter::Score = 40;
+  ZvNetDataCenter::GameItemCount_Meat = 3;
+  ZvNetDataCenter::InitGameLevel(12.5f);
+  EXPECT_EQ(ZvNetDataCenter::Score, 0);
+  EXPECT_EQ(ZvNetDataCenter::GameItemCount_Meat, 0);
+  EXPECT_FLOAT_EQ(ZvNetDataCenter::GameTimer, 12.5f);
+}
+
+struct StarCase {
+  int minutes;
+  float seconds;
+  int stars;
+};
+
+class StarCountTest : public ZvNetDataCenterTest, public ::testing::WithParamInterface<StarCase> {};
+
+TEST_P(StarCountTest, StarsByElapsedTime) {
+  ZvNetDataCenter::GameTimer = GetParam().seconds;
+  EXPECT_EQ(ZvNetDataCenter::StarCount(GetParam().minutes), GetParam().stars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, StarCountTest,
+                         ::testing::Values(StarCase{0, 0.0f, 3}, StarCase{3, 59.9f, 3}, StarCase{4, 0.5f, 3},
+                                           StarCase{4, 1.0f, 2}, StarCase{5, 0.9f, 2}, StarCase{5, 1.0f, 1},
+                                           StarCase{15, 0.0f, 1}, StarCase{15, 1.0f, 0},
+                                           StarCase{16, 0.0f, 0}));
+
+} // namespace
