@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "blocks/editor/Pyx_EditingRule.h"
 #include "blocks/editor/Pyx_Pointer.h"
 #include "blocks/editor/Pyx_Raycaster.h"
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
@@ -111,7 +112,10 @@ void Pyx_DragDropManager::ProcessDrag() {
   OnDrag();
 }
 
+// A running program is not edited: a block pressed meanwhile, on the
+// canvas or in the palette, is let go of instead of carried.
 void Pyx_DragDropManager::OnDrag() {
+  if (_currentDrag && !isDragging && !Pyx_EditingRule::MayEditProgram()) _currentDrag.Reset();
   if (_currentDrag) {
     _currentDrag->OnDrag();
     isDragging = true;
