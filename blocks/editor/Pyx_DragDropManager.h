@@ -1,8 +1,10 @@
 #pragma once
 // The scene's block editor at the pointer: it turns mouse button 0 (press,
 // move, release), mouse button 1 and a long press into calls on the drag
-// handler of the block under the pointer, keeps the list of drop spots, and
-// after every release raises OnPointerUpEnd so the program re-reads itself.
+// handler of the block under the pointer, keeps the list of drop spots and
+// the drop preview the drags show their landing place with, and after every
+// release raises OnPointerUpEnd so the program re-reads itself. While the
+// program runs nothing is carried (Pyx_EditingRule).
 //
 // Frame, in order: press, secondary press, long press, drag, release, then
 // the pointer position is remembered for the next frame's move test.
