@@ -30,14 +30,15 @@ bool Pyx_DropPreview::Show(I_Pyx_Spot* spot) {
 
 void Pyx_DropPreview::Clear() {
   Highlight(nullptr);
-  if (_ghost && _ghost->ActiveSelf()) HideGhost();
+  HideGhost();
 }
 
 void Pyx_DropPreview::Leave() {
   Highlight(nullptr);
-  if (!_ghost) return;
-  _ghost->SetParent(nullptr);
-  _ghost->SetActive(false);
+  Corvel::SceneObject* ghost = _ghost.Get();
+  if (!ghost) return;
+  ghost->SetParent(nullptr);
+  ghost->SetActive(false);
 }
 
 // One spot is outlined at a time: the one before goes dark first.
@@ -56,7 +57,8 @@ void Pyx_DropPreview::ShowGhostAfter(Corvel::SceneObject* block) {
   Corvel::SceneObject* container = block->Parent();
   if (!container) return;
   int index = block->GetSiblingIndex() + 1;
-  if (_ghost && _ghost->Parent() == container && _ghost->GetSiblingIndex() < block->GetSiblingIndex()) --index;
+  Corvel::SceneObject* ghost = _ghost.Get();
+  if (ghost && ghost->Parent() == container && ghost->GetSiblingIndex() < block->GetSiblingIndex()) --index;
   ShowGhostAt(container, index);
   Corvel::SceneObject* sectionObject = container->Parent();
   auto* section = sectionObject ? sectionObject->GetComponent<I_Pyx_BlockSection>() : nullptr;
@@ -64,14 +66,19 @@ void Pyx_DropPreview::ShowGhostAfter(Corvel::SceneObject* block) {
 }
 
 void Pyx_DropPreview::ShowGhostAt(Corvel::SceneObject* parent, int siblingIndex) {
-  if (!_ghost || !parent) return;
-  if (_ghost->Parent() != parent) _ghost->SetParent(parent, Corvel::KeepWorld::No);
-  _ghost->SetSiblingIndex(siblingIndex);
-  _ghost->GetTransform()->SetLocalScale({1, 1, 1});
-  _ghost->SetActive(true);
+  Corvel::SceneObject* ghost = _ghost.Get();
+  if (!ghost || !parent) return;
+  if (ghost->Parent() != parent) ghost->SetParent(parent, Corvel::KeepWorld::No);
+  ghost->SetSiblingIndex(siblingIndex);
+  if (Corvel::Transform* transform = ghost->GetTransform()) transform->SetLocalScale({1, 1, 1});
+  ghost->SetActive(true);
 }
 
+// Only a ghost that shows is put away: one that left at the last release
+// stays out of every container.
 void Pyx_DropPreview::HideGhost() {
-  _ghost->SetActive(false);
-  if (_env) _ghost->SetParent(_env->Owner(), Corvel::KeepWorld::No);
+  Corvel::SceneObject* ghost = _ghost.Get();
+  if (!ghost || !ghost->ActiveSelf()) return;
+  ghost->SetActive(false);
+  if (Pyx_ProgrammingEnv* env = _env.Get()) ghost->SetParent(env->Owner(), Corvel::KeepWorld::No);
 }
