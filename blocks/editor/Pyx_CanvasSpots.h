@@ -18,6 +18,8 @@ public:
   Corvel::Transform* Transform() override { return GetTransform(); }
   Corvel::Vector2 DropPosition() const override { return {0, 0}; }
   I_Pyx_Block* Block() override { return nullptr; }
+  static constexpr Pyx_DropPreviewKind kPreviewKind = Pyx_DropPreviewKind::None;
+  Pyx_DropPreviewKind PreviewKind() const override { return kPreviewKind; }
   const std::string& Type() const { return _type; }
 
   void OnPointerUp(Corvel::PointerEventData& eventData) override;

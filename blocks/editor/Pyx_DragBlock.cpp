@@ -1,9 +1,7 @@
 #include "blocks/editor/Pyx_DragBlock.h"
 
-#include "blocks/editor/Pyx_BlockSpots.h"
 #include "blocks/editor/Pyx_DragDropManager.h"
 #include "blocks/editor/Pyx_Raycaster.h"
-#include "blocks/interfaces/I_Pyx_Block.h"
 #include "engine/core/SceneObject.h"
 
 void Pyx_DragBlock::OnDrag() {
@@ -12,17 +10,7 @@ void Pyx_DragBlock::OnDrag() {
   CarryWithPointer();
   Pyx_Raycaster* raycaster = manager->Raycaster();
   I_Pyx_Spot* spot = raycaster ? raycaster->FindClosestSpotForBlock(this, Pyx_DragDropManager::kSnapDistance) : nullptr;
-  I_Pyx_Block* above = spot ? spot->Block() : nullptr;
-  if (dynamic_cast<Pyx_SpotBlockBody*>(spot)) {
-    manager->PlaceGhostInBody(spot->Transform()->Owner());
-    manager->SetCurrentSpot(spot);
-  } else if (dynamic_cast<Pyx_SpotOuterArea*>(spot) && above && above->Transform()) {
-    manager->PlaceGhostAfter(above->Transform()->Owner());
-    manager->SetCurrentSpot(spot);
-  } else {
-    manager->HideGhost();
-    manager->SetCurrentSpot(nullptr);
-  }
+  manager->SetCurrentSpot(manager->Preview().Show(spot) ? spot : nullptr);
 }
 
 // With a snap target the block takes the ghost's place, which is the first

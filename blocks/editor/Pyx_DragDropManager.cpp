@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "blocks/editor/Pyx_EditingRule.h"
 #include "blocks/editor/Pyx_Pointer.h"
 #include "blocks/editor/Pyx_Raycaster.h"
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 #include "blocks/execution/Pyx_RunSettings.h"
-#include "blocks/interfaces/I_Pyx_BlockLayout.h"
-#include "blocks/interfaces/I_Pyx_BlockSection.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/SceneObject.h"
@@ -111,7 +110,10 @@ void Pyx_DragDropManager::ProcessDrag() {
   OnDrag();
 }
 
+// A running program is not edited: a block pressed meanwhile, on the
+// canvas or in the palette, is let go of instead of carried.
 void Pyx_DragDropManager::OnDrag() {
+  if (_currentDrag && !isDragging && !Pyx_EditingRule::MayEditProgram()) _currentDrag.Reset();
   if (_currentDrag) {
     _currentDrag->OnDrag();
     isDragging = true;
@@ -126,10 +128,7 @@ void Pyx_DragDropManager::OnPointerUp() {
   }
   _currentDrag.Reset();
   _currentSpot.Reset();
-  if (_ghostBlock) {
-    _ghostBlock->SetParent(nullptr);
-    _ghostBlock->SetActive(false);
-  }
+  _preview.Leave();
   isDragging = false;
   Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnPointerUpEnd);
 }
@@ -138,36 +137,4 @@ void Pyx_DragDropManager::PlayDropSound() {
   if (Halvorn::HSoundManager* sound = Halvorn::HSoundManager::Instance()) {
     sound->PlayEffectSync(Pyx_RunSettings::Current().CodingBlockSoundName, 1.0f, 0);
   }
-}
-
-void Pyx_DragDropManager::PlaceGhostInBody(Corvel::SceneObject* body) { ShowGhostAt(body, 0); }
-
-// When the ghost already sits before the block in the same container, the
-// block moves up one place as soon as the ghost leaves: aim at its place
-// after that move, or the ghost lands one place too low.
-void Pyx_DragDropManager::PlaceGhostAfter(Corvel::SceneObject* block) {
-  Corvel::SceneObject* container = block->Parent();
-  if (!container) return;
-  int index = block->GetSiblingIndex() + 1;
-  if (_ghostBlock && _ghostBlock->Parent() == container && _ghostBlock->GetSiblingIndex() < block->GetSiblingIndex()) {
-    --index;
-  }
-  ShowGhostAt(container, index);
-  Corvel::SceneObject* sectionObject = container->Parent();
-  auto* section = sectionObject ? sectionObject->GetComponent<I_Pyx_BlockSection>() : nullptr;
-  if (section) section->UpdateLayout();
-}
-
-void Pyx_DragDropManager::ShowGhostAt(Corvel::SceneObject* parent, int siblingIndex) {
-  if (!_ghostBlock || !parent) return;
-  if (_ghostBlock->Parent() != parent) _ghostBlock->SetParent(parent, Corvel::KeepWorld::No);
-  _ghostBlock->SetSiblingIndex(siblingIndex);
-  _ghostBlock->GetTransform()->SetLocalScale({1, 1, 1});
-  _ghostBlock->SetActive(true);
-}
-
-void Pyx_DragDropManager::HideGhost() {
-  if (!_ghostBlock) return;
-  _ghostBlock->SetActive(false);
-  if (_programmingEnv) _ghostBlock->SetParent(_programmingEnv->Owner(), Corvel::KeepWorld::No);
 }

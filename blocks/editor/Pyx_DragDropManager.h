@@ -1,14 +1,17 @@
 #pragma once
 // The scene's block editor at the pointer: it turns mouse button 0 (press,
 // move, release), mouse button 1 and a long press into calls on the drag
-// handler of the block under the pointer, keeps the list of drop spots, and
-// after every release raises OnPointerUpEnd so the program re-reads itself.
+// handler of the block under the pointer, keeps the list of drop spots and
+// the drop preview the drags show their landing place with, and after every
+// release raises OnPointerUpEnd so the program re-reads itself. While the
+// program runs nothing is carried (Pyx_EditingRule).
 //
 // Frame, in order: press, secondary press, long press, drag, release, then
 // the pointer position is remembered for the next frame's move test.
 #include "blocks/editor/I_Pyx_Drag.h"
 #include "blocks/editor/I_Pyx_DragDropManager.h"
 #include "blocks/editor/I_Pyx_Spot.h"
+#include "blocks/editor/Pyx_DropPreview.h"
 #include "blocks/interfaces/Pyx_RefArray.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -57,11 +60,8 @@ public:
   // Whether a context menu is open; drags do not start meanwhile.
   bool IsContextMenuOpen() const;
 
-  // Ghost placement, for the block drag step: into a body as its first
-  // child, right after a block in its container, or hidden.
-  void PlaceGhostInBody(Corvel::SceneObject* body);
-  void PlaceGhostAfter(Corvel::SceneObject* block);
-  void HideGhost();
+  // Where the current drag would land, shown on the canvas.
+  I_Pyx_DropPreview& Preview() { return _preview; }
 
   // The pointer container that carries dragged blocks (scene-set).
   Corvel::Ref<Corvel::SceneObject> draggedObjectsTransform;
@@ -80,7 +80,6 @@ private:
   void ProcessHold();
   void ProcessDrag();
   void PlayDropSound();
-  void ShowGhostAt(Corvel::SceneObject* parent, int siblingIndex);
 
   Corvel::Ref<Pyx_UI_ContextMenuManager> _contextMenuManager;
   Corvel::Ref<Pyx_Raycaster> _raycaster;
@@ -93,4 +92,5 @@ private:
   float _holdCounter = 0;
   Corvel::Vector2 _lastPosition;
   Corvel::Vector2 _pressPosition;
+  Pyx_DropPreview _preview{_ghostBlock, _programmingEnv};
 };

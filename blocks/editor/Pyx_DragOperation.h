@@ -5,19 +5,17 @@
 // it would fill is outlined while the operation is near.
 #include "blocks/editor/Pyx_DragBase.h"
 
-class Pyx_SpotBlockInput;
-
 class Pyx_DragOperation : public Pyx_DragBase {
 public:
   void OnDrag() override;
   void OnPointerUp() override;
 
-  // The input this operation covers, or null.
-  Pyx_SpotBlockInput* UsedSpot() const { return _usedSpot.Get(); }
+  // The input spot this operation covers, or null.
+  I_Pyx_Spot* UsedSpot() const { return _usedSpot.Get(); }
 
 private:
-  Pyx_SpotBlockInput* CoveredSpot() const;
+  I_Pyx_Spot* CoveredSpot() const;
   void RestoreUsedSpot();
 
-  Corvel::Ref<Pyx_SpotBlockInput> _usedSpot;
+  Corvel::Ref<I_Pyx_Spot> _usedSpot;
 };

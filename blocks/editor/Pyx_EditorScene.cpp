@@ -3,6 +3,7 @@
 #include "blocks/editor/CustomScrollRect.h"
 #include "blocks/editor/Pyx_CanvasSpots.h"
 #include "blocks/editor/Pyx_DragDropManager.h"
+#include "blocks/editor/Pyx_EditorKeys.h"
 #include "blocks/editor/Pyx_GhostBlock.h"
 #include "blocks/editor/Pyx_Pointer.h"
 #include "blocks/editor/Pyx_Raycaster.h"
@@ -260,8 +261,10 @@ Pyx_EditorScene Pyx_EditorScene::Build(const std::vector<Pyx_EditorPage>& pages,
   scene.execution = SceneObject::Create("ExecutionManager")->AddComponent<Pyx_ExecutionManager>();
   scene.playButton->onClick.AddListener({scene.execution.Get(), &Pyx_ExecutionManager::Play});
   scene.stopButton->onClick.AddListener({scene.execution.Get(), &Pyx_ExecutionManager::Stop});
-  // Made once the canvas is awake, so that it finds the environment.
-  scene.history = SceneObject::Create("UndoHistory")->AddComponent<Pyx_UndoHistory>();
+  // Made once the canvas is awake, so that they find the environment.
+  SceneObject* history = SceneObject::Create("UndoHistory");
+  scene.history = history->AddComponent<Pyx_UndoHistory>();
+  scene.keys = history->AddComponent<Pyx_EditorKeys>();
   Pyx_UndoButtons undo = Pyx_SaveLoadMenuLayout::BuildUndoButtons(root->Owner()->FindChild("RunBar"), scene.history.Get(), {470, 23});
   scene.undoButton = undo.undo;
   scene.redoButton = undo.redo;

@@ -23,6 +23,7 @@ class SceneObject;
 } // namespace Corvel
 class CustomScrollRect;
 class Pyx_DragDropManager;
+class Pyx_EditorKeys;
 class Pyx_EventsManager;
 class Pyx_ExecutionManager;
 class Pyx_ProgrammingEnv;
@@ -79,6 +80,7 @@ struct Pyx_EditorScene {
   Corvel::Ref<Corvel::Button> playButton;
   Corvel::Ref<Corvel::Button> stopButton;
   Corvel::Ref<Pyx_UndoHistory> history;
+  Corvel::Ref<Pyx_EditorKeys> keys;
   Corvel::Ref<Corvel::Button> undoButton;
   Corvel::Ref<Corvel::Button> redoButton;
   std::vector<Corvel::Ref<Corvel::Button>> tabs;

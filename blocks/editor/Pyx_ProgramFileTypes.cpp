@@ -1,5 +1,6 @@
 #include "blocks/editor/Pyx_ProgramFileTypes.h"
 
+#include "blocks/editor/Pyx_EditorKeys.h"
 #include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -8,6 +9,7 @@ void RegisterProgramFileTypes(Corvel::TypeRegistry& r) {
   r.Register<Pyx_UndoHistory>("Pyx_UndoHistory")
       .Method("OnClick_Undo", &Pyx_UndoHistory::OnClick_Undo)
       .Method("OnClick_Redo", &Pyx_UndoHistory::OnClick_Redo);
+  r.Register<Pyx_EditorKeys>("Pyx_EditorKeys");
   r.Register<Pyx_UI_SaveLoadContextMenu>("Pyx_UI_SaveLoadContextMenu")
       .Base<Pyx_UI_ContextMenu>()
       .Field("itemToggleTemplate", &Pyx_UI_SaveLoadContextMenu::itemToggleTemplate)

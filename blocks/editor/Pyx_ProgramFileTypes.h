@@ -1,6 +1,7 @@
 #pragma once
 // The component types of program files in the editor: the save-and-load
-// menu and the undo history, with the methods their buttons call.
+// menu and the undo history with its keys, with the methods their buttons
+// call.
 namespace Corvel {
 class TypeRegistry;
 }

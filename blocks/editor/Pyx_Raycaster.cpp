@@ -4,7 +4,6 @@
 
 #include "blocks/editor/I_Pyx_Drag.h"
 #include "blocks/editor/I_Pyx_Spot.h"
-#include "blocks/editor/Pyx_BlockSpots.h"
 #include "blocks/editor/Pyx_DragDropManager.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "engine/core/SceneObject.h"
@@ -78,13 +77,22 @@ I_Pyx_Spot* Pyx_Raycaster::FindClosest(I_Pyx_Drag* drag, float maxDistance,
   return best;
 }
 
-// A block is attached below another only when that one sits in a section:
-// free-standing blocks on the canvas offer no place below them.
+// Statement blocks land where the ghost shows: in a body, or below a block
+// that sits in a section (free-standing blocks on the canvas offer no place
+// below them).
 I_Pyx_Spot* Pyx_Raycaster::FindClosestSpotForBlock(I_Pyx_Drag* drag, float maxDistance) {
   return FindClosest(drag, maxDistance, [](I_Pyx_Spot* spot) {
-    if (dynamic_cast<Pyx_SpotBlockBody*>(spot)) return true;
-    if (!dynamic_cast<Pyx_SpotOuterArea*>(spot)) return false;
-    I_Pyx_Block* block = spot->Block();
-    return block && block->ParentSection();
+    switch (spot->PreviewKind()) {
+    case Pyx_DropPreviewKind::GhostFirstInBody:
+      return true;
+    case Pyx_DropPreviewKind::GhostAfterBlock: {
+      I_Pyx_Block* block = spot->Block();
+      return block && block->ParentSection();
+    }
+    case Pyx_DropPreviewKind::InputOutline:
+    case Pyx_DropPreviewKind::None:
+      break;
+    }
+    return false;
   });
 }

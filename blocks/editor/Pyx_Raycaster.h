@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "blocks/editor/I_Pyx_Raycaster.h"
+#include "blocks/editor/I_Pyx_Spot.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RaycastResult.h"
@@ -25,11 +26,12 @@ public:
   // whose own spots lie under its corner).
   I_Pyx_Spot* GetSpotAtPosition(Corvel::Vector2 position, const Corvel::SceneObject* ignored);
   I_Pyx_Spot* FindClosestSpotForBlock(I_Pyx_Drag* drag, float maxDistance) override;
-  // The nearest spot of class T within `maxDistance` that lies outside the
-  // dragged subtree (an operation never fills its own inputs).
+  // The nearest spot of T's kind (the preview it takes) within
+  // `maxDistance` that lies outside the dragged subtree (an operation never
+  // fills its own inputs).
   template <class T>
   I_Pyx_Spot* FindClosestSpotOfType(I_Pyx_Drag* drag, float maxDistance) {
-    return FindClosest(drag, maxDistance, [](I_Pyx_Spot* spot) { return dynamic_cast<T*>(spot) != nullptr; });
+    return FindClosest(drag, maxDistance, [](I_Pyx_Spot* spot) { return spot->PreviewKind() == T::kPreviewKind; });
   }
 
   std::vector<Corvel::Ref<Corvel::GraphicRaycaster>> m_Raycasters;

@@ -1,6 +1,7 @@
 #include "blocks/editor/Pyx_UI_BlockContextMenu.h"
 
 #include "blocks/editor/Pyx_DragDropManager.h"
+#include "blocks/editor/Pyx_EditingRule.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_Instruction.h"
 #include "blocks/model/Pyx_BlockUtils.h"
@@ -32,12 +33,13 @@ void Pyx_UI_BlockContextMenu::Close() {
   Pyx_UI_ContextMenu::Close();
 }
 
+// While the program runs the menu only closes: its block stays as it is.
 void Pyx_UI_BlockContextMenu::Duplicate() {
-  if (_targetBlock) Pyx_BlockUtils::DuplicateBlock(_targetBlock.Get());
+  if (_targetBlock && Pyx_EditingRule::MayEditProgram()) Pyx_BlockUtils::DuplicateBlock(_targetBlock.Get());
   CloseThroughManager();
 }
 
 void Pyx_UI_BlockContextMenu::Delete() {
-  if (_targetBlock) Pyx_BlockUtils::RemoveBlock(_targetBlock.Get());
+  if (_targetBlock && Pyx_EditingRule::MayEditProgram()) Pyx_BlockUtils::RemoveBlock(_targetBlock.Get());
   CloseThroughManager();
 }

@@ -1,6 +1,7 @@
 #include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
 
 #include "blocks/editor/Pyx_DragDropManager.h"
+#include "blocks/editor/Pyx_EditingRule.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/serializer/Pyx_DataFolder.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
@@ -120,7 +121,9 @@ void Pyx_UI_SaveLoadContextMenu::Save() {
   CancelConfirm();
 }
 
+// A load replaces the program, which is not done while it runs.
 void Pyx_UI_SaveLoadContextMenu::Load() {
+  if (!Pyx_EditingRule::MayEditProgram()) return;
   const fs::path file = TypedFile();
   std::error_code ec;
   if (file.empty() || !fs::exists(file, ec)) return;

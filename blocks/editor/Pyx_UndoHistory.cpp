@@ -1,5 +1,6 @@
 #include "blocks/editor/Pyx_UndoHistory.h"
 
+#include "blocks/editor/Pyx_EditingRule.h"
 #include "blocks/editor/Pyx_UI_VariableViewer.h"
 #include "blocks/model/Pyx_BlockUtils.h"
 #include "blocks/model/Pyx_EventsManager.h"
@@ -11,7 +12,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -67,11 +67,6 @@ void Pyx_UndoHistory::RecordEdit() {
   _pendingFrame = Corvel::Time::frameCount();
 }
 
-void Pyx_UndoHistory::Update() {
-  TrackSelection();
-  HandleKeys();
-}
-
 void Pyx_UndoHistory::LateUpdate() {
   if (_pending && Corvel::Time::frameCount() > _pendingFrame && !PointerHeld()) TakeIfChanged();
 }
@@ -103,6 +98,7 @@ void Pyx_UndoHistory::TakeIfChanged() {
 }
 
 bool Pyx_UndoHistory::Undo() {
+  if (!Pyx_EditingRule::MayEditProgram()) return false;
   if (_pending) TakeIfChanged();
   if (_undo.size() < 2) return false;
   _redo.push_back(std::move(_undo.back()));
@@ -112,6 +108,7 @@ bool Pyx_UndoHistory::Undo() {
 }
 
 bool Pyx_UndoHistory::Redo() {
+  if (!Pyx_EditingRule::MayEditProgram()) return false;
   if (_pending) TakeIfChanged();
   if (_redo.empty()) return false;
   _undo.push_back(std::move(_redo.back()));
@@ -125,7 +122,6 @@ void Pyx_UndoHistory::Restore(const Snapshot& snapshot) {
   if (!env) return;
   _quietUntilFrame = Corvel::Time::frameCount() + 1;
   _pending = false;
-  _selected = nullptr;
   // RemoveBlock takes each trigger off the execution manager at once; the
   // old blocks themselves go at the end of the frame.
   env->UpdateBlocksList();
@@ -175,54 +171,6 @@ void Pyx_UndoHistory::HearFieldsAndDropdowns() {
   }
 }
 
-bool Pyx_UndoHistory::DeleteSelectedBlock() {
-  I_Pyx_Block* block = _selected.Get();
-  if (!block || !block->Transform() || block->Transform()->Owner()->IsDestroyRequested()) return false;
-  _selected = nullptr;
-  Pyx_BlockUtils::RemoveBlock(block);
-  RecordEdit();
-  return true;
-}
-
-void Pyx_UndoHistory::HandleKeys() {
-  using Corvel::Input;
-  using Corvel::KeyCode;
-  // Not while typing, nor while a block is carried: it is in no program.
-  if (TypingIntoAField() || PointerHeld()) return;
-  const bool control = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
-  const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-  if (control && Input::GetKeyDown(KeyCode::Z)) {
-    shift ? Redo() : Undo();
-  } else if (control && Input::GetKeyDown(KeyCode::Y)) {
-    Redo();
-  } else if (Input::GetKeyDown(KeyCode::Delete) || Input::GetKeyDown(KeyCode::Backspace)) {
-    DeleteSelectedBlock();
-  }
-}
-
-// The block under a press becomes the selection; a press on the bare
-// canvas, or on nothing, clears it; a press on other UI (these buttons, the
-// palette) keeps it.
-void Pyx_UndoHistory::TrackSelection() {
-  using Corvel::Input;
-  if (!Input::GetMouseButtonDown(Corvel::MouseButton::Left)) return;
-  Corvel::EventSystem* events = Corvel::EventSystem::Current();
-  I_Pyx_ProgrammingEnv* env = programmingEnv.Get();
-  if (!events || !env || !env->Transform()) return;
-  const auto hits = events->RaycastAll(Input::MousePosition());
-  Corvel::SceneObject* hit = hits.empty() ? nullptr : hits.front().object.Get();
-  if (hit && !hit->IsDescendantOf(env->Transform()->Owner()) && hit != env->Transform()->Owner()) return;
-  auto* block = hit ? hit->GetComponentInParent<I_Pyx_Block>() : nullptr;
-  _selected = block && block->Type() != BlockTypeEnum::none ? block : nullptr;
-}
-
 bool Pyx_UndoHistory::PointerHeld() {
   return Corvel::Input::GetMouseButton(Corvel::MouseButton::Left) || Corvel::Input::TouchCount() > 0;
-}
-
-bool Pyx_UndoHistory::TypingIntoAField() {
-  Corvel::EventSystem* events = Corvel::EventSystem::Current();
-  Corvel::SceneObject* selected = events ? events->CurrentSelectedObject() : nullptr;
-  auto* field = selected ? selected->GetComponent<Corvel::InputField>() : nullptr;
-  return field && field->IsFocused();
 }

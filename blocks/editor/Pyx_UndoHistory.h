@@ -1,5 +1,6 @@
 #pragma once
-// Undo and redo for the coding canvas. After every edit (a drop, a delete,
+// The coding canvas's history: it only records and restores (the keys
+// that drive it are Pyx_EditorKeys). After every edit (a drop, a delete,
 // a duplicate, a typed value, a dropdown choice, a new variable, a load)
 // the history keeps a snapshot of the environment's program as the block
 // serializer's XML, with the variables' names; undoing rebuilds the
@@ -15,15 +16,13 @@
 // so a dragged block is back in the program and the choices that blocks
 // make on their first frame are in place.
 //
-// Keys: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, Delete and Backspace
-// remove the selected block (the last block pressed), none of them while
-// the pupil types into a field or holds the pointer down.
+// Undo and redo are refused while the program runs (Pyx_EditingRule),
+// whoever asks: the keys or the run bar's buttons.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_ProgrammingEnv.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -46,6 +45,7 @@ public:
   static void Record();
   // Asks for a snapshot once the edit has settled (see above).
   void RecordEdit();
+  // False when there is no step to go to, or the program runs.
   bool Undo();
   bool Redo();
   bool CanUndo() const { return _undo.size() > 1 || _pending; }
@@ -59,11 +59,6 @@ public:
   void OnClick_Undo() { Undo(); }
   void OnClick_Redo() { Redo(); }
 
-  I_Pyx_Block* SelectedBlock() { return _selected.Get(); }
-  void SelectBlock(I_Pyx_Block* block) { _selected = block; }
-  // Removes the selected block as its menu's Delete does.
-  bool DeleteSelectedBlock();
-
   int UndoSteps() const { return static_cast<int>(_undo.size()) - 1; }
   int RedoSteps() const { return static_cast<int>(_redo.size()); }
 
@@ -73,7 +68,6 @@ protected:
   void Awake() override;
   void OnEnable() override;
   void Start() override;
-  void Update() override;
   void LateUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -86,10 +80,7 @@ private:
   void HearFieldsAndDropdowns();
   void OnFieldEdited(const std::string&) { RecordEdit(); }
   void OnDropdownChosen(int) { RecordEdit(); }
-  void HandleKeys();
-  void TrackSelection();
   static bool PointerHeld();
-  static bool TypingIntoAField();
 
   std::vector<Snapshot> _undo;  // the current state last
   std::vector<Snapshot> _redo;
@@ -98,5 +89,4 @@ private:
   // A restore's own events (variables removed, choices made on the next
   // frame) are not edits.
   std::uint64_t _quietUntilFrame = 0;
-  Corvel::Ref<I_Pyx_Block> _selected;
 };

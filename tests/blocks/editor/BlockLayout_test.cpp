@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EditorFixture.h"
+#include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/templates/Pyx_BlockTemplateImporter.h"
 #include "engine/ui/RectTransform.h"
 
@@ -86,10 +87,10 @@ TEST_F(BlockLayout, TheGhostOpensTheBodyItSitsIn) {
   SceneObject* trigger = Make(R"({"type": "trigger", "sections": [{"header": [], "body": true}]})");
   Settle();
   ASSERT_EQ(SizeOf(Body(trigger)).y, 0);
-  Editor()->PlaceGhostInBody(Body(trigger));
+  Editor()->Preview().Show(Body(trigger)->GetComponent<I_Pyx_Spot>());
   Settle();
   EXPECT_EQ(SizeOf(Body(trigger)).y, 50) << "one row of 70, less the overlaps";
-  Editor()->HideGhost();
+  Editor()->Preview().Clear();
   Settle();
   EXPECT_EQ(SizeOf(Body(trigger)).y, 0);
 }

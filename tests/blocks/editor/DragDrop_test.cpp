@@ -3,6 +3,8 @@
 // while carrying is where the block lands.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EditorFixture.h"
 #include "blocks/editor/Pyx_BlockSpots.h"
 #include "blocks/editor/Pyx_DragOperation.h"
@@ -13,6 +15,7 @@
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/World.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace Corvel;
@@ -242,6 +245,48 @@ TEST_F(DragDrop, ABlockCarriedBackOverTheCanvasStaysWhereItWasLeft) {
   DropCornerAt(loose, {1000, 500});
   EXPECT_EQ(loose->Parent(), EnvObject());
   EXPECT_EQ(Corner(loose), (Vector2{1000, 500}));
+}
+
+// The landing place shows while the carried block is near the spot it
+// would take, goes when the block is carried off, and is gone after the
+// drop: the ghost for a statement block, the input's outline for an
+// operation.
+TEST_F(DragDrop, ThePreviewShowsForTheSpotInReachAndGoesWhenCarriedOffOrDropped) {
+  DropCornerAt(loose, BodyPivot());
+  Step(2);
+  SceneObject* input = loose->GetChild(0)->GetChild(0)->GetChild(0);
+  Outline* outline = input->GetComponent<Outline>();
+  ASSERT_NE(outline, nullptr);
+  struct Case {
+    const char* what;
+    const char* kind;
+    std::function<Vector2()> target;  // found anew: each drop moves the blocks
+    std::function<bool()> shown;
+  };
+  const Case cases[] = {
+      {"a statement block near the body", "Blocks/Wait", [&] { return BodyPivot(); },
+       [&] { return scene.ghost->ActiveSelf() && GhostParent() == BodyOf(trigger); }},
+      {"an operation near an input", "Blocks/Sum", [&] { return Corner(input); },
+       [&] { return outline->Enabled(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject* block = Place(c.kind, {1300, 250});
+    Step(2);
+    const Vector2 grip = Corner(block) + kGrip;
+    const Vector2 near = c.target() + Vector2{20, -5} + kGrip;
+    const Vector2 away = Vector2{1600, 250} + kGrip;
+    EXPECT_FALSE(c.shown());
+    Carry(grip, near);
+    EXPECT_TRUE(c.shown());
+    MoveTo(near, away, 2);
+    EXPECT_FALSE(c.shown()) << "carried out of reach";
+    MoveTo(away, near, 2);
+    EXPECT_TRUE(c.shown());
+    Release(near);
+    EXPECT_FALSE(c.shown()) << "dropped";
+    EXPECT_NE(block->Parent(), EnvObject()) << "it landed where the preview showed";
+  }
 }
 
 // A body spot with no block and no drag handler above it (a drop zone of

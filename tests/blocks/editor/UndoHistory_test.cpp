@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "blocks/editor/Pyx_EditorKeys.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/model/Pyx_BlockUtils.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
@@ -31,7 +32,9 @@ public:
     color = program->AddBlock("Blocks/ChangeColor", play);
     loose = program->AddBlock("Blocks/Wait");
     loose->GetTransform()->SetPosition({400, 100, 0});
-    history = SceneObject::Create("UndoHistory", program->Root())->AddComponent<Pyx_UndoHistory>();
+    SceneObject* editor = SceneObject::Create("UndoHistory", program->Root());
+    history = editor->AddComponent<Pyx_UndoHistory>();
+    keys = editor->AddComponent<Pyx_EditorKeys>();
     Finish();
   }
   ~UndoHistory() override { Input::Reset(); }
@@ -63,10 +66,10 @@ public:
     field->SetText(text);
     field->DeactivateInputField();
   }
-  void Press(std::initializer_list<KeyCode> keys) {
-    for (KeyCode key : keys) Input::QueueKey(key, true);
+  void Press(std::initializer_list<KeyCode> chord) {
+    for (KeyCode key : chord) Input::QueueKey(key, true);
     Step();
-    for (KeyCode key : keys) Input::QueueKey(key, false);
+    for (KeyCode key : chord) Input::QueueKey(key, false);
     Step();
   }
 
@@ -75,6 +78,7 @@ public:
   SceneObject* color = nullptr;
   SceneObject* loose = nullptr;
   Pyx_UndoHistory* history = nullptr;
+  Pyx_EditorKeys* keys = nullptr;
 };
 
 struct Edit {
@@ -235,11 +239,11 @@ TEST_F(UndoHistory, DeleteAndBackspaceRemoveTheSelectedBlock) {
   const std::string before = State();
   Press({KeyCode::Delete});
   EXPECT_EQ(State(), before);  // nothing selected
-  history->SelectBlock(wait->GetComponent<I_Pyx_Block>());
+  keys->SelectBlock(wait->GetComponent<I_Pyx_Block>());
   Press({KeyCode::Delete});
   Settle();
   EXPECT_EQ(Pyx_ProgramBuilder::BodyOf(play, 0)->ChildCount(), 1);
-  history->SelectBlock(play->GetComponent<I_Pyx_Block>());
+  keys->SelectBlock(play->GetComponent<I_Pyx_Block>());
   Press({KeyCode::Backspace});
   Settle();
   EXPECT_EQ(program->Execution()->BlocksStacksArray().size(), 0u);

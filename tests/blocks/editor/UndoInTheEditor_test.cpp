@@ -8,6 +8,7 @@
 #include "blocks/editor/Pyx_UI_NewVariablePanel.h"
 #include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
 #include "blocks/editor/Pyx_UI_VariableViewer.h"
+#include "blocks/editor/Pyx_EditorKeys.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/operations/Pyx_VariablesManager.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
@@ -81,14 +82,14 @@ TEST_F(UndoInTheEditor, ADropIsUndoneWithTheKeysAndRedoneWithTheButton) {
 
 TEST_F(UndoInTheEditor, DeleteRemovesTheBlockLastPressed) {
   Click(Corner(loose) + kGrip);
-  EXPECT_EQ(scene.history->SelectedBlock(), loose->GetComponent<I_Pyx_Block>());
+  EXPECT_EQ(scene.keys->SelectedBlock(), loose->GetComponent<I_Pyx_Block>());
   Keys({KeyCode::Delete});
   Step();
   scene.env->UpdateBlocksList();
   EXPECT_EQ(scene.env->BlocksList().size(), 1u);
   // A press on the bare canvas selects nothing: Backspace then does nothing.
   Click({1500, 200});
-  EXPECT_EQ(scene.history->SelectedBlock(), nullptr);
+  EXPECT_EQ(scene.keys->SelectedBlock(), nullptr);
   Keys({KeyCode::Backspace});
   scene.env->UpdateBlocksList();
   EXPECT_EQ(scene.env->BlocksList().size(), 1u);
