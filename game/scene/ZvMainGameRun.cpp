@@ -132,8 +132,7 @@ void PlayUntilEnd(ZvScene_MainGame& scene, float maxSeconds, ZvLevelCheckResult&
 }
 
 // Where the run left the dinosaur and what it earned.
-void ReportEnd(const ZvScene_MainGame& scene, ZvLevelCheckResult& result) {
-  const ZvMainAvatar& dinosaur = *scene.MainAvatar();
+void ReportEnd(const ZvStageGameMap& board, const ZvMainAvatar& dinosaur, ZvLevelCheckResult& result) {
   result.stars = result.Cleared() ? StarsNow() : 0;
   result.codingBlockCount = dinosaur.CodingBlockCount;
   result.tileX = dinosaur.TileX();
@@ -141,7 +140,7 @@ void ReportEnd(const ZvScene_MainGame& scene, ZvLevelCheckResult& result) {
   result.facing = FacingName(dinosaur.ForwardDirection());
   result.score = ZvNetDataCenter::Score;
   result.meatTaken = ZvNetDataCenter::GameItemCount_Meat;
-  result.meatPlaced = scene.StageGameMap()->LevelSetting.Item_Meat_Count;
+  result.meatPlaced = board.LevelSetting.Item_Meat_Count;
 }
 
 } // namespace
@@ -202,7 +201,11 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   result.level = level;
   DescribeProgram(scene, result);
   PlayUntilEnd(scene, maxSeconds, result);
-  ReportEnd(scene, result);
+  const ZvStageGameMap* board = scene.StageGameMap();
+  const ZvMainAvatar* dinosaur = scene.MainAvatar();
+  if (!board || !dinosaur) return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) +
+                                                    " was closed during the run"};
+  ReportEnd(*board, *dinosaur, result);
   return result;
 }
 

@@ -5,7 +5,9 @@
 // numbers given to the coding canvas), its board
 // is built from "01. Levels/Level{SS}-{LL}", the dinosaur (which belongs to
 // the scene and is reused for every level) stands on the start tile, and
-// the pupil's program starts again from the default block. Each frame it
+// the pupil's program starts again from the default block. A malformed
+// board is kept, to say why it cannot be played, with the dinosaur switched
+// off (ZvLevelStart). Each frame it
 // advances the level's clock and asks the end check whether the run has
 // ended, which opens the clear or the retry popup of its window.
 //
