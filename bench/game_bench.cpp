@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/ZvGameTypes.h"
+#include "game/level/ZvLevelStart.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
 
@@ -26,29 +27,32 @@ constexpr const char* kLevel = "01. Levels/Level05-05";
 constexpr const char* kBlockSet = "01. Levels/StageCodeBlocks05-05";
 
 // Builds, starts and tears down one level; false when it did not open.
-bool OpenLevel(Corvel::World& world) {
+bool OpenLevel(Corvel::World& world, ZvMainAvatar& dinosaur) {
   SceneObject* blocks = Corvel::Resources::InstantiateTemplate(kBlockSet);
   SceneObject* board = Corvel::Resources::InstantiateTemplate(kLevel);
-  if (!blocks || !board) return false;
-  board->GetComponent<ZvStageGameMap>()->OnStartGameLevel();
-  world.DestroyImmediate(board);
-  world.DestroyImmediate(blocks);
-  return true;
+  ZvStageGameMap* map = board ? board->GetComponent<ZvStageGameMap>() : nullptr;
+  const bool started = blocks && map && !ZvLevelStart::Start(*map, dinosaur);
+  if (board) world.DestroyImmediate(board);
+  if (blocks) world.DestroyImmediate(blocks);
+  return started;
 }
 
 void LevelOpen() {
   Corvel::World world;
   RegisterGameTypes();
   SceneObject::Create("BlockEngine")->AddComponent<Pyx_EventsManager>();
-  SceneObject* dinosaur = Corvel::Resources::InstantiateTemplate("02. Units/Dinosaur");
-  ZvMainAvatar::SetInstance(dinosaur ? dinosaur->GetComponent<ZvMainAvatar>() : nullptr);
+  ZvMainAvatar* dinosaur = ZvLevelStart::MakeDinosaur();
+  if (!dinosaur) {
+    std::fprintf(stderr, "game_bench: the dinosaur did not load\n");
+    return;
+  }
   bool opened = true;
   double cold = ZarvoBench::BestOf(10, [&] {
     Corvel::Resources::ClearCache();
-    opened = OpenLevel(world) && opened;
+    opened = OpenLevel(world, *dinosaur) && opened;
   });
-  OpenLevel(world);
-  double warm = ZarvoBench::BestOf(50, [&] { opened = OpenLevel(world) && opened; });
+  OpenLevel(world, *dinosaur);
+  double warm = ZarvoBench::BestOf(50, [&] { opened = OpenLevel(world, *dinosaur) && opened; });
   if (!opened) std::fprintf(stderr, "game_bench: the level did not open\n");
   ZarvoBench::Print("level_open_cold_ms", cold * 1000.0, "ms");
   ZarvoBench::Print("level_open_ms", warm * 1000.0, "ms");

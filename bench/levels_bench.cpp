@@ -2,9 +2,11 @@
 // against its reference solution, each run stepped headless at 1/60 s as
 // fast as the machine allows; target: 5 s or less for all 30, which needs
 // the runner to simulate at least 2000 times faster than real time), and
-// the median time of one level's check in process.
+// the median time of one level's check in process, through the same
+// main-game scene run.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,11 +17,15 @@
 #include "engine/log/Log.h"
 #include "engine/reflection/EngineTypes.h"
 #include "game/ZvGameTypes.h"
-#include "game/level/ZvLevelCheck.h"
+#include "game/level/ZvLevelSet.h"
+#include "game/scene/ZvMainGameRun.h"
 
 using namespace Halvorn::Zarvo;
 
 namespace {
+
+// zarvo-run's default seed, so that both figures time the same runs.
+constexpr std::uint32_t kSeed = 1;
 
 std::string SolutionOf(int stage, int level) {
   char name[64];
@@ -36,13 +42,14 @@ void AllLevels() {
 double LevelCheckMedianMs() {
   Corvel::Log::SetConsoleEnabled(false);
   std::vector<double> took;
-  for (int stage = 1; stage <= 6; ++stage) {
-    for (int level = 1; level <= 5; ++level) {
+  for (int stage = 1; stage <= kStageCount; ++stage) {
+    for (int level = 1; level <= kLevelsPerStage; ++level) {
       took.push_back(ZarvoBench::BestOf(3, [&] {
         Corvel::World world;
         Corvel::RegisterEngineTypes();
         RegisterGameTypes();
-        ZvLevelCheck::Run(stage, level, ZvLevelCheck::FromFile(SolutionOf(stage, level)));
+        ZvMainGameRun::Run(stage, level, ZvMainGameRun::FromFile(SolutionOf(stage, level)),
+                           ZvMainGameRun::kDefaultMaxSeconds, kSeed);
       }));
     }
   }

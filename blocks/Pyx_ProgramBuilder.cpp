@@ -44,6 +44,13 @@ Pyx_ProgramBuilder::Pyx_ProgramBuilder(Corvel::SceneObject* parent) {
   _execution = Corvel::SceneObject::Create("ExecutionManager", root)->AddComponent<Pyx_ExecutionManager>();
 }
 
+Pyx_ProgramBuilder::Pyx_ProgramBuilder(Pyx_ProgrammingEnv& env, Pyx_ExecutionManager& execution) {
+  _root = env.Owner()->Parent();
+  _events = Pyx_EventsManager::Instance();
+  _env = &env;
+  _execution = &execution;
+}
+
 Corvel::SceneObject* Pyx_ProgramBuilder::Placed(Corvel::SceneObject* block) {
   if (!block) return nullptr;
   if (auto* stack = block->GetComponent<I_Pyx_BlocksStack>(); stack && _execution && _env) {

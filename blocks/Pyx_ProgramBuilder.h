@@ -38,6 +38,11 @@ public:
   // variables manager, the target object, the programming environment aimed
   // at it, and last the execution manager, which finds the environment.
   explicit Pyx_ProgramBuilder(Corvel::SceneObject* parent = nullptr);
+  // Builds into a block engine made elsewhere (an editor's canvas): blocks
+  // go into `env` and trigger stacks register with `execution`. The event
+  // hub is the current one; the variables manager and the target are
+  // whatever that engine has, so Variables() and Target() are null here.
+  Pyx_ProgramBuilder(Pyx_ProgrammingEnv& env, Pyx_ExecutionManager& execution);
 
   // A block from the resource store (or a template made in code) at the top
   // level of the environment; a trigger's stack is registered with the

@@ -9,19 +9,16 @@
 #include "engine/log/Log.h"
 #include "engine/reflection/EngineTypes.h"
 #include "game/ZvGameTypes.h"
-#include "game/level/ZvLevelCheck.h"
+#include "game/level/ZvLevelSet.h"
 #include "game/scene/ZvMainGameRun.h"
 
 namespace ZarvoRun {
 
 namespace {
 
-using Halvorn::Zarvo::ZvLevelCheck;
 using Halvorn::Zarvo::ZvLevelCheckError;
 using Halvorn::Zarvo::ZvLevelCheckResult;
-
-constexpr int kStagesCount = 6;
-constexpr int kLevelsPerStage = 5;
+using Halvorn::Zarvo::ZvMainGameRun;
 
 std::string Quoted(const std::string& text) {
   std::string out = "\"";
@@ -84,7 +81,7 @@ std::string Line(const ZvLevelCheckResult& result) {
 // its errors are repeated on standard error when the run cannot be made.
 std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoice choice,
                                                                      const std::filesystem::path& program,
-                                                                     float maxSeconds, eCheckRun run) {
+                                                                     float maxSeconds, std::uint32_t seed) {
   auto errors = std::make_shared<Corvel::RecordingLogSink>();
   Corvel::Log::SetConsoleEnabled(false);
   Corvel::Log::AddSink(errors);
@@ -93,8 +90,7 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoic
     Corvel::World world;
     Corvel::RegisterEngineTypes();
     Halvorn::Zarvo::RegisterGameTypes();
-    outcome = run == eCheckRun::Scene ? Halvorn::Zarvo::ZvMainGameRun::Run(choice.stage, choice.level, program, maxSeconds)
-                    : ZvLevelCheck::Run(choice.stage, choice.level, ZvLevelCheck::FromFile(program), maxSeconds);
+    outcome = ZvMainGameRun::Run(choice.stage, choice.level, ZvMainGameRun::FromFile(program), maxSeconds, seed);
   }
   Corvel::Log::RemoveSink(errors);
   Corvel::Log::SetConsoleEnabled(true);
@@ -114,7 +110,7 @@ int RunCheck(const CheckOptions& options) {
     std::fprintf(stderr, "zarvo-run: there is no program file %s\n", options.program.string().c_str());
     return 2;
   }
-  auto outcome = CheckInFreshWorld(options.level, options.program, options.maxSeconds, options.run);
+  auto outcome = CheckInFreshWorld(options.level, options.program, options.maxSeconds, options.seed);
   if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
     std::fprintf(stderr, "zarvo-run: %s\n", fault->what.c_str());
     return 2;
@@ -124,15 +120,15 @@ int RunCheck(const CheckOptions& options) {
   return result.Cleared() ? 0 : 1;
 }
 
-int RunAll(const std::filesystem::path& solutions, float maxSeconds, eCheckRun run) {
+int RunAll(const std::filesystem::path& solutions, float maxSeconds, std::uint32_t seed) {
   int threeStars = 0;
   int levels = 0;
-  for (int stage = 1; stage <= kStagesCount; ++stage) {
-    for (int level = 1; level <= kLevelsPerStage; ++level) {
+  for (int stage = 1; stage <= Halvorn::Zarvo::kStageCount; ++stage) {
+    for (int level = 1; level <= Halvorn::Zarvo::kLevelsPerStage; ++level) {
       ++levels;
       char name[64];
       std::snprintf(name, sizeof name, "Level%02d-%02d.Pyx", stage, level);
-      auto outcome = CheckInFreshWorld({stage, level}, solutions / name, maxSeconds, run);
+      auto outcome = CheckInFreshWorld({stage, level}, solutions / name, maxSeconds, seed);
       if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
         std::printf("%d-%d  cannot be checked: %s\n", stage, level, fault->what.c_str());
         continue;

@@ -5,8 +5,10 @@
 // solution, one line per level and a summary (exit 0 when every level
 // clears with three stars). Programs play in the main-game scene itself
 // (ZvMainGameRun.h): the level's blocks in the palette, the program on the
-// canvas, Play and the scene's end check; the board-only run
-// (ZvLevelCheck.h) stays for comparison.
+// canvas, Play and the scene's end check. The random block is seeded for
+// every run, with kDefaultSeed unless told otherwise, so that a check says
+// the same each time it is made.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -14,19 +16,19 @@
 
 namespace ZarvoRun {
 
-enum class eCheckRun : int { Scene = 0, Board = 1 };
+inline constexpr std::uint32_t kDefaultSeed = 1;
 
 struct CheckOptions {
   LevelChoice level;
   std::filesystem::path program;
   bool json = false;
   float maxSeconds = 600.0f;
-  eCheckRun run = eCheckRun::Scene;
+  std::uint32_t seed = kDefaultSeed;
 };
 
 int RunCheck(const CheckOptions& options);
 
 // Reference solutions are "LevelSS-LL.Pyx" in `solutions`.
-int RunAll(const std::filesystem::path& solutions, float maxSeconds, eCheckRun run = eCheckRun::Scene);
+int RunAll(const std::filesystem::path& solutions, float maxSeconds, std::uint32_t seed = kDefaultSeed);
 
 } // namespace ZarvoRun

@@ -13,6 +13,8 @@
 #include "engine/resources/TemplateResource.h"
 #include "game/ZvGameTypes.h"
 #include "game/level/ZvBoardText.h"
+#include "game/level/ZvLevelStart.h"
+#include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
 
@@ -21,14 +23,6 @@ namespace ZarvoRun {
 namespace {
 
 using namespace Halvorn::Zarvo;
-
-constexpr const char* kDinosaurTemplate = "02. Units/Dinosaur";
-
-std::string LevelPath(LevelChoice choice) {
-  char path[64];
-  std::snprintf(path, sizeof path, "01. Levels/Level%02d-%02d", choice.stage, choice.level);
-  return path;
-}
 
 // Repeats the errors logged so far on standard error, where a caller of a
 // failed run looks.
@@ -66,18 +60,14 @@ int RunLevel(LevelChoice choice, int frames) {
   const Corvel::RecordingLogSink& errors = *recorder.sink;
   RegisterGameTypes();
   Corvel::SceneObject::Create("BlockEngine")->AddComponent<Pyx_EventsManager>();
-  Corvel::SceneObject* dinosaurObject = Corvel::Resources::InstantiateTemplate(kDinosaurTemplate);
-  auto* dinosaur = dinosaurObject ? dinosaurObject->GetComponent<ZvMainAvatar>() : nullptr;
-  if (!dinosaur) return Fail(errors, std::string("the dinosaur ") + kDinosaurTemplate + " did not load");
-  ZvMainAvatar::SetInstance(dinosaur);
+  ZvMainAvatar* dinosaur = ZvLevelStart::MakeDinosaur();
+  if (!dinosaur) return Fail(errors, std::string("the dinosaur ") + ZvLevelStart::kDinosaurTemplate + " did not load");
 
-  std::string path = LevelPath(choice);
+  const std::string path = ZvScene_MainGame::LevelPath(choice.stage, choice.level);
   Corvel::SceneObject* made = Corvel::Resources::InstantiateTemplate(path);
   auto* board = made ? made->GetComponent<ZvStageGameMap>() : nullptr;
   if (!board) return Fail(errors, "the level " + path + " did not load");
-  board->OnStartGameLevel();
-  if (board->Malformed()) return Fail(errors, "the level " + path + " cannot be played");
-  dinosaur->OnEnable();
+  if (ZvLevelStart::Start(*board, *dinosaur)) return Fail(errors, "the level " + path + " cannot be played");
 
   Corvel::World::Current().StepFrames(frames);
   std::printf("%s after %d frames\n%s", path.c_str(), frames, ZvBoardText::Render(*board).c_str());

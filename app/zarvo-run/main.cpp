@@ -3,15 +3,17 @@
 // logged line; or it opens a level, places the dinosaur, steps frames and
 // prints the board (LevelRun.h); or it plays a saved program on a level,
 // or every level's reference solution, and reports the outcome
-// (LevelCheckRun.h): in the main-game scene itself, palette, canvas and all,
-// or with --board on the board alone.
+// (LevelCheckRun.h): in the main-game scene itself, palette, canvas and all.
+// --seed seeds the random block (a fixed seed when not given), so that a
+// check is the same every time it runs.
 //
 //   zarvo-run TEMPLATE [--frames N] [--assets DIR]
 //   zarvo-run --server URL --sign-in LOGIN     (password on standard input)
 //   zarvo-run --level S-L [--frames N] [--assets DIR]
-//   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--board] [--assets DIR]
-//   zarvo-run --all [--solutions DIR] [--max-seconds N] [--board] [--assets DIR]
+//   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--seed N] [--assets DIR]
+//   zarvo-run --all [--solutions DIR] [--max-seconds N] [--seed N] [--assets DIR]
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -38,7 +40,7 @@ struct Options {
   std::optional<ZarvoRun::LevelChoice> level;
   std::string program;
   bool json = false;
-  bool board = false;
+  std::optional<std::uint32_t> seed;
   float maxSeconds = 600.0f;
   bool all = false;
   // Where --all finds the reference solutions, from the source tree's top.
@@ -48,8 +50,8 @@ struct Options {
 int Usage(const char* why) {
   std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n"
                "       zarvo-run --level S-L [--frames N] [--assets DIR]\n"
-               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--board] [--assets DIR]\n"
-               "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--board] [--assets DIR]\n"
+               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--seed N] [--assets DIR]\n"
+               "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--seed N] [--assets DIR]\n"
                "       zarvo-run --server URL --sign-in LOGIN   (password on standard input)\n", why);
   return 2;
 }
@@ -57,6 +59,11 @@ int Usage(const char* why) {
 bool ParseCount(std::string_view text, int& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+bool ParseSeed(std::string_view text, std::uint32_t& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
 // Returns 0 when the options are good, else the exit code of a usage error.
@@ -75,8 +82,10 @@ int ParseOptions(int argc, char** argv, Options& options) {
       options.program = argv[++i];
     } else if (arg == "--json") {
       options.json = true;
-    } else if (arg == "--board") {
-      options.board = true;
+    } else if (arg == "--seed") {
+      std::uint32_t seed = 0;
+      if (!hasValue || !ParseSeed(argv[++i], seed)) return Usage("--seed takes a whole number from 0 to 4294967295");
+      options.seed = seed;
     } else if (arg == "--max-seconds") {
       int seconds = 0;
       if (!hasValue || !ParseCount(argv[++i], seconds) || seconds == 0) {
@@ -101,7 +110,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
   }
   if (options.level && !options.templatePath.empty()) return Usage("a template or a level, not both");
   if (!options.program.empty() && !options.level) return Usage("--program needs --level S-L");
-  if (options.board && options.program.empty() && !options.all) return Usage("--board goes with --program or --all");
+  if (options.seed && options.program.empty() && !options.all) return Usage("--seed goes with --program or --all");
   if (options.all && (options.level || !options.templatePath.empty())) return Usage("--all runs every level alone");
   if (options.all) return 0;
   return options.templatePath.empty() && !options.level ? Usage("no template given") : 0;
@@ -116,10 +125,10 @@ int main(int argc, char** argv) {
 
   if (!options.assets.empty()) Resources::SetRoot(options.assets);
   // The checker makes a world for each run.
-  const ZarvoRun::eCheckRun run = options.board ? ZarvoRun::eCheckRun::Board : ZarvoRun::eCheckRun::Scene;
-  if (options.all) return ZarvoRun::RunAll(options.solutions, options.maxSeconds, run);
+  const std::uint32_t seed = options.seed.value_or(ZarvoRun::kDefaultSeed);
+  if (options.all) return ZarvoRun::RunAll(options.solutions, options.maxSeconds, seed);
   if (!options.program.empty()) {
-    return ZarvoRun::RunCheck({*options.level, options.program, options.json, options.maxSeconds, run});
+    return ZarvoRun::RunCheck({*options.level, options.program, options.json, options.maxSeconds, seed});
   }
 
   World world;

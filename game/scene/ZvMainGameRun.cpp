@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <string>
-#include <vector>
 
+#include "blocks/Pyx_ProgramBuilder.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_Block.h"
+#include "blocks/model/Pyx_BlockSectionHeader_InputField.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
-#include "blocks/serializer/Pyx_ProgramFile.h"
+#include "blocks/operations/Pyx_Operations.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/InputField.h"
 #include "framework/asset/HAssetManager.h"
 #include "framework/sound/HSoundManager.h"
 #include "game/scene/ZvScene_MainGame.h"
@@ -34,6 +35,8 @@ const char* FacingName(Corvel::Vector3 forward) {
   return forward.z >= 0 ? "Up" : "Down";
 }
 
+// The scene switched on at the level, as the lobby switches it on, and
+// stepped until the level has loaded and started.
 std::variant<ZvScene_MainGame*, ZvLevelCheckError> EnterScene(int stage, int level) {
   Corvel::World& world = Corvel::World::Current();
   HAssetManager::SetDefaultAssetType(eAssetType::CorvelResources);
@@ -46,15 +49,29 @@ std::variant<ZvScene_MainGame*, ZvLevelCheckError> EnterScene(int stage, int lev
   ZvNetDataCenter::SetStage(stage);
   ZvNetDataCenter::SetGameLevel(level);
   holder->SetActive(true);
-  for (int i = 0; i < kLoadFrames && scene->IsLoading(); ++i) world.Step(ZvLevelCheck::kFrameSeconds);
+  for (int i = 0; i < kLoadFrames && scene->IsLoading(); ++i) world.Step(ZvMainGameRun::kFrameSeconds);
   ZvStageGameMap* board = scene->StageGameMap();
+  const std::string path = ZvScene_MainGame::LevelPath(stage, level);
   if (!board) {
-    return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) + " with its block set " +
+    return ZvLevelCheckError{"the level " + path + " with its block set " +
                              ZvScene_MainGame::BlockSetPath(stage, level) + " did not load"};
   }
-  if (board->Malformed()) return ZvLevelCheckError{"the level cannot be played: " + *board->Malformed()};
+  if (board->Malformed()) return ZvLevelCheckError{"the level " + path + " cannot be played: " + *board->Malformed()};
   if (!scene->MainAvatar()) return ZvLevelCheckError{"the dinosaur did not load"};
   return scene;
+}
+
+// The program in place of whatever the canvas holds, its stacks known to
+// the execution manager.
+bool FillCanvas(ZvScene_MainGame& scene, const ZvMainGameRun::ProgramSource& program, std::string& error) {
+  Pyx_ProgrammingEnv& env = *scene.BlockEngine.ProgrammingEnv;
+  Pyx_ExecutionManager& execution = *scene.BlockEngine.Execution;
+  env.ClearBlocks();
+  Pyx_ProgramBuilder builder(env, execution);
+  if (!program(builder, error)) return false;
+  env.UpdateBlocksList();
+  execution.UpdateBlocksStackList();
+  return true;
 }
 
 // The kinds of block the level's set offers, as the palette shows them.
@@ -68,6 +85,25 @@ std::set<std::string> OfferedKinds(const ZvScene_MainGame& scene) {
   return kinds;
 }
 
+// The program's blocks (operations inside inputs included) counted, and
+// the kinds outside the level's set named once each, in block order.
+void DescribeProgram(const ZvScene_MainGame& scene, ZvLevelCheckResult& result) {
+  const Pyx_ProgrammingEnv& env = *scene.BlockEngine.ProgrammingEnv;
+  const std::set<std::string> offered = OfferedKinds(scene);
+  for (Pyx_Block* block : env.Owner()->GetComponentsInChildren<Pyx_Block>(Corvel::IncludeInactive::Yes)) {
+    // The default block the program replaced goes at the end of the frame.
+    if (block->Owner()->IsDestroyRequested() || block->Owner()->Parent()->IsDestroyRequested()) continue;
+    ++result.programBlocks;
+    const std::string& kind = block->Owner()->Name();
+    auto& outside = result.outsideBlocks;
+    if (!offered.contains(kind) && std::find(outside.begin(), outside.end(), kind) == outside.end()) {
+      outside.push_back(kind);
+    }
+  }
+  result.largestNumber = env.largestInputNumber;
+  result.numbersAboveLargest = ZvMainGameRun::NumbersAboveLargest(env);
+}
+
 // Without a window nobody folds the minutes out of the clock: the stars
 // are read from the whole seconds the scene counted.
 std::int32_t StarsNow() {
@@ -79,15 +115,51 @@ std::int32_t StarsNow() {
   return stars;
 }
 
+// Frames until the scene's end check decides or `maxSeconds` of game time
+// have gone; a run still going then is stopped.
+void PlayUntilEnd(ZvScene_MainGame& scene, float maxSeconds, ZvLevelCheckResult& result) {
+  Corvel::World& world = Corvel::World::Current();
+  world.Step(ZvMainGameRun::kFrameSeconds);
+  ZvMainGameRun::PressPlay(scene);
+  const int maxFrames = static_cast<int>(std::ceil(maxSeconds / ZvMainGameRun::kFrameSeconds));
+  while (scene.LastOutcome() == eLevelOutcome::Running && result.frames < maxFrames) {
+    world.Step(ZvMainGameRun::kFrameSeconds);
+    ++result.frames;
+  }
+  if (scene.LastOutcome() == eLevelOutcome::Running) scene.BlockEngine.Execution->Stop();
+  result.outcome = scene.LastOutcome();
+  result.gameSeconds = static_cast<float>(result.frames) * ZvMainGameRun::kFrameSeconds;
+}
+
+// Where the run left the dinosaur and what it earned.
+void ReportEnd(const ZvStageGameMap& board, const ZvMainAvatar& dinosaur, ZvLevelCheckResult& result) {
+  result.stars = result.Cleared() ? StarsNow() : 0;
+  result.codingBlockCount = dinosaur.CodingBlockCount;
+  result.tileX = dinosaur.TileX();
+  result.tileZ = dinosaur.TileZ();
+  result.facing = FacingName(dinosaur.ForwardDirection());
+  result.score = ZvNetDataCenter::Score;
+  result.meatTaken = ZvNetDataCenter::GameItemCount_Meat;
+  result.meatPlaced = board.LevelSetting.Item_Meat_Count;
+}
+
 } // namespace
 
+ZvMainGameRun::ProgramSource ZvMainGameRun::FromFile(const std::filesystem::path& file) {
+  return [file](Pyx_ProgramBuilder& program, std::string& error) {
+    Pyx_LoadReport report = Pyx_ProgramFile::Load(file, program.Env());
+    if (!report.ok) error = "the program " + file.string() + " does not load: " + report.error;
+    return report.ok;
+  };
+}
+
 Pyx_LoadReport ZvMainGameRun::LoadProgram(ZvScene_MainGame& scene, const std::filesystem::path& program) {
-  Pyx_ProgrammingEnv& env = *scene.BlockEngine.ProgrammingEnv;
-  env.ClearBlocks();
-  Pyx_LoadReport report = Pyx_ProgramFile::Load(program, &env);
-  if (!report.ok) return report;
-  env.UpdateBlocksList();
-  scene.BlockEngine.Execution->UpdateBlocksStackList();
+  Pyx_LoadReport report;
+  std::string unused;
+  FillCanvas(scene, [&](Pyx_ProgramBuilder& builder, std::string&) {
+    report = Pyx_ProgramFile::Load(program, builder.Env());
+    return report.ok;
+  }, unused);
   return report;
 }
 
@@ -96,59 +168,44 @@ void ZvMainGameRun::PressPlay(ZvScene_MainGame& scene) {
   scene.BlockEngine.Execution->Play();
 }
 
+std::vector<std::string> ZvMainGameRun::NumbersAboveLargest(const Pyx_ProgrammingEnv& env) {
+  std::vector<std::string> above;
+  if (!env.largestInputNumber) return above;
+  for (auto* input : env.Owner()->GetComponentsInChildren<Pyx_BlockSectionHeader_InputField>(
+           Corvel::IncludeInactive::Yes)) {
+    // An input an operation took the place of is switched off and not read.
+    Corvel::SceneObject* object = input->Owner();
+    if (!object->ActiveSelf() || object->IsDestroyRequested()) continue;
+    const Corvel::InputField* field = input->Field();
+    if (!field) continue;
+    if (env.WithinLargestNumber(field->GetText()) != field->GetText()) above.push_back(field->GetText());
+  }
+  return above;
+}
+
 std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage, int level,
-                                                                        const std::filesystem::path& program,
-                                                                        float maxSeconds) {
+                                                                        const ProgramSource& program,
+                                                                        float maxSeconds,
+                                                                        std::optional<std::uint32_t> seed) {
   ZvNetDataCenter::ResetSession();
+  if (seed) Pyx_Op_Random::Seed(*seed);
   auto entered = EnterScene(stage, level);
   if (auto* fault = std::get_if<ZvLevelCheckError>(&entered)) return *fault;
   ZvScene_MainGame& scene = *std::get<ZvScene_MainGame*>(entered);
-  Pyx_ProgrammingEnv& env = *scene.BlockEngine.ProgrammingEnv;
-  Pyx_ExecutionManager& execution = *scene.BlockEngine.Execution;
 
-  Pyx_LoadReport report = LoadProgram(scene, program);
-  if (!report.ok) return ZvLevelCheckError{"the program " + program.string() + " does not load: " + report.error};
-  const std::set<std::string> offered = OfferedKinds(scene);
-  int blocks = 0;
-  std::vector<std::string> outside;
-  for (Pyx_Block* block : env.Owner()->GetComponentsInChildren<Pyx_Block>(Corvel::IncludeInactive::Yes)) {
-    // The default block the load replaced goes at the end of the frame.
-    if (block->Owner()->IsDestroyRequested() || block->Owner()->Parent()->IsDestroyRequested()) continue;
-    ++blocks;
-    const std::string& kind = block->Owner()->Name();
-    if (!offered.contains(kind) && std::find(outside.begin(), outside.end(), kind) == outside.end()) {
-      outside.push_back(kind);
-    }
-  }
-
-  Corvel::World& world = Corvel::World::Current();
-  world.Step(ZvLevelCheck::kFrameSeconds);
-  PressPlay(scene);
+  std::string error;
+  if (!FillCanvas(scene, program, error)) return ZvLevelCheckError{error};
 
   ZvLevelCheckResult result;
   result.stage = stage;
   result.level = level;
-  result.programBlocks = blocks;
-  result.outsideBlocks = outside;
-  result.largestNumber = env.largestInputNumber;
-  result.numbersAboveLargest = ZvLevelCheck::NumbersAboveLargest(env);
-  const int maxFrames = static_cast<int>(std::ceil(maxSeconds / ZvLevelCheck::kFrameSeconds));
-  while (scene.LastOutcome() == eLevelOutcome::Running && result.frames < maxFrames) {
-    world.Step(ZvLevelCheck::kFrameSeconds);
-    ++result.frames;
-  }
-  if (scene.LastOutcome() == eLevelOutcome::Running) execution.Stop();
-  result.outcome = scene.LastOutcome();
-  result.gameSeconds = static_cast<float>(result.frames) * ZvLevelCheck::kFrameSeconds;
-  ZvMainAvatar& dinosaur = *scene.MainAvatar();
-  result.stars = result.Cleared() ? StarsNow() : 0;
-  result.codingBlockCount = dinosaur.CodingBlockCount;
-  result.tileX = dinosaur.TileX();
-  result.tileZ = dinosaur.TileZ();
-  result.facing = FacingName(dinosaur.ForwardDirection());
-  result.score = ZvNetDataCenter::Score;
-  result.meatTaken = ZvNetDataCenter::GameItemCount_Meat;
-  result.meatPlaced = scene.StageGameMap() ? scene.StageGameMap()->LevelSetting.Item_Meat_Count : 0;
+  DescribeProgram(scene, result);
+  PlayUntilEnd(scene, maxSeconds, result);
+  const ZvStageGameMap* board = scene.StageGameMap();
+  const ZvMainAvatar* dinosaur = scene.MainAvatar();
+  if (!board || !dinosaur) return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) +
+                                                    " was closed during the run"};
+  ReportEnd(*board, *dinosaur, result);
   return result;
 }
 

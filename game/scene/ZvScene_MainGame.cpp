@@ -22,6 +22,8 @@
 #include "framework/asset/HAssetManager.h"
 #include "framework/sound/HSoundManager.h"
 #include "game/ZvRoot.h"
+#include "game/level/ZvLevelSet.h"
+#include "game/level/ZvLevelStart.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/stage/ZvAnimationNames.h"
@@ -45,14 +47,16 @@ std::string PathOf(const char* pattern, std::int32_t stage, std::int32_t level) 
   return path;
 }
 
-void DestroyChildren(Corvel::Transform* parent, bool now) {
+enum class eTeardown : std::int32_t { EndOfFrame = 0, Now = 1 };
+
+void DestroyChildren(Corvel::Transform* parent, eTeardown when) {
   if (!parent) return;
   std::vector<Corvel::SceneObject*> doomed;
   for (const auto& child : parent->Owner()->Children()) {
     if (!child->IsTornDown()) doomed.push_back(child.get());
   }
   for (Corvel::SceneObject* child : doomed) {
-    if (now) child->GetWorld().DestroyImmediate(child);
+    if (when == eTeardown::Now) child->GetWorld().DestroyImmediate(child);
     else child->GetWorld().Destroy(child);
   }
 }
@@ -86,16 +90,9 @@ bool ZvScene_MainGame::LevelExists(std::int32_t stage, std::int32_t level) {
 void ZvScene_MainGame::Awake() {
   s_instance = this;
   if (!BlockEngine.ProgrammingEnv) ZvMainGameLayout::Build(*this);
-  if (!Setting.MainAvatar) {
-    // The dinosaur belongs to the scene; it waits switched off for the first
-    // level.
-    Corvel::SceneObject* dinosaur = Corvel::Resources::InstantiateTemplate(kDinosaurTemplate, Owner());
-    if (dinosaur) {
-      dinosaur->SetActive(false);
-      Setting.MainAvatar = dinosaur->GetComponent<ZvMainAvatar>();
-    }
-    if (!Setting.MainAvatar) Corvel::Log::Error("ZvScene_MainGame: the dinosaur {0} did not load", kDinosaurTemplate);
-  }
+  // The dinosaur belongs to the scene; it waits switched off for the first
+  // level.
+  if (!Setting.MainAvatar) Setting.MainAvatar = ZvLevelStart::MakeDinosaur(Owner());
   ZvMainAvatar::SetInstance(Setting.MainAvatar.Get());
   if (!Setting.Window_MainGame && Setting.WindowObject) {
     Setting.Window_MainGame = Setting.WindowObject->GetComponent<I_ZvWindow_MainGame>();
@@ -128,7 +125,7 @@ void ZvScene_MainGame::OnEnable() {
   if (Corvel::SceneObject* root = BlockEngine.BlockEngineRoot.Get()) root->SetActive(true);
   const std::int32_t stage = ZvNetDataCenter::Stage();
   const std::int32_t level = ZvNetDataCenter::GameLevel();
-  Corvel::Forget(OpenLevel(stage, level, true), "ZvScene_MainGame.OpenLevel");
+  Corvel::Forget(OpenLevel(stage, level, eCodeBlocks::Clear), "ZvScene_MainGame.OpenLevel");
   // Music and story start right away, usually before the level has loaded.
   PlayStageMusic(stage);
   ShowStory(stage, level);
@@ -185,7 +182,7 @@ void ZvScene_MainGame::CheckLevelEnd() {
 
 // ----- opening a level
 
-Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t level, bool clearCodeBlocks) {
+Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t level, eCodeBlocks codeBlocks) {
   const std::uint64_t generation = ++_openGeneration;
   Corvel::Ref<ZvScene_MainGame> self = this;
   auto superseded = [&] { return !self || self->_openGeneration != generation; };
@@ -194,8 +191,8 @@ Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t leve
   ZvNetDataCenter::SetStage(stage);
   ZvNetDataCenter::SetGameLevel(level);
   DestroyBoard();
-  DestroyChildren(BlockEngine.CodeBlockRoot.Get(), false);
-  if (clearCodeBlocks) ClearCodeCanvas();
+  DestroyChildren(BlockEngine.CodeBlockRoot.Get(), eTeardown::EndOfFrame);
+  if (codeBlocks == eCodeBlocks::Clear) ClearCodeCanvas();
 
   Corvel::SceneObject* blockRoot = BlockEngine.CodeBlockRoot ? BlockEngine.CodeBlockRoot->Owner() : nullptr;
   Corvel::Ref<Corvel::SceneObject> blocks = co_await HAssetManager::InstantiateAsync(
@@ -224,19 +221,18 @@ Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t leve
     co_return;
   }
   _gameLevelRoot = map;
-  map->OnStartGameLevel();
-  PlaceDinosaur();
+  PlaceDinosaur(*map);
   SetBlockCanvasVisible(true);
   if (I_ZvWindow_MainGame* window = Setting.Window_MainGame.Get()) window->RefreshWindow();
 }
 
-void ZvScene_MainGame::PlaceDinosaur() {
+// A malformed board stays, so that whoever opened it can ask it why it
+// cannot be played (it has logged that already); the dinosaur stays off it.
+void ZvScene_MainGame::PlaceDinosaur(ZvStageGameMap& board) {
   ZvMainAvatar* dinosaur = Setting.MainAvatar.Get();
   if (!dinosaur) return;
-  // Switching it on runs its enabled hook; one already on gets the hook
-  // all the same, so every level starts it afresh.
-  if (dinosaur->Owner()->ActiveSelf()) dinosaur->OnEnable();
-  else dinosaur->Owner()->SetActive(true);
+  const bool refused = ZvLevelStart::Start(board, *dinosaur).has_value();
+  if (refused) return;
   if (Corvel::AnimationController* animator = dinosaur->Animator()) {
     animator->ResetTrigger(ZvAnimationNames::kMove);
     animator->Play(ZvAnimationNames::kDinosaurGrowl, Corvel::AnimationController::kBaseLayer);
@@ -286,7 +282,7 @@ void ZvScene_MainGame::FillPalette() {
 }
 
 void ZvScene_MainGame::RestartLevel() {
-  Corvel::Forget(OpenLevel(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel(), true), "ZvScene_MainGame.RestartLevel");
+  Corvel::Forget(OpenLevel(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel(), eCodeBlocks::Clear), "ZvScene_MainGame.RestartLevel");
 }
 
 // The next level of the stage, else the first of the next stage. When
@@ -299,7 +295,7 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ZvScene_MainGame::NextLevel
     ++stage;
     level = 1;
   }
-  if (stage > kLastStage || !LevelExists(stage, level)) return std::nullopt;
+  if (stage > kStageCount || !LevelExists(stage, level)) return std::nullopt;
   return std::pair{stage, level};
 }
 
@@ -311,7 +307,7 @@ bool ZvScene_MainGame::OpenNextLevel() {
   const auto [stage, level] = *next;
   ZvNetDataCenter::SetStage(stage);
   ZvNetDataCenter::SetGameLevel(level);
-  Corvel::Forget(OpenLevel(stage, level, true), "ZvScene_MainGame.OpenNextLevel");
+  Corvel::Forget(OpenLevel(stage, level, eCodeBlocks::Clear), "ZvScene_MainGame.OpenNextLevel");
   return true;
 }
 

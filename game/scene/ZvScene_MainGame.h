@@ -5,7 +5,9 @@
 // numbers given to the coding canvas), its board
 // is built from "01. Levels/Level{SS}-{LL}", the dinosaur (which belongs to
 // the scene and is reused for every level) stands on the start tile, and
-// the pupil's program starts again from the default block. Each frame it
+// the pupil's program starts again from the default block. A malformed
+// board is kept, to say why it cannot be played, with the dinosaur switched
+// off (ZvLevelStart). Each frame it
 // advances the level's clock and asks the end check whether the run has
 // ended, which opens the clear or the retry popup of its window.
 //
@@ -39,6 +41,9 @@ class I_ZvWindow_MainGame;
 class ZvMainAvatar;
 class ZvStageGameMap;
 
+// What an open does with the pupil's program on the canvas.
+enum class eCodeBlocks : std::int32_t { Keep = 0, Clear = 1 };
+
 class ZvScene_MainGame : public HScene {
 public:
   struct NSetting {
@@ -69,8 +74,6 @@ public:
   };
 
   static constexpr const char* kSceneName = "ZvScene_MainGame";
-  static constexpr const char* kDinosaurTemplate = "02. Units/Dinosaur";
-  static constexpr std::int32_t kLastStage = 6;
 
   // The scene, from its creation until it is gone.
   static ZvScene_MainGame* Instance() { return s_instance.Get(); }
@@ -85,7 +88,7 @@ public:
 
   // Completes when the level is ready, when it failed (logged), or when a
   // newer open took over. Callers start it with Corvel::Forget.
-  Corvel::Task<> OpenLevel(std::int32_t stage, std::int32_t level, bool clearCodeBlocks);
+  Corvel::Task<> OpenLevel(std::int32_t stage, std::int32_t level, eCodeBlocks codeBlocks);
   void RestartLevel();
   // Advances the session to the next level and opens it; false, with the
   // session left where it was, when there is no next level.
@@ -120,7 +123,8 @@ private:
   void FillPalette();
   void CheckLevelEnd();
   void DestroyBoard();
-  void PlaceDinosaur();
+  // Starts the board just built with the scene's dinosaur (ZvLevelStart).
+  void PlaceDinosaur(ZvStageGameMap& board);
   // The level after the session's one, or none after the last authored.
   static std::optional<std::pair<std::int32_t, std::int32_t>> NextLevel();
 

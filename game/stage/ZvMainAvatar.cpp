@@ -65,6 +65,21 @@ void ZvMainAvatar::DestroyEgg(ZvMapItem& item) { item.OnDestroyEgg(this); }
 void ZvMainAvatar::OnEnable() {
   CodingBlockCount = 0;
   ZvAvatar::OnEnable();
+  ResetForLevel();
+}
+
+// One already on is started afresh all the same: every level begins with a
+// count of 0 and the dinosaur idle.
+void ZvMainAvatar::StartLevel() {
+  if (!Owner()->ActiveSelf()) {
+    Owner()->SetActive(true);  // its enabled hook resets it
+    return;
+  }
+  CodingBlockCount = 0;
+  ResetForLevel();
+}
+
+void ZvMainAvatar::ResetForLevel() {
   _avatarState = eAvatarState::Idle;
   SetActionState(eAvatarState::Idle);
   s_instance = this;

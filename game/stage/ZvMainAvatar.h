@@ -37,6 +37,11 @@ public:
   // outside the enumeration is stored and turns nothing.
   void SetInitDirection(eMoveDirection direction);
 
+  // Switches the dinosaur on for a level the board has just placed it on:
+  // a count of 0, the state Idle, and the dinosaur the board's units find.
+  // ZvLevelStart calls it once the board is known to be playable.
+  void StartLevel();
+
   void PickupItem(ZvMapItem& item);
   void RescueEgg(ZvMapItem& item);
   void DestroyEgg(ZvMapItem& item);
@@ -45,6 +50,7 @@ public:
   void Update() override;
 
 private:
+  void ResetForLevel();
   void CheckDeath();
   // The items within reach of the main collider this frame.
   std::vector<ZvMapItem*> ItemsInReach() const;

@@ -21,6 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "framework/window/HWindow_base.h"
+#include "game/level/ZvLevelSet.h"
 #include "screens/lobby/ePopupType.h"
 
 namespace Halvorn::Zarvo {
@@ -57,7 +58,7 @@ public:
   struct NGuidePopup : NPopupBase {};
 
   // The stages the game has; a last stage beyond them is no stage to show.
-  static constexpr std::int32_t kStageCount = 6;
+  static constexpr std::int32_t kStageCount = ::Halvorn::Zarvo::kStageCount;
   static constexpr const char* kMainGameSceneName = "ZvScene_MainGame";
 
   // This window from its creation until it is gone.

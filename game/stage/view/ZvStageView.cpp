@@ -14,6 +14,7 @@
 #include "engine/resources/Template.h"
 #include "framework/input/HInputSystem.h"
 #include "game/level/ZvLevelImporter.h"
+#include "game/level/ZvLevelStart.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/view/ZvCameraController.h"
@@ -21,8 +22,6 @@
 namespace Halvorn::Zarvo {
 
 namespace {
-
-constexpr const char* kDinosaurTemplate = "02. Units/Dinosaur";
 
 Corvel::Color Hex(const char* hex) { return Corvel::Color::FromHex(hex).value_or(Corvel::Color{1, 1, 1, 1}); }
 
@@ -67,16 +66,12 @@ std::optional<ZvStageView::Parts> ZvStageView::Open(const Corvel::Template& leve
   Parts parts;
   parts.camera = MakeCamera(parts.controller);
   MakeSun();
-  Corvel::SceneObject* dinosaur = Corvel::Resources::InstantiateTemplate(kDinosaurTemplate);
-  parts.dinosaur = dinosaur ? dinosaur->GetComponent<ZvMainAvatar>() : nullptr;
+  parts.dinosaur = ZvLevelStart::MakeDinosaur();
   if (!parts.dinosaur) return std::nullopt;
-  ZvMainAvatar::SetInstance(parts.dinosaur);
   Corvel::SceneObject* board = level.Instantiate();
   parts.board = board ? board->GetComponent<ZvStageGameMap>() : nullptr;
   if (!parts.board) return std::nullopt;
-  parts.board->OnStartGameLevel();
-  if (parts.board->Malformed()) return std::nullopt;
-  parts.dinosaur->OnEnable();
+  if (ZvLevelStart::Start(*parts.board, *parts.dinosaur)) return std::nullopt;
   return parts;
 }
 

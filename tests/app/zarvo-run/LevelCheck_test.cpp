@@ -114,6 +114,22 @@ TEST(ZarvoRunCheckTest, NumbersAboveTheLevelsLargestStillRunAndAreNamed) {
   EXPECT_NE(line.out.find("above the level's largest number 4: 7 9"), std::string::npos) << line.out;
 }
 
+// 5-4's reference rests a random while before each wait: with one seed,
+// given or the default, two runs print the same bytes; another seed draws
+// other rests.
+TEST(ZarvoRunCheckTest, TwoRunsWithOneSeedPrintTheSameJson) {
+  ZarvoTest::TempFolder folder;
+  const std::string program = "--level 5-4 --json --program " + Solution("05-04");
+  for (const char* seed : {" --seed 42", " --seed 4294967295", ""}) {
+    RunnerOutput first = ZarvoRun(program + seed, folder);
+    RunnerOutput second = ZarvoRun(program + seed, folder);
+    EXPECT_EQ(first.status, 0) << seed << ": " << first.err;
+    EXPECT_NE(first.out.find("\"result\": \"clear\""), std::string::npos) << seed << ": " << first.out;
+    EXPECT_EQ(first.out, second.out) << "seed" << seed;
+  }
+  EXPECT_NE(ZarvoRun(program + " --seed 1", folder).out, ZarvoRun(program + " --seed 7", folder).out);
+}
+
 struct BadInput {
   const char* what;
   std::string args;
@@ -131,6 +147,9 @@ TEST(ZarvoRunCheckTest, BadArgumentsAndFilesExitTwoWithAMessage) {
       {"a program without a level", "--program " + Solution("01-01"), "--program needs --level S-L"},
       {"no time", "--level 1-1 --max-seconds 0 --program " + Solution("01-01"), "--max-seconds takes"},
       {"--all with a level", "--all --level 1-1", "--all runs every level alone"},
+      {"a seed that is no number", "--level 1-1 --seed one --program " + Solution("01-01"), "--seed takes"},
+      {"a seed below 0", "--level 1-1 --seed -1 --program " + Solution("01-01"), "--seed takes"},
+      {"a seed without a program", "--level 1-1 --seed 3", "--seed goes with --program or --all"},
   };
   for (const BadInput& bad : cases) {
     RunnerOutput run = ZarvoRun(bad.args, folder);

@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "blocks/Pyx_ProgramBuilder.h"
-#include "blocks/operations/Pyx_Operations.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/reflection/EngineTypes.h"
 #include "engine/resources/Resources.h"
 #include "game/ZvGameTypes.h"
-#include "game/level/ZvLevelCheck.h"
 #include "game/level/ZvLevelFile.h"
+#include "game/level/ZvLevelSet.h"
+#include "game/scene/ZvMainGameRun.h"
 #include "session/ZvNetDataCenter.h"
 #include "support/FrameworkFixture.h"
 #include "support/TempFolder.h"
@@ -33,9 +33,9 @@
 namespace {
 
 using Halvorn::Zarvo::eLevelOutcome;
-using Halvorn::Zarvo::ZvLevelCheck;
 using Halvorn::Zarvo::ZvLevelCheckError;
 using Halvorn::Zarvo::ZvLevelCheckResult;
+using Halvorn::Zarvo::ZvMainGameRun;
 
 struct LevelId {
   int stage;
@@ -71,17 +71,21 @@ std::vector<std::string> ElementTexts(const std::string& xml, const std::string&
 
 class LevelSetTest : public ZarvoTest::FrameworkFixture {
 protected:
+  static constexpr float kMaxSeconds = 120.0f;
+
   LevelSetTest() {
     Corvel::RegisterEngineTypes();
     Halvorn::Zarvo::RegisterGameTypes();
   }
   ~LevelSetTest() override { Halvorn::Zarvo::ZvNetDataCenter::ResetSession(); }
 
-  // Each run in a world of its own, as the checker makes one per run.
-  ZvLevelCheckResult Play(LevelId id, const ZvLevelCheck::ProgramSource& source, float maxSeconds = 120.0f) {
+  // Each run in the main-game scene, in a world of its own, as the checker
+  // makes one per run.
+  ZvLevelCheckResult Play(LevelId id, const ZvMainGameRun::ProgramSource& source,
+                          std::optional<std::uint32_t> seed = std::nullopt) {
     world.reset();
     world = std::make_unique<Corvel::World>();
-    auto outcome = ZvLevelCheck::Run(id.stage, id.level, source, maxSeconds);
+    auto outcome = ZvMainGameRun::Run(id.stage, id.level, source, kMaxSeconds, seed);
     if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
       ADD_FAILURE() << Tag(id) << ": " << fault->what;
       return {};
@@ -112,9 +116,10 @@ protected:
   }
 };
 
-// A program under "when Play is pressed", built block by block.
+// A program under "when Play is pressed", built block by block on the
+// scene's canvas.
 using Builder = std::function<void(Pyx_ProgramBuilder&, Corvel::SceneObject* play)>;
-ZvLevelCheck::ProgramSource Built(Builder build) {
+ZvMainGameRun::ProgramSource Built(Builder build) {
   return [build](Pyx_ProgramBuilder& program, std::string&) {
     build(program, program.AddBlock("Blocks/WhenPlayClicked"));
     return true;
@@ -133,7 +138,7 @@ class EveryLevelTest : public LevelSetTest, public ::testing::WithParamInterface
 
 TEST_P(EveryLevelTest, TheReferenceSolutionClearsWithThreeStarsAndTheEmptyProgramFails) {
   const LevelId id = GetParam();
-  ZvLevelCheckResult reference = Play(id, ZvLevelCheck::FromFile(Solution(id)));
+  ZvLevelCheckResult reference = Play(id, ZvMainGameRun::FromFile(Solution(id)));
   EXPECT_EQ(reference.ResultName(), "clear") << Tag(id) << " ends at " << reference.tileX << "x" << reference.tileZ;
   EXPECT_EQ(reference.stars, 3);
   EXPECT_TRUE(reference.outsideBlocks.empty()) << Tag(id) << " uses " << reference.outsideBlocks.front();
@@ -160,8 +165,8 @@ TEST_P(EveryLevelTest, TheBoardPassesTheLevelFileChecks) {
 
 std::vector<LevelId> AllLevels() {
   std::vector<LevelId> levels;
-  for (int stage = 1; stage <= 6; ++stage) {
-    for (int level = 1; level <= 5; ++level) levels.push_back({stage, level});
+  for (int stage = 1; stage <= Halvorn::Zarvo::kStageCount; ++stage) {
+    for (int level = 1; level <= Halvorn::Zarvo::kLevelsPerStage; ++level) levels.push_back({stage, level});
   }
   return levels;
 }
@@ -178,7 +183,7 @@ TEST_F(LevelSetTest, TheEggLevelsReferencesRescueOrDestroyEveryEgg) {
     int score;
   };
   for (EggLevel egg : {EggLevel{{6, 1}, 20}, EggLevel{{6, 2}, 20}, EggLevel{{6, 4}, 50}, EggLevel{{6, 5}, 50}}) {
-    ZvLevelCheckResult run = Play(egg.level, ZvLevelCheck::FromFile(Solution(egg.level)));
+    ZvLevelCheckResult run = Play(egg.level, ZvMainGameRun::FromFile(Solution(egg.level)));
     EXPECT_EQ(run.score, egg.score) << Tag(egg.level);
   }
 }
@@ -253,8 +258,7 @@ TEST_F(LevelSetTest, SensorLoopsThatDoNotWaitForTheCantMeetIt) {
 // makes every draw safe, the ends of the draw (1 and 3 seconds) included.
 TEST_F(LevelSetTest, TheRandomRestOf5_4ClearsWhateverItDraws) {
   for (std::uint32_t seed : {1u, 7u, 42u, 1234u, 2026u}) {
-    Pyx_Op_Random::Seed(seed);
-    ZvLevelCheckResult run = Play({5, 4}, ZvLevelCheck::FromFile(Solution({5, 4})));
+    ZvLevelCheckResult run = Play({5, 4}, ZvMainGameRun::FromFile(Solution({5, 4})), seed);
     EXPECT_EQ(run.ResultName(), "clear") << "seed " << seed;
     EXPECT_EQ(run.stars, 3) << "seed " << seed;
   }
@@ -356,7 +360,7 @@ TEST_F(LevelSetTest, TheSpiralOf6_4TurnsLeftOnlyWhenTheCounterIsBiggerThan3) {
       program.FillInput("Blocks/Variable", program.AddBlock("Blocks/MoveForward", sides), 0, 0);
       program.AddBlock(way.turn, sides);
     });
-    ZvLevelCheckResult run = Play({6, 4}, ZvLevelCheck::FromFile(file));
+    ZvLevelCheckResult run = Play({6, 4}, ZvMainGameRun::FromFile(file));
     EXPECT_EQ(run.ResultName(), "death") << "always " << way.turn;
     EXPECT_EQ(run.tileX, way.tileX) << "always " << way.turn;
     EXPECT_EQ(run.tileZ, way.tileZ) << "always " << way.turn;
@@ -402,7 +406,7 @@ TEST_F(LevelSetTest, TheSawtoothOf6_5TurnsLeftWhenOnlyOneOfItsQuestionsHolds) {
       program.AddBlock("Blocks/TurnLeft", turn, left ? 0 : 1);
       program.AddBlock("Blocks/TurnRight", turn, left ? 1 : 0);
     });
-    ZvLevelCheckResult run = Play({6, 5}, ZvLevelCheck::FromFile(file));
+    ZvLevelCheckResult run = Play({6, 5}, ZvMainGameRun::FromFile(file));
     EXPECT_EQ(run.ResultName(), join.result) << join.block;
     EXPECT_EQ(run.tileX, join.tileX) << join.block;
     EXPECT_EQ(run.tileZ, join.tileZ) << join.block;

@@ -1,13 +1,16 @@
-// A saved program played headless through the main-game scene, as the level
-// checker runs it with --scene.
+// The one headless run of a level: the main-game scene from its template,
+// a program from a saved file or built in code on the scene's canvas, Play,
+// and the scene's end check, as zarvo-run and the tests run every level.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
+#include "blocks/Pyx_ProgramBuilder.h"
 #include "engine/core/World.h"
 #include "engine/reflection/EngineTypes.h"
 #include "game/ZvGameTypes.h"
+#include "game/scene/MalformedLevelStore.h"
 #include "game/scene/ZvMainGameRun.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
@@ -29,6 +32,18 @@ std::string MoveProgram(int tiles) {
          "</Block>\n#\n";
 }
 
+// The same program, built block by block.
+ZvMainGameRun::ProgramSource BuiltMove(int tiles) {
+  return [tiles](Pyx_ProgramBuilder& program, std::string&) {
+    Corvel::SceneObject* move = program.AddBlock("Blocks/MoveForward", program.AddBlock("Blocks/WhenPlayClicked"));
+    return program.SetInput(move, 0, 0, std::to_string(tiles));
+  };
+}
+
+std::filesystem::path Solution(const char* name) {
+  return std::filesystem::path(ZARVO_TEST_DATA) / "solutions" / (std::string(name) + ".Pyx");
+}
+
 class MainGameRun : public WorldFixture {
 protected:
   MainGameRun() {
@@ -40,75 +55,83 @@ protected:
     std::ofstream(file) << text;
     return file;
   }
+  // Each run in a world of its own, as the checker runs it.
+  std::variant<ZvLevelCheckResult, ZvLevelCheckError> Run(int stage, int level,
+                                                          const ZvMainGameRun::ProgramSource& program,
+                                                          float maxSeconds, std::optional<std::uint32_t> seed = {}) {
+    world.reset();
+    world = std::make_unique<Corvel::World>();
+    return ZvMainGameRun::Run(stage, level, program, maxSeconds, seed);
+  }
   TempFolder folder;
 };
 
-TEST_F(MainGameRun, MovesReachTheGoalOrStopShortOfIt) {
+// A saved program and the same program built in code fill the scene's
+// canvas alike, and play alike to the frame.
+TEST_F(MainGameRun, ASavedAndABuiltProgramPlayAlikeToTheGoalOrShortOfIt) {
   struct Case {
     int tiles;
     const char* result;
     int tileZ;
-  } cases[] = {{6, "clear", 6}, {2, "fail", 2}};
+    int frames;
+    int stars;
+  } cases[] = {{6, "clear", 6, 363, 3}, {2, "fail", 2, 124, 0}};
   for (const Case& c : cases) {
-    // Each run in a world of its own, as the checker runs it.
-    world.reset();
-    world = std::make_unique<Corvel::World>();
-    auto outcome = ZvMainGameRun::Run(1, 1, Write(MoveProgram(c.tiles)), 30);
-    ASSERT_TRUE(std::holds_alternative<ZvLevelCheckResult>(outcome)) << std::get<ZvLevelCheckError>(outcome).what;
-    const auto& result = std::get<ZvLevelCheckResult>(outcome);
-    EXPECT_EQ(result.ResultName(), c.result) << c.tiles;
-    EXPECT_EQ(result.tileX, 4);
-    EXPECT_EQ(result.tileZ, c.tileZ) << c.tiles;
-    EXPECT_EQ(result.programBlocks, 2);
-    EXPECT_EQ(result.stars, c.tiles == 6 ? 3 : 0);
+    for (bool built : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.tiles) + (built ? " tiles, built" : " tiles, saved"));
+      auto outcome = Run(1, 1, built ? BuiltMove(c.tiles) : ZvMainGameRun::FromFile(Write(MoveProgram(c.tiles))), 30);
+      ASSERT_TRUE(std::holds_alternative<ZvLevelCheckResult>(outcome)) << std::get<ZvLevelCheckError>(outcome).what;
+      const auto& result = std::get<ZvLevelCheckResult>(outcome);
+      EXPECT_EQ(result.ResultName(), c.result);
+      EXPECT_EQ(result.tileX, 4);
+      EXPECT_EQ(result.tileZ, c.tileZ);
+      EXPECT_EQ(result.facing, "Up");
+      EXPECT_EQ(result.frames, c.frames);
+      EXPECT_EQ(result.programBlocks, 2);
+      EXPECT_EQ(result.codingBlockCount, 1);
+      EXPECT_EQ(result.stars, c.stars);
+    }
   }
 }
 
-TEST_F(MainGameRun, AMissingLevelOrABrokenProgramIsReportedNotRun) {
-  auto noLevel = ZvMainGameRun::Run(9, 9, Write(MoveProgram(1)), 5);
-  ASSERT_TRUE(std::holds_alternative<ZvLevelCheckError>(noLevel));
-  EXPECT_NE(std::get<ZvLevelCheckError>(noLevel).what.find("Level09-09"), std::string::npos);
-  auto broken = ZvMainGameRun::Run(1, 1, Write("<Block><blockName>"), 5);
-  ASSERT_TRUE(std::holds_alternative<ZvLevelCheckError>(broken));
-  EXPECT_NE(std::get<ZvLevelCheckError>(broken).what.find("does not load"), std::string::npos);
+// 5-4's reference rests a random while: one seed plays the same frames
+// every time, and another seed draws other rests.
+TEST_F(MainGameRun, TheSameSeedPlaysTheSameFrames) {
+  struct Case {
+    std::uint32_t seed;
+    int frames;
+    int codingBlockCount;
+  } cases[] = {{1, 1274, 4}, {1, 1274, 4}, {7, 1204, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed));
+    auto outcome = Run(5, 4, ZvMainGameRun::FromFile(Solution("Level05-04")), 60, c.seed);
+    ASSERT_TRUE(std::holds_alternative<ZvLevelCheckResult>(outcome)) << std::get<ZvLevelCheckError>(outcome).what;
+    const auto& result = std::get<ZvLevelCheckResult>(outcome);
+    EXPECT_EQ(result.ResultName(), "clear");
+    EXPECT_EQ(result.frames, c.frames);
+    EXPECT_EQ(result.codingBlockCount, c.codingBlockCount);
+  }
 }
 
-} // namespace
-
-namespace {
-
-// The scene and the level checker's board-only run must tell the same story
-// about a program: the same end, on the same tile, in the same frame.
-TEST_F(MainGameRun, TheSceneAndTheBoardOnlyCheckAgree) {
+TEST_F(MainGameRun, WhatCannotBeRunIsReportedNotRun) {
+  MalformedLevelStore store;
   struct Case {
-    int stage, level;
-    const char* solution;
-    const char* result;
-  } cases[] = {{1, 1, "Level01-01", "clear"}, {2, 2, "Level02-02", "clear"}, {2, 3, "Level06-03", "death"}};
+    const char* what;
+    int stage;
+    int level;
+    std::string program;
+    const char* message;
+  } cases[] = {
+      {"no such level", 9, 9, MoveProgram(1), "Level09-09"},
+      {"a malformed level", MalformedLevelStore::kStage, MalformedLevelStore::kLevel, MoveProgram(1),
+       "01. Levels/Level07-01 cannot be played: 비어 있는 타일이 있습니다. 4x4"},
+      {"a broken program", 1, 1, "<Block><blockName>", "does not load"},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.solution);
-    const auto program = std::filesystem::path(ZARVO_TEST_DATA) / "solutions" / (std::string(c.solution) + ".Pyx");
-    world.reset();
-    world = std::make_unique<Corvel::World>();
-    auto scene = ZvMainGameRun::Run(c.stage, c.level, program, 60);
-    world.reset();
-    world = std::make_unique<Corvel::World>();
-    auto board = ZvLevelCheck::Run(c.stage, c.level, ZvLevelCheck::FromFile(program), 60);
-    ASSERT_TRUE(std::holds_alternative<ZvLevelCheckResult>(scene));
-    ASSERT_TRUE(std::holds_alternative<ZvLevelCheckResult>(board));
-    const auto& a = std::get<ZvLevelCheckResult>(scene);
-    const auto& b = std::get<ZvLevelCheckResult>(board);
-    EXPECT_EQ(a.ResultName(), c.result);
-    EXPECT_EQ(b.ResultName(), c.result);
-    EXPECT_EQ(a.tileX, b.tileX);
-    EXPECT_EQ(a.tileZ, b.tileZ);
-    EXPECT_EQ(a.facing, b.facing);
-    EXPECT_EQ(a.stars, b.stars);
-    EXPECT_EQ(a.meatTaken, b.meatTaken);
-    EXPECT_EQ(a.outsideBlocks, b.outsideBlocks);
-    if (a.Cleared()) {
-      EXPECT_EQ(a.frames, b.frames);
-    }
+    auto outcome = Run(c.stage, c.level, ZvMainGameRun::FromFile(Write(c.program)), 5);
+    ASSERT_TRUE(std::holds_alternative<ZvLevelCheckError>(outcome)) << c.what;
+    EXPECT_NE(std::get<ZvLevelCheckError>(outcome).what.find(c.message), std::string::npos)
+        << c.what << ": " << std::get<ZvLevelCheckError>(outcome).what;
   }
 }
 

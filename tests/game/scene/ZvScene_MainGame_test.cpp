@@ -15,6 +15,7 @@
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/ZvTileMap.h"
+#include "game/scene/MalformedLevelStore.h"
 #include "support/MainGameFixture.h"
 
 using namespace Corvel;
@@ -115,7 +116,7 @@ TEST_F(MainGame, ANumberTypedAboveTheLevelsLargestComesBackToIt) {
   };
   Enter(1, 2);
   for (Typed typed : {Typed{3, 1, "4"}, Typed{1, 1, "9"}}) {
-    Forget(scene->OpenLevel(typed.stage, typed.level, true), "test");
+    Forget(scene->OpenLevel(typed.stage, typed.level, eCodeBlocks::Clear), "test");
     Settle();
     SceneObject* move = DragIntoDefaultBlock("MoveForward");
     ASSERT_NE(move, nullptr);
@@ -137,7 +138,7 @@ TEST_F(MainGame, TheNewVariablePanelShowsWhereTheLevelOffersVariableBlocks) {
   EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 2),
             (std::vector<std::string>{"NewVariablePanel", "VariableRow"}));
 
-  Forget(scene->OpenLevel(6, 3, true), "test");
+  Forget(scene->OpenLevel(6, 3, eCodeBlocks::Clear), "test");
   Settle();
   names = PaletteNames();
   EXPECT_EQ(std::find(names.begin(), names.end(), "NewVariablePanel"), names.end());
@@ -217,8 +218,8 @@ TEST_F(MainGame, ALevelThatIsNotAuthoredIsNotOpenedAsTheNextOne) {
 TEST_F(MainGame, OfTwoOpensStartedTogetherTheNewestWins) {
   Enter(1, 1);
   window->calls.clear();
-  Forget(scene->OpenLevel(1, 2, true), "first");
-  Forget(scene->OpenLevel(1, 3, true), "second");
+  Forget(scene->OpenLevel(1, 2, eCodeBlocks::Clear), "first");
+  Forget(scene->OpenLevel(1, 3, eCodeBlocks::Clear), "second");
   Settle();
   Step();
   ASSERT_EQ(Boards().size(), 1u);
@@ -229,9 +230,9 @@ TEST_F(MainGame, OfTwoOpensStartedTogetherTheNewestWins) {
 
 TEST_F(MainGame, AnOpenOvertakenHalfWayBuildsNothing) {
   Enter(1, 1);
-  Forget(scene->OpenLevel(1, 2, true), "first");
+  Forget(scene->OpenLevel(1, 2, eCodeBlocks::Clear), "first");
   Step();  // the first open's block set has loaded, its board has not
-  Forget(scene->OpenLevel(1, 3, true), "second");
+  Forget(scene->OpenLevel(1, 3, eCodeBlocks::Clear), "second");
   Settle();
   Step();
   ASSERT_EQ(Boards().size(), 1u);
@@ -297,7 +298,7 @@ TEST_F(MainGame, TheStageChoosesTheMusicAndTheFirstLevelTheStory) {
 
 TEST_F(MainGame, ALevelWithoutTemplatesIsLoggedAndLeavesNoBoard) {
   Enter(1, 1);
-  Forget(scene->OpenLevel(9, 9, true), "missing");
+  Forget(scene->OpenLevel(9, 9, eCodeBlocks::Clear), "missing");
   Settle();
   EXPECT_EQ(scene->StageGameMap(), nullptr);
   EXPECT_TRUE(Boards().empty());
@@ -306,6 +307,32 @@ TEST_F(MainGame, ALevelWithoutTemplatesIsLoggedAndLeavesNoBoard) {
   for (const auto& entry : log->Entries()) logged |= entry.message.find("Level09-09") != std::string::npos;
   EXPECT_TRUE(logged);
   ASSERT_EQ(CanvasBlocks().size(), 1u) << "the pupil still has the default block";
+}
+
+// A board that cannot be played is kept, to say why, but the dinosaur does
+// not stand on it: not where the last level left it, and not anywhere. The
+// next good level puts it back on its start.
+TEST_F(MainGame, AMalformedLevelNeverShowsTheDinosaurWhereTheLastLevelLeftIt) {
+  MalformedLevelStore store;
+  Enter(1, 1);
+  ZvMainAvatar* dinosaur = scene->MainAvatar();
+  ASSERT_NE(dinosaur, nullptr);
+  ASSERT_TRUE(dinosaur->Owner()->ActiveInHierarchy());
+  EXPECT_EQ(dinosaur->TileZ(), 0);
+
+  Forget(scene->OpenLevel(MalformedLevelStore::kStage, MalformedLevelStore::kLevel, eCodeBlocks::Clear), "malformed");
+  Settle();
+  ASSERT_NE(scene->StageGameMap(), nullptr);
+  EXPECT_TRUE(scene->StageGameMap()->Malformed());
+  EXPECT_FALSE(dinosaur->Owner()->ActiveInHierarchy());
+  bool logged = false;
+  for (const auto& entry : log->Entries()) logged |= entry.message.find("4x4") != std::string::npos;
+  EXPECT_TRUE(logged);
+
+  Forget(scene->OpenLevel(1, 2, eCodeBlocks::Clear), "good again");
+  Settle();
+  EXPECT_TRUE(dinosaur->Owner()->ActiveInHierarchy());
+  EXPECT_EQ(dinosaur->CurrentTileMap(), scene->StageGameMap()->StartTile());
 }
 
 TEST_F(MainGame, F1AddsThirtySecondsToTheClock) {

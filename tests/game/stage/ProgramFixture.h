@@ -45,8 +45,7 @@ protected:
     Corvel::SceneObject* made = std::get<Corvel::Template>(outcome).Instantiate();
     board = made ? made->GetComponent<ZvStageGameMap>() : nullptr;
     if (!board) return nullptr;
-    board->OnStartGameLevel();
-    dinosaur->OnEnable();
+    Halvorn::Zarvo::ZvLevelStart::Start(*board, *dinosaur);
     return board;
   }
 

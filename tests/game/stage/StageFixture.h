@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "game/ZvGameTypes.h"
+#include "game/level/ZvLevelStart.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "game/stage/ZvTileMap.h"
@@ -44,7 +45,7 @@ protected:
 
   // The dinosaur of the main-game scene, reused for every level.
   ZvMainAvatar* MakeDinosaur() {
-    Corvel::SceneObject* made = Corvel::Resources::InstantiateTemplate("02. Units/Dinosaur");
+    Corvel::SceneObject* made = Corvel::Resources::InstantiateTemplate(Halvorn::Zarvo::ZvLevelStart::kDinosaurTemplate);
     ZvMainAvatar* avatar = made ? made->GetComponent<ZvMainAvatar>() : nullptr;
     ZvMainAvatar::SetInstance(avatar);
     return avatar;
@@ -57,8 +58,7 @@ protected:
     Corvel::SceneObject* made = Corvel::Resources::InstantiateTemplate(path);
     if (!made) return nullptr;
     auto* board = made->GetComponent<ZvStageGameMap>();
-    board->OnStartGameLevel();
-    dinosaur->OnEnable();
+    Halvorn::Zarvo::ZvLevelStart::Start(*board, *dinosaur);
     return board;
   }
 

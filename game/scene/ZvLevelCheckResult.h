@@ -1,0 +1,50 @@
+#pragma once
+// What one headless run of a program on a level found (ZvMainGameRun.h),
+// or why the run could not be made. zarvo-run prints it as a line or as
+// one JSON object; the tests and the benchmarks read its fields.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/level/ZvLevelEndCheck.h"
+
+namespace Halvorn::Zarvo {
+
+struct ZvLevelCheckResult {
+  int stage = 0;
+  int level = 0;
+  // Running here means the game-time limit ended the run.
+  eLevelOutcome outcome = eLevelOutcome::Running;
+  int tileX = 0;
+  int tileZ = 0;
+  // "Up" (+z), "Down", "Left" (-x) or "Right", as level files write it.
+  std::string facing;
+  float gameSeconds = 0.0f;
+  int frames = 0;
+  int stars = 0;
+  int codingBlockCount = 0;
+  int programBlocks = 0;
+  int score = 0;
+  // Meat picked up, and placed on the board as the level says.
+  int meatTaken = 0;
+  int meatPlaced = 0;
+  // Kinds of the program's blocks that the level's block set does not offer.
+  std::vector<std::string> outsideBlocks;
+  // The largest number the level's block set lets a pupil type, if any, and
+  // the numbers the program typed above it, in block order.
+  std::optional<int> largestNumber;
+  std::vector<std::string> numbersAboveLargest;
+
+  bool Cleared() const { return outcome == eLevelOutcome::Clear; }
+  // "clear", "fail", "death" or "timeout".
+  std::string ResultName() const {
+    return outcome == eLevelOutcome::Running ? "timeout" : LevelOutcomeName(outcome);
+  }
+};
+
+// A level or a program that cannot be run, with the file named.
+struct ZvLevelCheckError {
+  std::string what;
+};
+
+} // namespace Halvorn::Zarvo
