@@ -345,7 +345,8 @@ void ZvScene_MainGame::PlayStageMusic(std::int32_t stage) {
   else if (stage == 5 || stage == 6) music = setting.StageForestSoundName;
   if (music.empty()) return;
   NowPlaySound = music;
-  if (HSoundManager* sound = HSoundManager::Instance()) sound->PlayBGM(music, true, false);
+  HSoundManager* sound = HSoundManager::Instance();
+  if (sound) sound->PlayBGM(music, HSoundManager::BgmLoop::Yes, HSoundManager::BgmFade::No);
 }
 
 void ZvScene_MainGame::ShowStory(std::int32_t stage, std::int32_t level) {

@@ -42,7 +42,8 @@ void StopMusic() {
 void PlayStageMusic() {
   ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
   HSoundManager* sound = HSoundManager::Instance();
-  if (scene && sound && !scene->NowPlaySound.empty()) sound->PlayBGM(scene->NowPlaySound, true, false);
+  if (!scene || !sound || scene->NowPlaySound.empty()) return;
+  sound->PlayBGM(scene->NowPlaySound, HSoundManager::BgmLoop::Yes, HSoundManager::BgmFade::No);
 }
 
 Pyx_ExecutionManager* Execution() {
