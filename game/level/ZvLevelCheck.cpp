@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/InputField.h"
 #include "game/ZvNetDataCenter.h"
+#include "game/level/ZvLevelClock.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageCodeBlocks.h"
 #include "game/stage/ZvStageGameMap.h"
@@ -155,7 +156,7 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvLevelCheck::Run(int stage,
 
   // As the Play button does: blocks start listening, the last edit is
   // dropped (every stack flattens its script), then Play.
-  ZvLevelClock clock;
+  ZvLevelClock clock(0, board.board->LevelSetting.GameTime);
   Corvel::World& world = Corvel::World::Current();
   world.Step(kFrameSeconds);
   clock.Advance(kFrameSeconds);

@@ -68,17 +68,6 @@ std::set<std::string> OfferedKinds(const ZvScene_MainGame& scene) {
   return kinds;
 }
 
-// Without a window nobody folds the minutes out of the clock: the stars
-// are read from the whole seconds the scene counted.
-std::int32_t StarsNow() {
-  const float total = ZvNetDataCenter::GameTimer;
-  const auto minutes = static_cast<std::int32_t>(total / 60.0f);
-  ZvNetDataCenter::GameTimer = total - static_cast<float>(minutes) * 60.0f;
-  const std::int32_t stars = ZvNetDataCenter::StarCount(minutes);
-  ZvNetDataCenter::GameTimer = total;
-  return stars;
-}
-
 } // namespace
 
 Pyx_LoadReport ZvMainGameRun::LoadProgram(ZvScene_MainGame& scene, const std::filesystem::path& program) {
@@ -141,7 +130,7 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   result.outcome = scene.LastOutcome();
   result.gameSeconds = static_cast<float>(result.frames) * ZvLevelCheck::kFrameSeconds;
   ZvMainAvatar& dinosaur = *scene.MainAvatar();
-  result.stars = result.Cleared() ? StarsNow() : 0;
+  result.stars = result.Cleared() ? scene.Clock().Stars() : 0;
   result.codingBlockCount = dinosaur.CodingBlockCount;
   result.tileX = dinosaur.TileX();
   result.tileZ = dinosaur.TileZ();

@@ -241,13 +241,39 @@ TEST_F(MainGame, AnOpenOvertakenHalfWayBuildsNothing) {
 
 TEST_F(MainGame, TheClockRunsWhileBuildingAndPlayingAndStandsStillAfter) {
   Enter(1, 1);
-  const float start = ZvNetDataCenter::GameTimer;
+  const float start = scene->Clock().GameTimer();
   Step(60);
-  EXPECT_NEAR(ZvNetDataCenter::GameTimer - start, 1.0f, 0.02f);
+  EXPECT_NEAR(scene->Clock().GameTimer() - start, 1.0f, 0.02f);
   ZvNetDataCenter::GameState = eGameState::Result;
-  const float stopped = ZvNetDataCenter::GameTimer;
+  const ZvLevelClock stopped = scene->Clock();
   Step(60);
-  EXPECT_FLOAT_EQ(ZvNetDataCenter::GameTimer, stopped);
+  EXPECT_EQ(scene->Clock(), stopped);
+}
+
+// Without a window the scene keeps the same clock: frames of 1/60 s while
+// the pupil builds, at the edges where a minute is carried and a star lost.
+TEST_F(MainGame, WithoutAWindowTheClockCarriesAndCountsStarsAtTheEdges) {
+  struct Case {
+    int frames;
+    int minutes;
+    int seconds;
+    int stars;
+  };
+  const Case cases[] = {{14399, 3, 59, 3}, {14400, 4, 0, 3},  {14460, 4, 1, 2},  {18000, 5, 0, 2},
+                        {18060, 5, 1, 1},  {54000, 15, 0, 1}, {54060, 15, 1, 0}};
+  scene->Setting.Window_MainGame = nullptr;
+  Enter(1, 1);
+  ASSERT_EQ(ZvNetDataCenter::GameState, eGameState::Pause);
+  scene->ResetClock();  // the frames from here on are the ones counted
+  int stepped = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frames);
+    Step(c.frames - stepped);
+    stepped = c.frames;
+    EXPECT_EQ(scene->Clock().Minutes(), c.minutes);
+    EXPECT_EQ(scene->Clock().Seconds(), c.seconds);
+    EXPECT_EQ(scene->Clock().Stars(), c.stars);
+  }
 }
 
 TEST_F(MainGame, LeavingTheSceneTakesTheBoardAndHidesTheEditor) {
@@ -310,12 +336,24 @@ TEST_F(MainGame, ALevelWithoutTemplatesIsLoggedAndLeavesNoBoard) {
 
 TEST_F(MainGame, F1AddsThirtySecondsToTheClock) {
   Enter(1, 1);
-  const float before = ZvNetDataCenter::GameTimer;
+  const float before = scene->Clock().GameTimer();
   Input::QueueKey(KeyCode::F1, true);
   Step();
   Input::QueueKey(KeyCode::F1, false);
   Step();
-  EXPECT_NEAR(ZvNetDataCenter::GameTimer - before, 30.0f + 2.0f / 60.0f, 0.01f);
+  EXPECT_NEAR(scene->Clock().GameTimer() - before, 30.0f + 2.0f / 60.0f, 0.01f);
+}
+
+// Late in a minute the penalty carries the minute and keeps what is over it.
+TEST_F(MainGame, F1LateInAMinuteCarriesItAndCountsWhole) {
+  Enter(1, 1);
+  ZvNetDataCenter::GameState = eGameState::Result;  // the penalty counts while the clock stands still
+  scene->ResetClock(ZvLevelClock(2, 45.0f));
+  Input::QueueKey(KeyCode::F1, true);
+  Step();
+  Input::QueueKey(KeyCode::F1, false);
+  EXPECT_EQ(scene->Clock(), ZvLevelClock(3, 15.0f));
+  EXPECT_EQ(scene->Clock().Stars(), 3);
 }
 
 } // namespace
