@@ -127,6 +127,8 @@ void ZvScene_MainGame::MakeWindow() {
 
 void ZvScene_MainGame::OnEnable() {
   HScene::SetCurrent(this);
+  // The time of the level left behind does not show while the next loads.
+  ResetClock();
   if (Corvel::SceneObject* window = Setting.WindowObject.Get()) window->SetActive(true);
   if (Corvel::SceneObject* root = BlockEngine.BlockEngineRoot.Get()) root->SetActive(true);
   const std::int32_t stage = ZvNetDataCenter::Stage();

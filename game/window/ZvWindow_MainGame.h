@@ -3,17 +3,18 @@
 // information line (stage and level, time, score, code blocks used) and five
 // popups: the level clear with its stars, the retry, the pause, the two-page
 // tutorial and the story pages on the first level of every stage. On a
-// clear it also fixes the stars from the whole minutes, reports the clear
-// to the school platform and offers the star record; after the last level
-// the clear popup congratulates the pupil and leads back to the lobby.
+// clear it also shows the stars of the scene's clock, reports the clear to
+// the school platform and offers the star record; after the last level the
+// clear popup congratulates the pupil and leads back to the lobby.
 //
-// The clock it shows is the main-game scene's (ZvLevelClock); the window only
-// formats it. The delayed steps (clear after 2 s, retry and pause after
-// their delay) run on game time and are called off by every way out of the
-// attempt, which all go through LeaveAttempt, and by RefreshWindow, so
-// nothing of an old run lands on the next. The layout is built in code when the window wakes
-// without one (ZvMainGameWindowLayout); the handler and record names are
-// the ones layouts wire to, misspellings included. Main thread only.
+// The time it shows is the main-game scene's clock (ZvLevelClock), which
+// the window only formats. The delayed steps (clear after 2 s, retry and
+// pause after their delay) run on game time and are called off by every
+// way out of the attempt, all of which go through LeaveAttempt, and by
+// RefreshWindow, so nothing of an old run lands on the next. The layout is
+// built in code when the window wakes without one (ZvMainGameWindowLayout);
+// the handler and record names are the ones layouts wire to, misspellings
+// included. Main thread only.
 #include <array>
 #include <cstdint>
 #include <string>

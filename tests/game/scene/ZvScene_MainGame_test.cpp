@@ -163,6 +163,45 @@ TEST_F(MainGame, PlayWithOnlyTheDefaultBlockFailsAtOnce) {
   EXPECT_EQ(scene->LastOutcome(), eLevelOutcome::Fail);
 }
 
+// The end check only answers; the scene ends the run when it looks after
+// the frame's updates, once, with its window's popup or, headless, without.
+TEST_F(MainGame, TheEndCheckOnlyAnswersAndTheSceneEndsTheRunOnce) {
+  struct Case {
+    const char* name;
+    eGameState state;
+    bool dead;
+    bool withWindow;
+    eLevelOutcome outcome;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"the program finished short of the goal", eGameState::Playing, false, true, eLevelOutcome::Fail,
+       {"OpenRetryPopup 1"}},
+      {"the same without a window", eGameState::Playing, false, false, eLevelOutcome::Fail, {}},
+      {"the dinosaur died while the pupil builds", eGameState::Pause, true, true, eLevelOutcome::Death,
+       {"OpenRetryPopup 1"}},
+      {"the same without a window", eGameState::Pause, true, false, eLevelOutcome::Death, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    holder->SetActive(false);
+    scene->Setting.Window_MainGame = c.withWindow ? window : nullptr;
+    Enter(1, 1);
+    window->calls.clear();
+    ZvNetDataCenter::GameState = c.state;
+    if (c.dead) scene->MainAvatar()->SetActionState(eAvatarState::Die);
+    EXPECT_EQ(ZvLevelEndCheck::Check(*scene->StageGameMap(), *scene->MainAvatar(), *scene->BlockEngine.Execution),
+              c.outcome);
+    EXPECT_EQ(ZvNetDataCenter::GameState, c.state);
+    EXPECT_EQ(scene->LastOutcome(), eLevelOutcome::Running);
+    EXPECT_TRUE(window->calls.empty());
+    Step(3);
+    EXPECT_EQ(ZvNetDataCenter::GameState, eGameState::Result);
+    EXPECT_EQ(scene->LastOutcome(), c.outcome);
+    EXPECT_EQ(window->calls, c.calls);
+  }
+}
+
 TEST_F(MainGame, RetryBuildsTheLevelAnewAndEmptiesTheProgram) {
   Enter(1, 1);
   ASSERT_NE(DragIntoDefaultBlock("MoveForward"), nullptr);
