@@ -36,8 +36,14 @@ protected:
     }
     return stars;
   }
-  // The program is running when its stacks are.
-  static bool ProgramRunning() { return Game()->BlockEngine.Execution->IsPlaying(); }
+  // The stacks of the pupil's program that are running now.
+  static Pyx_RefArray<I_Pyx_BlocksStack> RunningStacks() {
+    Pyx_RefArray<I_Pyx_BlocksStack> running;
+    for (const auto& stack : Game()->BlockEngine.Execution->BlocksStacksArray()) {
+      if (stack && stack->IsActive()) running.push_back(stack);
+    }
+    return running;
+  }
   // The scene's clock shows `minutes` and `seconds`.
   static void SetClock(int minutes, float seconds) { Game()->ResetClock(ZvLevelClock(minutes, seconds)); }
   // Level 1-1 with the story closed and its one-block solution playing.
@@ -371,12 +377,16 @@ TEST_F(MainGameWindow, EveryWayOutOfAnAttemptLeavesNothingOfItBehind) {
     SetClock(2, 30.0f);
     W()->OpenRetryPopup(1.0f);
     Corvel::Time::SetTimeScale(0);
-    ASSERT_TRUE(ProgramRunning());
+    const Pyx_RefArray<I_Pyx_BlocksStack> running = RunningStacks();
+    ASSERT_FALSE(running.empty());
     ASSERT_EQ(sound->PrevBgmName(), "Game_Playing");
 
     W()->LeaveAttempt(c.way);
     EXPECT_EQ(Corvel::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(ProgramRunning());
+    // The stacks that ran are stopped, also those the scene is about to drop.
+    for (const auto& stack : running) EXPECT_FALSE(stack && stack->IsActive());
+    // An attempt that starts again starts at 0:00 at once, before its level has loaded.
+    if (std::string(c.scene) == Scene::kSceneName) EXPECT_EQ(Game()->Clock(), ZvLevelClock());
     EXPECT_EQ(sound->PrevBgmName(), c.music);
     EXPECT_TRUE(MusicPlaying());
     StepSeconds(3);
