@@ -386,7 +386,9 @@ TEST_F(MainGameWindow, EveryWayOutOfAnAttemptLeavesNothingOfItBehind) {
     // The stacks that ran are stopped, also those the scene is about to drop.
     for (const auto& stack : running) EXPECT_FALSE(stack && stack->IsActive());
     // An attempt that starts again starts at 0:00 at once, before its level has loaded.
-    if (std::string(c.scene) == Scene::kSceneName) EXPECT_EQ(Game()->Clock(), ZvLevelClock());
+    if (std::string(c.scene) == Scene::kSceneName) {
+      EXPECT_EQ(Game()->Clock(), ZvLevelClock());
+    }
     EXPECT_EQ(sound->PrevBgmName(), c.music);
     EXPECT_TRUE(MusicPlaying());
     StepSeconds(3);
