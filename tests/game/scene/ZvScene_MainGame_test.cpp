@@ -10,6 +10,7 @@
 #include "blocks/editor/Pyx_EditorScene.h"
 #include "blocks/editor/Pyx_UI_NewVariablePanel.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
+#include "blocks/model/Pyx_EventsManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/InputField.h"
 #include "game/stage/ZvMainAvatar.h"
@@ -165,6 +166,7 @@ TEST_F(MainGame, PlayWithOnlyTheDefaultBlockFailsAtOnce) {
 
 // The end check only answers; the scene ends the run when it looks after
 // the frame's updates, once, with its window's popup or, headless, without.
+// A dead dinosaur's program is stopped in each of those frames.
 TEST_F(MainGame, TheEndCheckOnlyAnswersAndTheSceneEndsTheRunOnce) {
   struct Case {
     const char* name;
@@ -173,21 +175,27 @@ TEST_F(MainGame, TheEndCheckOnlyAnswersAndTheSceneEndsTheRunOnce) {
     bool withWindow;
     eLevelOutcome outcome;
     std::vector<std::string> calls;
+    int stops;
   };
   const Case cases[] = {
       {"the program finished short of the goal", eGameState::Playing, false, true, eLevelOutcome::Fail,
-       {"OpenRetryPopup 1"}},
-      {"the same without a window", eGameState::Playing, false, false, eLevelOutcome::Fail, {}},
+       {"OpenRetryPopup 1"}, 0},
+      {"the same without a window", eGameState::Playing, false, false, eLevelOutcome::Fail, {}, 0},
       {"the dinosaur died while the pupil builds", eGameState::Pause, true, true, eLevelOutcome::Death,
-       {"OpenRetryPopup 1"}},
-      {"the same without a window", eGameState::Pause, true, false, eLevelOutcome::Death, {}},
+       {"OpenRetryPopup 1"}, 3},
+      {"the same without a window", eGameState::Pause, true, false, eLevelOutcome::Death, {}, 3},
   };
+  // The block engine's hub lives in the scene: it hears listeners once the scene is on.
+  Enter(1, 1);
+  int stops = 0;
+  Pyx_EventsManager::StartListening(PyxEtenvTypes::OnStop, [&stops] { ++stops; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     holder->SetActive(false);
     scene->Setting.Window_MainGame = c.withWindow ? window : nullptr;
     Enter(1, 1);
     window->calls.clear();
+    stops = 0;
     ZvNetDataCenter::GameState = c.state;
     if (c.dead) scene->MainAvatar()->SetActionState(eAvatarState::Die);
     EXPECT_EQ(ZvLevelEndCheck::Check(*scene->StageGameMap(), *scene->MainAvatar(), *scene->BlockEngine.Execution),
@@ -199,6 +207,7 @@ TEST_F(MainGame, TheEndCheckOnlyAnswersAndTheSceneEndsTheRunOnce) {
     EXPECT_EQ(ZvNetDataCenter::GameState, eGameState::Result);
     EXPECT_EQ(scene->LastOutcome(), c.outcome);
     EXPECT_EQ(window->calls, c.calls);
+    EXPECT_EQ(stops, c.stops);
   }
 }
 
