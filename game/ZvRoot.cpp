@@ -50,7 +50,8 @@ void ZvRoot::ChangeScene(const std::string& sceneName) {
 }
 
 void ZvRoot::PlayBGM(const std::string& name) {
-  if (HSoundManager* sound = Manager.SoundManager.Get()) sound->PlayBGM(name, true, false);
+  HSoundManager* sound = Manager.SoundManager.Get();
+  if (sound) sound->PlayBGM(name, HSoundManager::BgmLoop::Yes, HSoundManager::BgmFade::No);
 }
 
 } // namespace Halvorn::Zarvo

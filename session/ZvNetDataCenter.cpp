@@ -30,16 +30,15 @@ void ZvNetDataCenter::Initialize() {
   if (!UserRecord()) UserRecord() = std::make_unique<ZvNetData_User>();
 }
 
-void ZvNetDataCenter::InitGameLevel(float gameTime) {
+void ZvNetDataCenter::InitGameLevel() {
   Score = 0;
-  GameTimer = gameTime;
   GameItemCount_Meat = 0;
 }
 
-std::int32_t ZvNetDataCenter::StarCount(std::int32_t minit) {
+std::int32_t ZvNetDataCenter::StarCount(std::int32_t minit, float gameTimer) {
   // Minutes a clear may take for the first, second and third star.
   static constexpr std::array<std::int32_t, 3> kStarMinutes = {15, 5, 4};
-  const auto seconds = static_cast<std::int32_t>(std::trunc(GameTimer));
+  const auto seconds = static_cast<std::int32_t>(std::trunc(gameTimer));
   std::int32_t stars = 0;
   for (std::int32_t limit : kStarMinutes) {
     if (minit < limit || (minit == limit && seconds == 0)) ++stars;
@@ -52,7 +51,6 @@ void ZvNetDataCenter::ResetSession() {
   UserRecord() = std::make_unique<ZvNetData_User>();
   Score = 0;
   GameState = eGameState::Pause;
-  GameTimer = 0.0f;
   GameItemCount_Meat = 0;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The session record of the whole process: the chosen stage and level, the
-// game state, the level's score, meat counter and the seconds of the current
-// minute of its elapsed time (the main-game window counts the whole
-// minutes), and the star rating derived from them. Static members only; the
+// game state, the level's score and meat counter, and the star rating of an
+// elapsed time. The elapsed time itself is the main-game scene's clock
+// (ZvLevelClock), which the session cannot see. Static members only; the
 // records exist from first use. Main thread only.
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,6 @@ public:
 
   static inline std::int32_t Score = 0;
   static inline eGameState GameState = eGameState::Pause;
-  static inline float GameTimer = 0.0f;
   static inline std::int32_t GameItemCount_Meat = 0;
 
   static std::int32_t Stage() { return NetGameState().Stage; }
@@ -31,12 +30,12 @@ public:
 
   // Makes sure the records exist; the root calls it when it is created.
   static void Initialize();
-  // A level starts: score and meat 0, the clock at `gameTime` seconds.
-  static void InitGameLevel(float gameTime);
-  // Stars for a clear after `minit` whole minutes and GameTimer seconds: up
-  // to 4:00 gives 3, up to 5:00 gives 2, up to 15:00 gives 1 (m:00.x still
-  // counts as m:00).
-  static std::int32_t StarCount(std::int32_t minit);
+  // A level starts: score and meat 0.
+  static void InitGameLevel();
+  // Stars for a clear after `minit` whole minutes and `gameTimer` seconds:
+  // up to 4:00 gives 3, up to 5:00 gives 2, up to 15:00 gives 1 (m:00.x
+  // still counts as m:00).
+  static std::int32_t StarCount(std::int32_t minit, float gameTimer);
   static void InitVirtualDatas() {}
 
   // Back to a fresh session (stage 1, level 1, Pause, zeros): for tests and

@@ -38,7 +38,8 @@ void Pyx_ExecutionManager::Play() {
   const Pyx_RunSettings& settings = Pyx_RunSettings::Current();
   if (Halvorn::HSoundManager* sound = Halvorn::HSoundManager::Instance()) {
     sound->PlayEffectSync(settings.ButtonClickSoundName, 1.0f, 0);
-    sound->PlayBGM(settings.GamePlayingSoundName, true, false);
+    sound->PlayBGM(settings.GamePlayingSoundName, Halvorn::HSoundManager::BgmLoop::Yes,
+                   Halvorn::HSoundManager::BgmFade::No);
   }
   Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnPlay);
   if (Corvel::EventSystem* events = Corvel::EventSystem::Current()) events->SetSelectedGameObject(nullptr);

@@ -100,7 +100,8 @@ bool HSoundManager::LoadBGM(const std::string& name) {
   return true;
 }
 
-void HSoundManager::PlayBGM(const std::string& name, bool loop, bool fadeInOut) {
+void HSoundManager::PlayBGM(const std::string& name, BgmLoop loop, BgmFade fade) {
+  const bool fadeInOut = fade == BgmFade::Yes;
   if (!HEngineBase::Sound || !_bgmAudio || !_bgmAudio2) return;
   if (!_bgms.contains(name) && !LoadBGM(name)) return;
   if (name == _prevBgmName) return;
@@ -115,7 +116,7 @@ void HSoundManager::PlayBGM(const std::string& name, bool loop, bool fadeInOut) 
   }
   _bgmAudio->Stop();
   _bgmAudio->SetClip(_bgms[name]);
-  _bgmAudio->SetLoop(loop);
+  _bgmAudio->SetLoop(loop == BgmLoop::Yes);
   _bgmAudio->SetVolume(kFadeStartVolume);
   if (!fadeInOut) _bgmAudio->SetVolume(MusicLevel());
   _bgmAudio->Play();

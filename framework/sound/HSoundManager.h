@@ -26,6 +26,10 @@ namespace Halvorn {
 class HSoundManager : public Corvel::Behaviour {
 public:
   using ClipPtr = std::shared_ptr<Corvel::AudioClip>;
+  // Whether a music starts again from the top when it ends.
+  enum class BgmLoop : bool { No, Yes };
+  // Whether the old music fades out on the second source as the new one rises.
+  enum class BgmFade : bool { No, Yes };
 
   // Set when the manager is created; null before, and once it is gone.
   static HSoundManager* Instance() { return _instance.Get(); }
@@ -51,9 +55,9 @@ public:
   void SetEffectVolume(float volume);
 
   // ----- music
-  // Starts `name` unless it already plays; with `fadeInOut` the old music
+  // Starts `name` unless it already plays; with BgmFade::Yes the old music
   // goes on on the second source and fades out while the new one rises.
-  void PlayBGM(const std::string& name, bool loop = true, bool fadeInOut = false);
+  void PlayBGM(const std::string& name, BgmLoop loop = BgmLoop::Yes, BgmFade fadeInOut = BgmFade::No);
   void SetBGMPitch(float pitch);
   void StopBGM();
 

@@ -104,17 +104,6 @@ void DescribeProgram(const ZvScene_MainGame& scene, ZvLevelCheckResult& result) 
   result.numbersAboveLargest = ZvMainGameRun::NumbersAboveLargest(env);
 }
 
-// Without a window nobody folds the minutes out of the clock: the stars
-// are read from the whole seconds the scene counted.
-std::int32_t StarsNow() {
-  const float total = ZvNetDataCenter::GameTimer;
-  const auto minutes = static_cast<std::int32_t>(total / 60.0f);
-  ZvNetDataCenter::GameTimer = total - static_cast<float>(minutes) * 60.0f;
-  const std::int32_t stars = ZvNetDataCenter::StarCount(minutes);
-  ZvNetDataCenter::GameTimer = total;
-  return stars;
-}
-
 // Frames until the scene's end check decides or `maxSeconds` of game time
 // have gone; a run still going then is stopped.
 void PlayUntilEnd(ZvScene_MainGame& scene, float maxSeconds, ZvLevelCheckResult& result) {
@@ -131,9 +120,10 @@ void PlayUntilEnd(ZvScene_MainGame& scene, float maxSeconds, ZvLevelCheckResult&
   result.gameSeconds = static_cast<float>(result.frames) * ZvMainGameRun::kFrameSeconds;
 }
 
-// Where the run left the dinosaur and what it earned.
-void ReportEnd(const ZvStageGameMap& board, const ZvMainAvatar& dinosaur, ZvLevelCheckResult& result) {
-  result.stars = result.Cleared() ? StarsNow() : 0;
+// Where the run left the dinosaur and what it earned by the scene's clock.
+void ReportEnd(const ZvScene_MainGame& scene, const ZvStageGameMap& board, const ZvMainAvatar& dinosaur,
+               ZvLevelCheckResult& result) {
+  result.stars = result.Cleared() ? scene.Clock().Stars() : 0;
   result.codingBlockCount = dinosaur.CodingBlockCount;
   result.tileX = dinosaur.TileX();
   result.tileZ = dinosaur.TileZ();
@@ -205,7 +195,7 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   const ZvMainAvatar* dinosaur = scene.MainAvatar();
   if (!board || !dinosaur) return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) +
                                                     " was closed during the run"};
-  ReportEnd(*board, *dinosaur, result);
+  ReportEnd(scene, *board, *dinosaur, result);
   return result;
 }
 

@@ -38,6 +38,9 @@ namespace {
 
 // F1 is the teacher's way to show what a slow run costs.
 constexpr float kF1PenaltySeconds = 30.0f;
+// A failed run lets the pupil see where the dinosaur stopped before the
+// retry popup covers the board.
+constexpr float kRetryPopupDelay = 1.0f;
 // Where an empty program's default block stands, from the canvas's top-left.
 constexpr float kDefaultBlockInset = 60.0f;
 
@@ -121,6 +124,8 @@ void ZvScene_MainGame::MakeWindow() {
 
 void ZvScene_MainGame::OnEnable() {
   HScene::SetCurrent(this);
+  // The time of the level left behind does not show while the next loads.
+  ResetClock();
   if (Corvel::SceneObject* window = Setting.WindowObject.Get()) window->SetActive(true);
   if (Corvel::SceneObject* root = BlockEngine.BlockEngineRoot.Get()) root->SetActive(true);
   const std::int32_t stage = ZvNetDataCenter::Stage();
@@ -147,13 +152,11 @@ void ZvScene_MainGame::OnDestroy() {
   if (s_instance.Get() == this) s_instance.Reset();
 }
 
-// The clock runs while the pupil builds and while the program plays.
+// The level's clock moves here and nowhere else: with the frame while the
+// pupil builds and while the program plays, and by F1's thirty seconds.
 void ZvScene_MainGame::Update() {
-  const eGameState state = ZvNetDataCenter::GameState;
-  if (state == eGameState::Pause || state == eGameState::Playing) {
-    ZvNetDataCenter::GameTimer += Corvel::Time::deltaTime();
-  }
-  if (_gameLevelRoot && Corvel::Input::GetKeyDown(Corvel::KeyCode::F1)) ZvNetDataCenter::GameTimer += kF1PenaltySeconds;
+  _clock.Advance(Corvel::Time::deltaTime());
+  if (_gameLevelRoot && Corvel::Input::GetKeyDown(Corvel::KeyCode::F1)) _clock.AddSeconds(kF1PenaltySeconds);
 }
 
 // The end of the run is looked for after the regular updates, once the
@@ -166,18 +169,30 @@ void ZvScene_MainGame::CheckLevelEnd() {
   ZvMainAvatar* dinosaur = Setting.MainAvatar.Get();
   Pyx_ExecutionManager* execution = BlockEngine.Execution.Get();
   if (!board || !dinosaur || !execution || _loading) return;
-  const eGameState before = ZvNetDataCenter::GameState;
   const eLevelOutcome outcome = ZvLevelEndCheck::Check(*board, *dinosaur, *execution);
-  if (outcome == eLevelOutcome::Running) return;
+  if (outcome != eLevelOutcome::Running) EndRun(outcome);
+}
+
+// The only writer of a run's end. A dead dinosaur's program is stopped in
+// every frame it lies there, until the level opens again; the rest happens
+// once, for the run's first outcome: the outcome is kept, the dinosaur stops
+// walking, the window (when there is one) opens its popup, and the game
+// state becomes Result. The window's popups refuse any request made in
+// Result, so they are asked before the state changes.
+void ZvScene_MainGame::EndRun(eLevelOutcome outcome) {
+  if (outcome == eLevelOutcome::Death) {
+    if (Pyx_ExecutionManager* execution = BlockEngine.Execution.Get()) execution->Stop();
+  }
+  if (outcome == eLevelOutcome::Running || ZvNetDataCenter::GameState == eGameState::Result) return;
   _lastOutcome = outcome;
-  I_ZvWindow_MainGame* window = Setting.Window_MainGame.Get();
-  if (!window) return;
-  // The check ends the run with Result itself (the headless runner needs no
-  // more); with a window, the popup that opens is the one to switch to
-  // Result, and it ignores any request made in Result.
-  ZvNetDataCenter::GameState = before;
-  if (outcome == eLevelOutcome::Clear) window->OpenLevelClearPopup();
-  else window->OpenRetryPopup(1.0f);
+  ZvMainAvatar* dinosaur = Setting.MainAvatar.Get();
+  Corvel::AnimationController* animator = dinosaur ? dinosaur->Animator() : nullptr;
+  if (animator && outcome != eLevelOutcome::Fail) animator->ResetTrigger(ZvAnimationNames::kMove);
+  if (I_ZvWindow_MainGame* window = Setting.Window_MainGame.Get()) {
+    if (outcome == eLevelOutcome::Clear) window->OpenLevelClearPopup();
+    else window->OpenRetryPopup(kRetryPopupDelay);
+  }
+  ZvNetDataCenter::GameState = eGameState::Result;
 }
 
 // ----- opening a level
@@ -222,6 +237,7 @@ Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t leve
   }
   _gameLevelRoot = map;
   PlaceDinosaur(*map);
+  ResetClock(ZvLevelClock(0, map->LevelSetting.GameTime));
   SetBlockCanvasVisible(true);
   if (I_ZvWindow_MainGame* window = Setting.Window_MainGame.Get()) window->RefreshWindow();
 }
@@ -341,7 +357,8 @@ void ZvScene_MainGame::PlayStageMusic(std::int32_t stage) {
   else if (stage == 5 || stage == 6) music = setting.StageForestSoundName;
   if (music.empty()) return;
   NowPlaySound = music;
-  if (HSoundManager* sound = HSoundManager::Instance()) sound->PlayBGM(music, true, false);
+  HSoundManager* sound = HSoundManager::Instance();
+  if (sound) sound->PlayBGM(music, HSoundManager::BgmLoop::Yes, HSoundManager::BgmFade::No);
 }
 
 void ZvScene_MainGame::ShowStory(std::int32_t stage, std::int32_t level) {

@@ -2,14 +2,15 @@
 // The scene in which a level is played. Enabling it opens the level of the
 // session record: the level's block set goes into the palette (with the
 // new-variable panel where it offers variable blocks, and its cap on typed
-// numbers given to the coding canvas), its board
-// is built from "01. Levels/Level{SS}-{LL}", the dinosaur (which belongs to
-// the scene and is reused for every level) stands on the start tile, and
-// the pupil's program starts again from the default block. A malformed
-// board is kept, to say why it cannot be played, with the dinosaur switched
-// off (ZvLevelStart). Each frame it
-// advances the level's clock and asks the end check whether the run has
-// ended, which opens the clear or the retry popup of its window.
+// numbers given to the coding canvas), its board is built from
+// "01. Levels/Level{SS}-{LL}", the dinosaur (which belongs to the scene and
+// is reused for every level) stands on the start tile, and the pupil's
+// program starts again from the default block. A malformed board is kept,
+// to say why it cannot be played, with the dinosaur switched off
+// (ZvLevelStart). The scene owns the level's one clock (ZvLevelClock) and
+// advances it each frame; after the frame's updates it asks the end check
+// whether the run has ended, and EndRun, the one writer of a run's result,
+// ends it (the clear or the retry popup of its window when it has one).
 //
 // Opening is asynchronous (the templates load on the main thread in a later
 // routine phase). When a second open starts while one is loading, the
@@ -24,6 +25,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "framework/scene/HScene.h"
+#include "game/level/ZvLevelClock.h"
 #include "game/level/ZvLevelEndCheck.h"
 
 namespace Corvel {
@@ -108,6 +110,11 @@ public:
   bool IsLoading() const { return _loading; }
   // The outcome of the last finished run of this level, Running until then.
   eLevelOutcome LastOutcome() const { return _lastOutcome; }
+  // The elapsed time of the level being played; its stars are Clock().Stars().
+  const ZvLevelClock& Clock() const { return _clock; }
+  // The clock shows `to`, 0:00 unless said: a level starts, an attempt is
+  // left, a test sets the moment it looks at.
+  void ResetClock(const ZvLevelClock& to = {}) { _clock = to; }
 
   void Awake() override;
   void OnEnable() override;
@@ -122,6 +129,7 @@ private:
   void ShowStory(std::int32_t stage, std::int32_t level);
   void FillPalette();
   void CheckLevelEnd();
+  void EndRun(eLevelOutcome outcome);
   void DestroyBoard();
   // Starts the board just built with the scene's dinosaur (ZvLevelStart).
   void PlaceDinosaur(ZvStageGameMap& board);
@@ -135,6 +143,7 @@ private:
   std::uint64_t _openGeneration = 0;
   bool _loading = false;
   eLevelOutcome _lastOutcome = eLevelOutcome::Running;
+  ZvLevelClock _clock;
 };
 
 } // namespace Halvorn::Zarvo

@@ -134,7 +134,7 @@ void ZvStageGameMap::ApplySky() const {
 // ----- the game's operations
 
 void ZvStageGameMap::OnStartGameLevel() {
-  ZvNetDataCenter::InitGameLevel(LevelSetting.GameTime);
+  ZvNetDataCenter::InitGameLevel();
   ZvNetDataCenter::GameState = eGameState::Pause;
   ZvTileMap* start = _startTile.Get();
   ZvMainAvatar* avatar = MainAvatar();

@@ -17,7 +17,6 @@ void RegisterGameWindowTypes() {
   NestedField(w, "Popup_Story.Story", &W::Popup_Story, &W::NPopup_Story::Story);
   w.Field("MaxStoryCount", &W::MaxStoryCount)
       .Field("NowStoryCount", &W::NowStoryCount)
-      .Field("minit", &W::minit)
       .Field("tutorialStep", &W::tutorialStep);
   w.Method("OnClick_ToLobby", &W::OnClick_ToLobby)
       .Method("OnClick_Retry", &W::OnClick_Retry)

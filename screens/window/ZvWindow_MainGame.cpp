@@ -1,6 +1,5 @@
 #include "screens/window/ZvWindow_MainGame.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "blocks/execution/Pyx_ExecutionManager.h"
@@ -42,7 +41,14 @@ void StopMusic() {
 void PlayStageMusic() {
   ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
   HSoundManager* sound = HSoundManager::Instance();
-  if (scene && sound && !scene->NowPlaySound.empty()) sound->PlayBGM(scene->NowPlaySound, true, false);
+  if (!scene || !sound || scene->NowPlaySound.empty()) return;
+  sound->PlayBGM(scene->NowPlaySound, HSoundManager::BgmLoop::Yes, HSoundManager::BgmFade::No);
+}
+
+// The level's clock is the scene's; without a scene it stands at 0:00.
+ZvLevelClock LevelClock() {
+  const ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
+  return scene ? scene->Clock() : ZvLevelClock{};
 }
 
 Pyx_ExecutionManager* Execution() {
@@ -61,7 +67,6 @@ void ZvWindow_MainGame::Awake() {
 }
 
 void ZvWindow_MainGame::OnEnable() {
-  minit = 0;
   HWindow_base::OnEnable();
   RefreshWindow();
 }
@@ -82,16 +87,12 @@ void ZvWindow_MainGame::RefreshInformation() {
   SetText(Information.CodingBlockCount, Number(dinosaur ? dinosaur->CodingBlockCount : 0));
 }
 
-// The seconds over a whole minute stay in the clock: only the minute moves
-// into `minit`.
-std::string ZvWindow_MainGame::TimeChange() {
-  const auto seconds = static_cast<std::int32_t>(std::trunc(ZvNetDataCenter::GameTimer));
+std::int32_t ZvWindow_MainGame::minit() const { return LevelClock().Minutes(); }
+
+std::string ZvWindow_MainGame::TimeChange() const {
+  const ZvLevelClock clock = LevelClock();
   char text[32];
-  std::snprintf(text, sizeof text, "%02d : %02d", static_cast<int>(minit), static_cast<int>(seconds));
-  if (seconds >= 60) {
-    ZvNetDataCenter::GameTimer -= 60.0f;
-    ++minit;
-  }
+  std::snprintf(text, sizeof text, "%02d : %02d", static_cast<int>(clock.Minutes()), static_cast<int>(clock.Seconds()));
   return text;
 }
 
@@ -108,11 +109,10 @@ void ZvWindow_MainGame::CancelDelayed() { StopAllRoutines(); }
 
 void ZvWindow_MainGame::OpenLevelClearPopup() {
   if (ZvNetDataCenter::GameState == eGameState::Result) return;
-  // Any whole minute still in the seconds is carried first, so the stars
-  // and the time the popup shows are read from the same clock.
-  TimeChange();
+  // The popup shows the time its stars were counted from, whatever F1 adds
+  // while it waits.
   const std::string elapsed = TimeChange();
-  const std::int32_t stars = ZvNetDataCenter::StarCount(minit);
+  const std::int32_t stars = LevelClock().Stars();
   SetStars(stars);
   SetFinished(!ZvScene_MainGame::HasNextLevel());
   ZvNetDataCenter::GameState = eGameState::Result;
@@ -177,41 +177,48 @@ Corvel::Routine ZvWindow_MainGame::ShowRetryPopup(float delay) {
 
 // ----- the popups' buttons
 
-void ZvWindow_MainGame::OnClickRetry_Retry() {
+void ZvWindow_MainGame::OnClickRetry_Retry() { LeaveAttempt(eAttemptExit::Retry); }
+
+void ZvWindow_MainGame::OnClickRetry_Close() { LeaveAttempt(eAttemptExit::Close); }
+
+void ZvWindow_MainGame::OnClickLevelClear_NextLevel() { LeaveAttempt(eAttemptExit::NextLevel); }
+
+void ZvWindow_MainGame::OnClick_ToLobby() { LeaveAttempt(eAttemptExit::ToLobby); }
+
+// What is left of the attempt goes first, whichever way the pupil leaves:
+// the popups still to come, a pause's frozen time, the program.
+void ZvWindow_MainGame::LeaveAttempt(eAttemptExit way) {
   CancelDelayed();
+  Corvel::Time::SetTimeScale(1);
   if (Pyx_ExecutionManager* execution = Execution()) execution->Stop();
-  PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
-  PlayStageMusic();
-  if (ZvScene_MainGame* scene = ZvScene_MainGame::Instance()) scene->RestartLevel();
-  minit = 0;
-  Corvel::Time::SetTimeScale(1);
-  SetActive(Popup_Retry.Root, false);
-}
-
-void ZvWindow_MainGame::OnClickRetry_Close() {
-  CancelDelayed();
-  if (ZvRoot* root = ZvRoot::Instance()) root->ChangeToLobby();
-  Close();
-  Corvel::Time::SetTimeScale(1);
-}
-
-void ZvWindow_MainGame::OnClickLevelClear_NextLevel() {
   ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
-  const bool opened = scene && scene->OpenNextLevel();
-  PlayStageMusic();
-  PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
-  minit = 0;
-  Corvel::Time::SetTimeScale(1);
-  // After the last level the popup stays, with its way back to the lobby.
-  if (!opened) return;
-  CancelDelayed();
-  SetActive(Popup_Result.Root, false);
-}
-
-void ZvWindow_MainGame::OnClick_ToLobby() {
-  CancelDelayed();
-  Corvel::Time::SetTimeScale(1);
-  if (ZvRoot* root = ZvRoot::Instance()) root->ChangeToLobby();
+  switch (way) {
+  case eAttemptExit::Retry:
+    PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
+    PlayStageMusic();
+    if (scene) {
+      scene->RestartLevel();
+      scene->ResetClock();
+    }
+    SetActive(Popup_Retry.Root, false);
+    break;
+  case eAttemptExit::NextLevel: {
+    const bool opened = scene && scene->OpenNextLevel();
+    PlayStageMusic();
+    PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
+    if (scene) scene->ResetClock();
+    // After the last level the popup stays, with its way back to the lobby.
+    if (opened) SetActive(Popup_Result.Root, false);
+    break;
+  }
+  case eAttemptExit::Close:
+    if (ZvRoot* root = ZvRoot::Instance()) root->ChangeToLobby();
+    Close();
+    break;
+  case eAttemptExit::ToLobby:
+    if (ZvRoot* root = ZvRoot::Instance()) root->ChangeToLobby();
+    break;
+  }
 }
 
 // ----- pause

@@ -3,16 +3,18 @@
 // information line (stage and level, time, score, code blocks used) and five
 // popups: the level clear with its stars, the retry, the pause, the two-page
 // tutorial and the story pages on the first level of every stage. On a
-// clear it also fixes the stars from the whole minutes, reports the clear
-// to the school platform and offers the star record; after the last level
-// the clear popup congratulates the pupil and leads back to the lobby.
+// clear it also shows the stars of the scene's clock, reports the clear to
+// the school platform and offers the star record; after the last level the
+// clear popup congratulates the pupil and leads back to the lobby.
 //
-// The delayed steps (clear after 2 s, retry and pause after their delay)
-// run on game time and are called off by every way out of the attempt:
-// Retry, Next level, To lobby and RefreshWindow, so nothing of an old run
-// lands on the next. The layout is built in code when the window wakes
-// without one (ZvMainGameWindowLayout); the handler and record names are
-// the ones layouts wire to, misspellings included. Main thread only.
+// The time it shows is the main-game scene's clock (ZvLevelClock), which
+// the window only formats. The delayed steps (clear after 2 s, retry and
+// pause after their delay) run on game time and are called off by every
+// way out of the attempt, all of which go through LeaveAttempt, and by
+// RefreshWindow, so nothing of an old run lands on the next. The layout is
+// built in code when the window wakes without one (ZvMainGameWindowLayout);
+// the handler and record names are the ones layouts wire to, misspellings
+// included. Main thread only.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -27,6 +29,10 @@
 #include "session/eGameState.h"
 
 namespace Halvorn::Zarvo {
+
+// The ways out of an attempt, each a button of the result popups or the
+// window's own way back to the lobby.
+enum class eAttemptExit : std::int32_t { Retry, NextLevel, Close, ToLobby };
 
 class ZvWindow_MainGame : public HWindow_base, public I_ZvWindow_MainGame {
 public:
@@ -85,8 +91,11 @@ public:
   std::int32_t MaxStoryCount = 0;
   std::int32_t NowStoryCount = 0;
   eGameState prevstate = eGameState::Pause;
-  std::int32_t minit = 0;
   std::int32_t tutorialStep = 0;
+
+  // Whole minutes of the level's elapsed time, read from the scene's clock
+  // (0 without a main-game scene).
+  std::int32_t minit() const;
 
   // I_ZvWindow_MainGame
   void RefreshWindow() override;
@@ -97,9 +106,19 @@ public:
   void SetStoryText(std::int32_t stage, std::int32_t now) override;
 
   void OpenPausePopup(float delay);
-  // The elapsed time as "MM : SS"; a whole minute of seconds is carried
-  // into `minit` after the text is made, so "00 : 60" shows for one frame.
-  std::string TimeChange();
+  // The scene's clock as "MM : SS" ("00 : 00" without a main-game scene).
+  std::string TimeChange() const;
+
+  // Every way out of an attempt, one table:
+  //   way        delayed popups  time scale  program  clock  music  then
+  //   Retry      called off      1           stopped  0:00   stage  the level opens again; the retry popup goes
+  //   NextLevel  called off      1           stopped  0:00   stage  the next level opens and the clear popup
+  //                                                                 goes; after the last level the popup stays
+  //   Close      called off      1           stopped  -      lobby  to the lobby, and this window closes
+  //   ToLobby    called off      1           stopped  -      lobby  to the lobby
+  // The lobby's music starts with the change to the lobby (ZvRoot), and the
+  // clock of a level left for the lobby starts again when a level opens.
+  void LeaveAttempt(eAttemptExit way);
 
   void OnClick_ToLobby();
   void OnClick_Retry() { OnClickRetry_Retry(); }

@@ -28,13 +28,12 @@ TEST_F(ZvNetDataCenterTest, StageAndLevelAreTheGameStateRecords) {
   EXPECT_EQ(ZvNetDataCenter::NetGameState().GameLevel, 2);
 }
 
-TEST_F(ZvNetDataCenterTest, InitGameLevelClearsScoreAndMeatAndSetsTheClock) {
+TEST_F(ZvNetDataCenterTest, InitGameLevelClearsScoreAndMeat) {
   ZvNetDataCenter::Score = 40;
   ZvNetDataCenter::GameItemCount_Meat = 3;
-  ZvNetDataCenter::InitGameLevel(12.5f);
+  ZvNetDataCenter::InitGameLevel();
   EXPECT_EQ(ZvNetDataCenter::Score, 0);
   EXPECT_EQ(ZvNetDataCenter::GameItemCount_Meat, 0);
-  EXPECT_FLOAT_EQ(ZvNetDataCenter::GameTimer, 12.5f);
 }
 
 struct StarCase {
@@ -46,8 +45,7 @@ struct StarCase {
 class StarCountTest : public ZvNetDataCenterTest, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(StarCountTest, StarsByElapsedTime) {
-  ZvNetDataCenter::GameTimer = GetParam().seconds;
-  EXPECT_EQ(ZvNetDataCenter::StarCount(GetParam().minutes), GetParam().stars);
+  EXPECT_EQ(ZvNetDataCenter::StarCount(GetParam().minutes, GetParam().seconds), GetParam().stars);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, StarCountTest,

@@ -87,16 +87,16 @@ TEST_F(GameJourney, APupilPausesARunClearsItAndTheLobbyDrawsTheNewStars) {
   Step(30);
   Hand().PressInGame("PauseButton");
   ASSERT_TRUE(Shown(W()->Popup_Pause.Root));
-  const float clock = Data::GameTimer;
+  const ZvLevelClock clock = PupilHand::Game()->Clock();
   const Corvel::Vector3 at = ZvMainAvatar::Instance()->GetTransform()->Position();
   Hand().StepSeconds(3);
-  EXPECT_EQ(Data::GameTimer, clock);
+  EXPECT_EQ(PupilHand::Game()->Clock(), clock);
   EXPECT_EQ(ZvMainAvatar::Instance()->GetTransform()->Position(), at);
   EXPECT_EQ(PupilHand::Game()->LastOutcome(), eLevelOutcome::Running);
   Hand().PressInGame("Popup_Pause/Panel/ContinueButton");
   EXPECT_FALSE(Shown(W()->Popup_Pause.Root));
   Step(10);
-  EXPECT_GT(Data::GameTimer, clock);
+  EXPECT_GT(PupilHand::Game()->Clock().GameTimer(), clock.GameTimer());
   EXPECT_NE(ZvMainAvatar::Instance()->GetTransform()->Position(), at);
 
   Hand().RunToEnd();

@@ -126,7 +126,7 @@ TEST_F(HSoundManagerTest, PlayBGMLoopsTheMusicAtTheMasterVolume) {
 }
 
 TEST_F(HSoundManagerTest, MusicWithoutLoopEndsWithItsClip) {
-  manager->PlayBGM("MusicA", false);
+  manager->PlayBGM("MusicA", HSoundManager::BgmLoop::No);
   Frames(16);
   EXPECT_FALSE(bgm->IsPlaying());
   EXPECT_EQ(manager->PrevBgmName(), "MusicA");
@@ -153,7 +153,7 @@ TEST_F(HSoundManagerTest, MissingMusicLeavesTheCurrentOnePlaying) {
   manager->PlayBGM("MusicA");
   Frames(2);
   manager->PlayBGM("Nothing");
-  manager->PlayBGM("Nothing", true, true);
+  manager->PlayBGM("Nothing", HSoundManager::BgmLoop::Yes, HSoundManager::BgmFade::Yes);
   EXPECT_EQ(ClipName(bgm), "MusicA");
   EXPECT_TRUE(bgm->IsPlaying());
   EXPECT_FLOAT_EQ(bgm->Time(), 0.5f);
@@ -195,7 +195,7 @@ TEST_P(HSoundManagerFadeTest, VolumesFrameByFrame) {
   manager->Set_volume(c.master);
   manager->PlayBGM("MusicA");
   Frames(2);
-  manager->PlayBGM("MusicB", true, true);
+  manager->PlayBGM("MusicB", HSoundManager::BgmLoop::Yes, HSoundManager::BgmFade::Yes);
 
   // The old music goes on on the second source from where it was.
   EXPECT_EQ(ClipName(bgm), "MusicB");
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HSoundManagerTest, MasterVolumeSkipsTheMusicFadingOut) {
   manager->PlayBGM("MusicA");
-  manager->PlayBGM("MusicB", true, true);
+  manager->PlayBGM("MusicB", HSoundManager::BgmLoop::Yes, HSoundManager::BgmFade::Yes);
   Frames(1);
   manager->Set_volume(0.3f);
   for (AudioSource* source : {bgm, env, env2, env3, effect}) {
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HSoundManagerTest, EachVolumeReachesOnlyItsOwnSourcesAtOnce) {
   manager->PlayBGM("MusicA");
-  manager->PlayBGM("MusicB", true, true);
+  manager->PlayBGM("MusicB", HSoundManager::BgmLoop::Yes, HSoundManager::BgmFade::Yes);
   Frames(1);
   manager->SetMusicVolume(0.4f);
   for (AudioSource* source : {bgm, env, env2, env3}) EXPECT_FLOAT_EQ(source->Volume(), 0.4f);
@@ -315,7 +315,7 @@ TEST_F(HSoundManagerTest, EachVolumeReachesOnlyItsOwnSourcesAtOnce) {
 TEST_F(HSoundManagerTest, ACrossFadeRisesToTheMusicVolume) {
   manager->SetMusicVolume(0.5f);
   manager->PlayBGM("MusicA");
-  manager->PlayBGM("MusicB", true, true);
+  manager->PlayBGM("MusicB", HSoundManager::BgmLoop::Yes, HSoundManager::BgmFade::Yes);
   Frames(3);
   EXPECT_NEAR(bgm->Volume(), 0.475f, 1e-5f);
   EXPECT_TRUE(manager->IsFadingBGM());
@@ -533,7 +533,7 @@ TEST_F(HSoundManagerTest, PlayEffectLogsWhatWentWrong) {
 
 TEST_F(HSoundManagerTest, StopAllSilencesEverySource) {
   manager->PlayBGM("MusicA");
-  manager->PlayBGM("MusicB", true, true);
+  manager->PlayBGM("MusicB", HSoundManager::BgmLoop::Yes, HSoundManager::BgmFade::Yes);
   manager->PlayEnvBGM("Wind");
   manager->PlayEnvBGM2("Bird");
   manager->PlayEnvBGM3("Bird", 4);

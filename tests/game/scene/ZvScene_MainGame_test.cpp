@@ -10,6 +10,7 @@
 #include "blocks/editor/Pyx_EditorScene.h"
 #include "blocks/editor/Pyx_UI_NewVariablePanel.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
+#include "blocks/model/Pyx_EventsManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/InputField.h"
 #include "game/stage/ZvMainAvatar.h"
@@ -164,6 +165,53 @@ TEST_F(MainGame, PlayWithOnlyTheDefaultBlockFailsAtOnce) {
   EXPECT_EQ(scene->LastOutcome(), eLevelOutcome::Fail);
 }
 
+// The end check only answers; the scene ends the run when it looks after
+// the frame's updates, once, with its window's popup or, headless, without.
+// A dead dinosaur's program is stopped in each of those frames.
+TEST_F(MainGame, TheEndCheckOnlyAnswersAndTheSceneEndsTheRunOnce) {
+  struct Case {
+    const char* name;
+    eGameState state;
+    bool dead;
+    bool withWindow;
+    eLevelOutcome outcome;
+    std::vector<std::string> calls;
+    int stops;
+  };
+  const Case cases[] = {
+      {"the program finished short of the goal", eGameState::Playing, false, true, eLevelOutcome::Fail,
+       {"OpenRetryPopup 1"}, 0},
+      {"the same without a window", eGameState::Playing, false, false, eLevelOutcome::Fail, {}, 0},
+      {"the dinosaur died while the pupil builds", eGameState::Pause, true, true, eLevelOutcome::Death,
+       {"OpenRetryPopup 1"}, 3},
+      {"the same without a window", eGameState::Pause, true, false, eLevelOutcome::Death, {}, 3},
+  };
+  // The block engine's hub lives in the scene: it hears listeners once the scene is on.
+  Enter(1, 1);
+  int stops = 0;
+  Pyx_EventsManager::StartListening(PyxEtenvTypes::OnStop, [&stops] { ++stops; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    holder->SetActive(false);
+    scene->Setting.Window_MainGame = c.withWindow ? window : nullptr;
+    Enter(1, 1);
+    window->calls.clear();
+    stops = 0;
+    ZvNetDataCenter::GameState = c.state;
+    if (c.dead) scene->MainAvatar()->SetActionState(eAvatarState::Die);
+    EXPECT_EQ(ZvLevelEndCheck::Check(*scene->StageGameMap(), *scene->MainAvatar(), *scene->BlockEngine.Execution),
+              c.outcome);
+    EXPECT_EQ(ZvNetDataCenter::GameState, c.state);
+    EXPECT_EQ(scene->LastOutcome(), eLevelOutcome::Running);
+    EXPECT_TRUE(window->calls.empty());
+    Step(3);
+    EXPECT_EQ(ZvNetDataCenter::GameState, eGameState::Result);
+    EXPECT_EQ(scene->LastOutcome(), c.outcome);
+    EXPECT_EQ(window->calls, c.calls);
+    EXPECT_EQ(stops, c.stops);
+  }
+}
+
 TEST_F(MainGame, RetryBuildsTheLevelAnewAndEmptiesTheProgram) {
   Enter(1, 1);
   ASSERT_NE(DragIntoDefaultBlock("MoveForward"), nullptr);
@@ -242,13 +290,39 @@ TEST_F(MainGame, AnOpenOvertakenHalfWayBuildsNothing) {
 
 TEST_F(MainGame, TheClockRunsWhileBuildingAndPlayingAndStandsStillAfter) {
   Enter(1, 1);
-  const float start = ZvNetDataCenter::GameTimer;
+  const float start = scene->Clock().GameTimer();
   Step(60);
-  EXPECT_NEAR(ZvNetDataCenter::GameTimer - start, 1.0f, 0.02f);
+  EXPECT_NEAR(scene->Clock().GameTimer() - start, 1.0f, 0.02f);
   ZvNetDataCenter::GameState = eGameState::Result;
-  const float stopped = ZvNetDataCenter::GameTimer;
+  const ZvLevelClock stopped = scene->Clock();
   Step(60);
-  EXPECT_FLOAT_EQ(ZvNetDataCenter::GameTimer, stopped);
+  EXPECT_EQ(scene->Clock(), stopped);
+}
+
+// Without a window the scene keeps the same clock: frames of 1/60 s while
+// the pupil builds, at the edges where a minute is carried and a star lost.
+TEST_F(MainGame, WithoutAWindowTheClockCarriesAndCountsStarsAtTheEdges) {
+  struct Case {
+    int frames;
+    int minutes;
+    int seconds;
+    int stars;
+  };
+  const Case cases[] = {{14399, 3, 59, 3}, {14400, 4, 0, 3},  {14460, 4, 1, 2},  {18000, 5, 0, 2},
+                        {18060, 5, 1, 1},  {54000, 15, 0, 1}, {54060, 15, 1, 0}};
+  scene->Setting.Window_MainGame = nullptr;
+  Enter(1, 1);
+  ASSERT_EQ(ZvNetDataCenter::GameState, eGameState::Pause);
+  scene->ResetClock();  // the frames from here on are the ones counted
+  int stepped = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frames);
+    Step(c.frames - stepped);
+    stepped = c.frames;
+    EXPECT_EQ(scene->Clock().Minutes(), c.minutes);
+    EXPECT_EQ(scene->Clock().Seconds(), c.seconds);
+    EXPECT_EQ(scene->Clock().Stars(), c.stars);
+  }
 }
 
 TEST_F(MainGame, LeavingTheSceneTakesTheBoardAndHidesTheEditor) {
@@ -337,12 +411,24 @@ TEST_F(MainGame, AMalformedLevelNeverShowsTheDinosaurWhereTheLastLevelLeftIt) {
 
 TEST_F(MainGame, F1AddsThirtySecondsToTheClock) {
   Enter(1, 1);
-  const float before = ZvNetDataCenter::GameTimer;
+  const float before = scene->Clock().GameTimer();
   Input::QueueKey(KeyCode::F1, true);
   Step();
   Input::QueueKey(KeyCode::F1, false);
   Step();
-  EXPECT_NEAR(ZvNetDataCenter::GameTimer - before, 30.0f + 2.0f / 60.0f, 0.01f);
+  EXPECT_NEAR(scene->Clock().GameTimer() - before, 30.0f + 2.0f / 60.0f, 0.01f);
+}
+
+// Late in a minute the penalty carries the minute and keeps what is over it.
+TEST_F(MainGame, F1LateInAMinuteCarriesItAndCountsWhole) {
+  Enter(1, 1);
+  ZvNetDataCenter::GameState = eGameState::Result;  // the penalty counts while the clock stands still
+  scene->ResetClock(ZvLevelClock(2, 45.0f));
+  Input::QueueKey(KeyCode::F1, true);
+  Step();
+  Input::QueueKey(KeyCode::F1, false);
+  EXPECT_EQ(scene->Clock(), ZvLevelClock(3, 15.0f));
+  EXPECT_EQ(scene->Clock().Stars(), 3);
 }
 
 } // namespace

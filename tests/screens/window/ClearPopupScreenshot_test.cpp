@@ -35,7 +35,9 @@
 
 using namespace Corvel;
 using namespace ZarvoTest;
+using Halvorn::Zarvo::ZvLevelClock;
 using Halvorn::Zarvo::ZvNetDataCenter;
+using Halvorn::Zarvo::ZvScene_MainGame;
 using Halvorn::Zarvo::ZvWindow_MainGame;
 
 namespace {
@@ -81,7 +83,7 @@ protected:
     ZvWindow_MainGame* window = ZvWindow_MainGame::Instance();
     if (!window) return -3;
     NetworkManager::isGuestLogin = true;
-    ZvNetDataCenter::GameTimer = 42;
+    if (ZvScene_MainGame* game = ZvScene_MainGame::Instance()) game->ResetClock(ZvLevelClock(0, 42));
     ZvNetDataCenter::GameState = Halvorn::Zarvo::eGameState::Playing;
     window->OpenLevelClearPopup();
     world->StepFrames(130);

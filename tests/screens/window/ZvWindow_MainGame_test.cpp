@@ -36,8 +36,16 @@ protected:
     }
     return stars;
   }
-  // A clear after `minit` minutes and `seconds`, as a guest; the popup after
-  // its two seconds.
+  // The stacks of the pupil's program that are running now.
+  static Pyx_RefArray<I_Pyx_BlocksStack> RunningStacks() {
+    Pyx_RefArray<I_Pyx_BlocksStack> running;
+    for (const auto& stack : Game()->BlockEngine.Execution->BlocksStacksArray()) {
+      if (stack && stack->IsActive()) running.push_back(stack);
+    }
+    return running;
+  }
+  // The scene's clock shows `minutes` and `seconds`.
+  static void SetClock(int minutes, float seconds) { Game()->ResetClock(ZvLevelClock(minutes, seconds)); }
   // Level 1-1 with the story closed and its one-block solution playing.
   void StartForwardRun() {
     EnterLevel(1, 1);
@@ -46,10 +54,11 @@ protected:
     PressPlay();
     ASSERT_EQ(Data::GameState, State::Playing);
   }
-  void ClearAfter(int minit, float seconds) {
+  // A clear after `minutes` and `seconds`, as a guest; the popup after its
+  // two seconds.
+  void ClearAfter(int minutes, float seconds) {
     NetworkManager::isGuestLogin = true;
-    W()->minit = minit;
-    Data::GameTimer = seconds;
+    SetClock(minutes, seconds);
     Data::GameState = State::Playing;
     W()->OpenLevelClearPopup();
     StepSeconds(2.1f);
@@ -69,19 +78,54 @@ TEST_F(MainGameWindow, TheSceneMakesTheWindowAndOpensTheLevelUnderIt) {
   EXPECT_FALSE(Shown(W()->Popup_Pause.Root));
 }
 
-TEST_F(MainGameWindow, TheClockShowsSixtySecondsForOneFrameAndKeepsTheFractionItCarries) {
+// The line formats the scene's clock, which carries a minute in the frame
+// the seconds reach it: 00 : 59 is followed by 01 : 00, and F1's penalty
+// late in a minute keeps what is over it.
+TEST_F(MainGameWindow, TheClockLineGoesFromFiftyNineToTheNextMinuteAndKeepsWhatIsOver) {
   EnterLevel(1, 2);
-  Data::GameState = State::Result;  // the scene's clock stands still; the line still reads it
-  Data::GameTimer = 59.5f;
-  Step();
-  EXPECT_EQ(TextOf(W()->Information.Timer), "00 : 59");
-  Data::GameTimer = 60.25f;
-  Step();
-  EXPECT_EQ(TextOf(W()->Information.Timer), "00 : 60");
-  EXPECT_EQ(W()->minit, 1);
-  EXPECT_FLOAT_EQ(Data::GameTimer, 0.25f);
+  SetClock(0, 59.99f);
   Step();
   EXPECT_EQ(TextOf(W()->Information.Timer), "01 : 00");
+  EXPECT_EQ(W()->minit(), 1);
+  Data::GameState = State::Result;  // the scene's clock stands still; the line still reads it
+  SetClock(0, 59.5f);
+  Step();
+  EXPECT_EQ(TextOf(W()->Information.Timer), "00 : 59");
+  Corvel::Input::QueueKey(Corvel::KeyCode::F1, true);
+  Step();
+  Corvel::Input::QueueKey(Corvel::KeyCode::F1, false);
+  EXPECT_EQ(TextOf(W()->Information.Timer), "01 : 29");
+  EXPECT_EQ(W()->minit(), 1);
+}
+
+// Frames of 1/60 s while the pupil builds, at the edges where a minute is
+// carried and a star lost: the line, the clock and the stars of a clear
+// there agree.
+TEST_F(MainGameWindow, TheClockLineAndTheStarsAgreeAtTheCarryAndStarEdges) {
+  struct Case {
+    int frames;
+    const char* shown;
+    int minutes;
+    int seconds;
+    int stars;
+  };
+  const Case cases[] = {{14399, "03 : 59", 3, 59, 3}, {14400, "04 : 00", 4, 0, 3},  {14460, "04 : 01", 4, 1, 2},
+                        {18000, "05 : 00", 5, 0, 2},  {18060, "05 : 01", 5, 1, 1},  {54000, "15 : 00", 15, 0, 1},
+                        {54060, "15 : 01", 15, 1, 0}};
+  EnterLevel(1, 2);
+  ASSERT_EQ(Data::GameState, State::Pause);
+  Game()->ResetClock();  // the frames from here on are the ones counted
+  int stepped = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frames);
+    Step(c.frames - stepped);
+    stepped = c.frames;
+    EXPECT_EQ(TextOf(W()->Information.Timer), c.shown);
+    EXPECT_EQ(Game()->Clock().Minutes(), c.minutes);
+    EXPECT_EQ(Game()->Clock().Seconds(), c.seconds);
+    EXPECT_EQ(W()->minit(), c.minutes);
+    EXPECT_EQ(Game()->Clock().Stars(), c.stars);
+  }
 }
 
 TEST_F(MainGameWindow, TheInformationLineWithoutADinosaurCountsNoBlocks) {
@@ -208,8 +252,7 @@ TEST_F(MainGameWindow, TheClearPopupShowsAfterTwoSecondsWithTheStarsOfTheWholeMi
     SCOPED_TRACE(c.time);
     W()->RefreshWindow();
     NetworkManager::isGuestLogin = true;
-    W()->minit = c.minit;
-    Data::GameTimer = c.seconds;
+    SetClock(c.minit, c.seconds);
     Data::GameState = State::Playing;
     W()->OpenLevelClearPopup();
     EXPECT_EQ(Data::GameState, State::Result);
@@ -224,10 +267,9 @@ TEST_F(MainGameWindow, TheClearPopupShowsAfterTwoSecondsWithTheStarsOfTheWholeMi
 
 TEST_F(MainGameWindow, TheClearPopupShowsTheTimeItsStarsWereCountedFrom) {
   EnterLevel(1, 2);
-  // The clear comes in the frame the seconds reach a whole minute.
+  // The clear comes half a second into the fifth minute.
   NetworkManager::isGuestLogin = true;
-  W()->minit = 3;
-  Data::GameTimer = 60.5f;
+  SetClock(3, 60.5f);
   Data::GameState = State::Playing;
   W()->OpenLevelClearPopup();
   // F1's penalty while the popup waits does not change the time it shows.
@@ -276,7 +318,7 @@ TEST_F(MainGameWindow, TheRetryPopupTellsTheMeatStillOnTheBoard) {
   WaitForLevel();
   EXPECT_FALSE(Shown(W()->Popup_Retry.Root));
   EXPECT_EQ(Data::GameState, State::Pause);
-  EXPECT_EQ(W()->minit, 0);
+  EXPECT_EQ(W()->minit(), 0);
 }
 
 // Every way out of an attempt calls off the popup still waiting to show.
@@ -308,6 +350,54 @@ TEST_F(MainGameWindow, RetryNextLevelToLobbyAndRefreshCallOffTheDelayedPopups) {
     StepSeconds(3);
     EXPECT_FALSE(W()->Popup_Retry.Root->ActiveSelf());
     EXPECT_FALSE(W()->Popup_Result.Root->ActiveSelf());
+  }
+}
+
+// Each way out of a run that is still going, paused, with its retry popup
+// still to come: afterwards no popup opens, time runs at scale 1, the
+// program is stopped, the music is that of where the pupil goes, and the
+// clock of the attempt that starts again is back at 0:00.
+TEST_F(MainGameWindow, EveryWayOutOfAnAttemptLeavesNothingOfItBehind) {
+  struct Case {
+    const char* name;
+    eAttemptExit way;
+    const char* scene;
+    const char* music;
+  };
+  const Case cases[] = {
+      {"Retry", eAttemptExit::Retry, "ZvScene_MainGame", "Stage_Desert_BGM"},
+      {"Next level", eAttemptExit::NextLevel, "ZvScene_MainGame", "Stage_Desert_BGM"},
+      {"Close", eAttemptExit::Close, "ZvScene_Lobby", "TestBGM"},
+      {"To lobby", eAttemptExit::ToLobby, "ZvScene_Lobby", "TestBGM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartForwardRun();
+    Step(20);
+    SetClock(2, 30.0f);
+    W()->OpenRetryPopup(1.0f);
+    Corvel::Time::SetTimeScale(0);
+    const Pyx_RefArray<I_Pyx_BlocksStack> running = RunningStacks();
+    ASSERT_FALSE(running.empty());
+    ASSERT_EQ(sound->PrevBgmName(), "Game_Playing");
+
+    W()->LeaveAttempt(c.way);
+    EXPECT_EQ(Corvel::Time::timeScale(), 1.0f);
+    // The stacks that ran are stopped, also those the scene is about to drop.
+    for (const auto& stack : running) EXPECT_FALSE(stack && stack->IsActive());
+    // An attempt that starts again starts at 0:00 at once, before its level has loaded.
+    if (std::string(c.scene) == Scene::kSceneName) {
+      EXPECT_EQ(Game()->Clock(), ZvLevelClock());
+    }
+    EXPECT_EQ(sound->PrevBgmName(), c.music);
+    EXPECT_TRUE(MusicPlaying());
+    StepSeconds(3);
+    EXPECT_TRUE(CurrentIs(c.scene));
+    EXPECT_FALSE(W()->Popup_Retry.Root->ActiveSelf());
+    EXPECT_FALSE(W()->Popup_Result.Root->ActiveSelf());
+    if (!CurrentIs(Scene::kSceneName)) EnterLevel(1, 2);
+    EXPECT_EQ(Game()->Clock().Minutes(), 0);
+    EXPECT_LE(Game()->Clock().Seconds(), 3);
   }
 }
 
@@ -369,10 +459,10 @@ TEST_F(MainGameWindow, ThePausePopupStopsTheClockAndContinueResumesTheProgram) {
   Press("PauseButton");
   ASSERT_TRUE(Shown(W()->Popup_Pause.Root));
   EXPECT_EQ(Data::GameState, State::PopUp);
-  const float stopped = Data::GameTimer;
+  const ZvLevelClock stopped = Game()->Clock();
   const Corvel::Vector3 standing = ZvMainAvatar::Instance()->Owner()->GetTransform()->Position();
   Step(60);
-  EXPECT_FLOAT_EQ(Data::GameTimer, stopped);
+  EXPECT_EQ(Game()->Clock(), stopped);
   EXPECT_EQ(ZvMainAvatar::Instance()->Owner()->GetTransform()->Position(), standing);
   // A second request while paused keeps what was paused.
   W()->OpenPausePopup(0);
@@ -382,7 +472,7 @@ TEST_F(MainGameWindow, ThePausePopupStopsTheClockAndContinueResumesTheProgram) {
   EXPECT_EQ(Corvel::Time::timeScale(), 1.0f);
   EXPECT_EQ(Data::GameState, State::Playing);
   RunToEnd();
-  EXPECT_GT(Data::GameTimer, stopped);
+  EXPECT_GT(Game()->Clock().GameTimer(), stopped.GameTimer());
   EXPECT_EQ(Game()->LastOutcome(), eLevelOutcome::Clear);
 }
 
@@ -418,8 +508,7 @@ TEST_F(MainGameWindow, AClearReachesThePlatformAndAGuestsClearDoesNot) {
   ClickPath("LevelPopup/Panel/Level2");
   WaitForLevel();
   ASSERT_NE(Game()->StageGameMap(), nullptr);
-  W()->minit = 2;
-  Data::GameTimer = 10;
+  SetClock(2, 10);
   Data::GameState = State::Playing;
   W()->OpenLevelClearPopup();
   Settle();
