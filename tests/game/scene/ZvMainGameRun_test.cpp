@@ -3,12 +3,14 @@
 // and the scene's end check, as zarvo-run and the tests run every level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "blocks/Pyx_ProgramBuilder.h"
 #include "engine/core/World.h"
 #include "engine/reflection/EngineTypes.h"
+#include "engine/resources/Resources.h"
 #include "game/ZvGameTypes.h"
 #include "game/scene/MalformedLevelStore.h"
 #include "game/scene/ZvMainGameRun.h"
@@ -111,6 +113,41 @@ TEST_F(MainGameRun, TheSameSeedPlaysTheSameFrames) {
     EXPECT_EQ(result.frames, c.frames);
     EXPECT_EQ(result.codingBlockCount, c.codingBlockCount);
   }
+}
+
+// The runner's stars come from the scene's one clock, which a level starts
+// at its board's time. 1-1's reference clears about six seconds after the
+// level opens, so boards that start 233, 234 and 235 seconds in clear at
+// 3:59, 4:00 and 4:01: the same carry and star edges as the window's table.
+TEST_F(MainGameRun, TheStarsOfAClearAreTheSceneClocksAtTheEdges) {
+  struct Case {
+    int startSeconds;
+    int stars;
+  } cases[] = {{233, 3}, {234, 3}, {235, 2}, {294, 2}, {295, 1}, {894, 1}, {895, 0}};
+  std::filesystem::copy(Corvel::Resources::Root(), folder.Path() / "store", std::filesystem::copy_options::recursive);
+  const std::filesystem::path level = folder.Path() / "store/01. Levels/Level01-01.level";
+  std::string text;
+  {
+    std::ifstream in(level);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t time = text.find("\ntime 0\n");
+  ASSERT_NE(time, std::string::npos);
+  Corvel::Resources::SetRoot(folder.Path() / "store");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("a board that starts " + std::to_string(c.startSeconds) + " s in");
+    std::string board = text;
+    board.replace(time, 8, "\ntime " + std::to_string(c.startSeconds) + "\n");
+    std::ofstream(level) << board;
+    Corvel::Resources::ClearCache();
+    auto outcome = Run(1, 1, ZvMainGameRun::FromFile(Solution("Level01-01")), 30);
+    ASSERT_TRUE(std::holds_alternative<ZvLevelCheckResult>(outcome)) << std::get<ZvLevelCheckError>(outcome).what;
+    const auto& result = std::get<ZvLevelCheckResult>(outcome);
+    EXPECT_EQ(result.ResultName(), "clear");
+    EXPECT_EQ(result.stars, c.stars);
+  }
+  Corvel::Resources::SetRoot({});
+  Corvel::Resources::ClearCache();
 }
 
 TEST_F(MainGameRun, WhatCannotBeRunIsReportedNotRun) {
