@@ -16,7 +16,7 @@ std::optional<Template> Template::ParseText(std::string_view text, std::string s
   nlohmann::json json;
   try {
     json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // bad syntax, and numbers past a double (1e400)
     Log::Error("{0}: malformed JSON: {1}", sourceName, e.what());
     return std::nullopt;
   }

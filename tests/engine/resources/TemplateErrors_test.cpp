@@ -39,6 +39,10 @@ struct BadTemplate {
 const std::vector<BadTemplate> kBadTemplates = {
     // The file as a whole
     {R"({"name": "A",)", "Blocks/Bad.json: malformed JSON"},
+    {R"({"name": "A", "components": [{"type": "Spinner", "fields": {"speed": 1e400}}]})",
+     "Blocks/Bad.json: malformed JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+    {R"({"name": "A", "layer": -99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999})",
+     "Blocks/Bad.json: malformed JSON: [json.exception.out_of_range.406] number overflow parsing '-9999"},
     {R"([1, 2])", "Blocks/Bad.json: expected an object with at least a \"name\""},
     {R"({"active": true})", "Blocks/Bad.json: name: missing: every object needs a name"},
     // The shape of a node
