@@ -83,7 +83,8 @@ std::string ReplaceWith(const fs::path& file, std::string_view text, unsigned mo
 
 WholeFileRead ReadWholeFile(const fs::path& file, std::uintmax_t maxBytes) {
   WholeFileRead read;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: a pipe put where a file should be must not hang the game.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     read.outcome = errno == ENOENT ? WholeFileRead::Outcome::Missing : WholeFileRead::Outcome::Failed;
     read.error = SystemError("cannot read", file, errno);
