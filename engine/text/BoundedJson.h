@@ -15,6 +15,10 @@
 
 namespace Corvel {
 
+// The game's authored files (templates, models, animation controllers) nest
+// at most 15 levels today; the readers of those walk them by recursion.
+inline constexpr int kMaxContentDepth = 256;
+
 // Thrown for text nested deeper than the reader allows.
 class JsonTooDeep : public std::runtime_error {
 public:

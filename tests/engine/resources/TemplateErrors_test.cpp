@@ -114,6 +114,24 @@ TEST_F(TemplateErrorsTest, EachBadInputGivesOneErrorNamingTheFileAndThePath) {
   }
 }
 
+// A tree is read and built one level per call: a chain of 50,000 children
+// is refused before it is walked, and one at the cap still loads.
+TEST_F(TemplateErrorsTest, ATreeNestedTooDeepIsRefusedBeforeItIsWalked) {
+  auto chain = [](int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "a", "children": [)";
+    text += R"({"name": "leaf"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+  };
+  const std::size_t before = world->ObjectCount();
+  ExpectRefused(Template::ParseText(chain(50'000), "Blocks/Deep.json"), "Blocks/Deep.json",
+                "malformed JSON: JSON nested more than 256 levels deep", before);
+  log->Clear();
+  EXPECT_TRUE(Template::ParseText(chain(127), "Blocks/Deep.json").has_value());
+  EXPECT_TRUE(log->Entries().empty());
+}
+
 TEST_F(TemplateErrorsTest, UnknownKeysOfANodeAreIgnored) {
   auto loaded = Template::ParseText(R"({"name": "A", "colour": "red", "components": [{"type": "Wheel", "note": 1}]})",
                                     "Blocks/Extra.json");
