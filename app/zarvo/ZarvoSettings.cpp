@@ -184,7 +184,8 @@ std::string ZarvoSettingsFile::Save(const ZarvoSettings& settings, const std::fi
 SettingsLoad ZarvoSettingsFile::Load(const std::filesystem::path& file) {
   SettingsLoad result;
   const std::string name = file.string();
-  if (file.has_parent_path()) Corvel::RemoveStaleTemporaries(file.parent_path());
+  // The file may be put in any folder (--settings): only its own temporaries go.
+  if (file.has_parent_path()) Corvel::RemoveStaleTemporaries(file.parent_path(), file.filename().native());
   const Corvel::WholeFileRead read = Corvel::ReadWholeFile(file, kMaxFileBytes);
   using Outcome = Corvel::WholeFileRead::Outcome;
   if (read.outcome == Outcome::Missing) {

@@ -43,8 +43,9 @@ fs::path TemporaryBeside(const fs::path& file) {
                                std::to_string(counter++) + std::string(kTemporaryEnd));
 }
 
-// The process id in ".NAME.PID-N.tmp"; 0 when `name` is not such a name.
-pid_t WriterOf(std::string_view name) {
+// The process id in ".NAME.PID-N.tmp"; 0 when `name` is not such a name,
+// or is one for another NAME than `target` (when given).
+pid_t WriterOf(std::string_view name, std::string_view target) {
   if (name.size() < 2 || name.front() != '.' || !name.ends_with(kTemporaryEnd)) return 0;
   name.remove_suffix(kTemporaryEnd.size());
   const std::size_t dash = name.rfind('-');
@@ -56,6 +57,7 @@ pid_t WriterOf(std::string_view name) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
   };
   if (!digits(counter) || !digits(pid)) return 0;
+  if (!target.empty() && name.substr(1, dot - 1) != target) return 0;
   pid_t value = 0;
   const auto [end, failure] = std::from_chars(pid.data(), pid.data() + pid.size(), value);
   return failure == std::errc() && end == pid.data() + pid.size() ? value : 0;
@@ -142,11 +144,11 @@ std::string WriteWholeFile(const fs::path& file, std::string_view text, unsigned
   return failure;
 }
 
-int RemoveStaleTemporaries(const fs::path& folder) {
+int RemoveStaleTemporaries(const fs::path& folder, std::string_view target) {
   int removed = 0;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    const pid_t writer = WriterOf(entry.path().filename().native());
+    const pid_t writer = WriterOf(entry.path().filename().native(), target);
     if (writer <= 0 || writer == ::getpid() || !HasEnded(writer)) continue;
     if (entry.is_regular_file(ec) && fs::remove(entry.path(), ec)) ++removed;
   }

@@ -35,7 +35,8 @@ std::string WriteWholeFile(const std::filesystem::path& file, std::string_view t
 
 // Removes the temporaries of WriteWholeFile in `folder` whose process has
 // ended, and says how many it removed. Those of running processes stay: one
-// of them may be writing now.
-int RemoveStaleTemporaries(const std::filesystem::path& folder);
+// of them may be writing now. With `target`, only the temporaries of that
+// file name go (for a folder that is not the game's alone).
+int RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view target = {});
 
 } // namespace Corvel

@@ -1,5 +1,7 @@
 #include "app/zarvo/ZarvoSettings.h"
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -197,6 +199,24 @@ TEST_F(SettingsFile, AFileLargerThanTheCapIsNotReadAndKeptAside) {
                                   "using the defaults");
   EXPECT_EQ(std::filesystem::file_size(file.string() + ".bad"), 65537u);
   EXPECT_TRUE(ZarvoSettingsFile::Load(file).problems.empty());
+}
+
+TEST_F(SettingsFile, ASaveKilledPartWayLeavesTheFileWholeAndItsLitterGoesAtTheNextStart) {
+  folder.Write("zarvo/settings.json", kSchool);
+  folder.Write("zarvo/notes.txt", "a teacher's file beside it");
+  ZarvoSettings changed;
+  changed.serverUrl = "https://other.example/zarvo";
+  EXPECT_EQ(ZarvoTest::RunInChild(ZarvoTest::ChildRule::KilledWritingPast64Bytes,
+                                  [&] { return ZarvoSettingsFile::Save(changed, file); }),
+            "child ended by signal " + std::to_string(SIGXFSZ));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 3) << "the temporary is left";
+  SettingsLoad load = ZarvoSettingsFile::Load(file);
+  EXPECT_TRUE(load.problems.empty());
+  EXPECT_EQ(load.settings.serverUrl, "https://school.example/zarvo");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"notes.txt", "settings.json"}));
 }
 
 TEST_F(SettingsFile, AFailedSaveSaysTheSystemsReason) {

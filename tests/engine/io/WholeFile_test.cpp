@@ -114,4 +114,15 @@ TEST_F(WholeFileTest, OnlyTemporariesOfEndedProcessesAreRemoved) {
   EXPECT_EQ(RemoveStaleTemporaries(folder.Path() / "missing"), 0);
 }
 
+// In a folder shared with other programs, only the named file's go.
+TEST_F(WholeFileTest, WithATargetOnlyItsOwnTemporariesAreRemoved) {
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string mine = ".settings.json." + ended + "-0.tmp";
+  const std::string other = ".notes.txt." + ended + "-0.tmp";
+  const std::string longer = ".settings.json.old." + ended + "-0.tmp";
+  for (const std::string& name : {mine, other, longer}) folder.Write(name, "part of a save");
+  EXPECT_EQ(RemoveStaleTemporaries(folder.Path(), "settings.json"), 1);
+  EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{other, longer}));
+}
+
 } // namespace
