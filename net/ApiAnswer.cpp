@@ -2,11 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/text/BoundedJson.h"
+
 namespace ApiAnswer {
 
 nlohmann::json Parse(std::string_view body) {
-  nlohmann::json answer = nlohmann::json::parse(body);  // throws on bad JSON
-  return answer;
+  return Corvel::ParseBoundedJson(body, kMaxDepth);  // throws on bad or too deep JSON
 }
 
 bool Has(const nlohmann::json& node, const char* key) {

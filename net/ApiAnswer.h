@@ -2,7 +2,8 @@
 // Reading the platform's JSON answers the forgiving way the game needs: a
 // missing or mistyped "code" reads as 0, a missing "error" as "", so a
 // server of the wrong shape is handled as "no success" instead of a crash.
-// Parse throws on text that is not JSON; callers log that and stop.
+// Parse throws on text that is not JSON, and on JSON nested deeper than any
+// answer of the platform can be; callers log that and stop.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@
 #include <nlohmann/json.hpp>
 
 namespace ApiAnswer {
+
+// The platform's answers nest two or three levels ({"code", "data": {...}});
+// a school's own platform may add a few of its own. Far deeper is no answer,
+// and writing it back out (a log line, a copy) would recurse level by level.
+inline constexpr int kMaxDepth = 32;
 
 nlohmann::json Parse(std::string_view body);
 std::int32_t Code(const nlohmann::json& answer);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/World.h"
+#include "engine/text/BoundedJson.h"
 #include "framework/schedule/HLogger.h"
 #include "net/ApiAnswer.h"
 #include "net/NetworkManager.h"
@@ -95,7 +96,7 @@ void StarDataManager::OnLoadAnswer(const std::string& body) {
     // A pupil who has never saved has no document yet: that is an empty one.
     nlohmann::json loaded = content.find_first_not_of(" \t\r\n") == std::string::npos
                                 ? nlohmann::json::object()
-                                : nlohmann::json::parse(content);
+                                : Corvel::ParseBoundedJson(content, StarDocument::kMaxDepth);
     if (!loaded.is_object()) throw std::runtime_error("the progress document is not a JSON object");
     const bool raised = StarDocument::MergeGreater(loaded, starDatas);
     jsonData = std::move(loaded);

@@ -14,6 +14,9 @@ namespace StarDocument {
 inline constexpr int kGrades = 6;
 inline constexpr int kStages = 6;
 inline constexpr int kLevels = 5;
+// grade -> stage -> counts is three levels; the rest is room for a
+// platform's own keys. A document nested deeper is refused when it is read.
+inline constexpr int kMaxDepth = 16;
 
 using Table = std::array<std::array<std::array<std::int32_t, kLevels>, kStages>, kGrades>;
 

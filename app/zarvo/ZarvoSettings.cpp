@@ -1,11 +1,17 @@
 #include "app/zarvo/ZarvoSettings.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <sstream>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "app/zarvo/SettingsSalvage.h"
 #include "engine/io/UserFolders.h"
+#include "engine/io/WholeFile.h"
+#include "engine/text/BoundedJson.h"
 
 namespace ZarvoApp {
 
@@ -99,56 +105,108 @@ ZarvoSettings FromJson(const json& document, const std::string& fileName, std::v
   return s;
 }
 
+// A file that is not JSON, read value by value: what could be read is
+// kept, an unreadable value stands for none of the kinds and so falls back
+// to its default with the same line as a value of the wrong kind.
+json Salvage(std::string_view text) {
+  json document = json::object();
+  for (const SalvagedValue& pair : SalvageSettingsValues(text)) {
+    auto value = Corvel::TryParseBoundedJson(pair.value, ZarvoSettingsFile::kMaxDepth);
+    document[pair.key] = value ? std::move(*value) : json(json::value_t::discarded);
+  }
+  return document;
+}
+
+// The parser's reason without its "[json.exception.parse_error.101] ".
+std::string Reason(const std::string& error) {
+  const std::size_t start = error.find("] ");
+  return start == std::string::npos ? error : error.substr(start + 2);
+}
+
+// "settings.json.bad", then "settings.json.2.bad" and so on: a second bad
+// file never replaces the first one kept. A hard link keeps the very file,
+// however large, without copying it. The name of what was kept, or nothing
+// with `why` set.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file, std::string& why) {
+  constexpr int kMostKept = 1000;
+  for (int n = 1; n <= kMostKept; ++n) {
+    std::filesystem::path kept = file;
+    kept += n == 1 ? std::string(".bad") : "." + std::to_string(n) + ".bad";
+    if (::link(file.c_str(), kept.c_str()) == 0) return kept;
+    if (errno == EEXIST) continue;
+    // A file system without hard links: a copy, which never replaces either.
+    std::error_code error;
+    if (std::filesystem::copy_file(file, kept, std::filesystem::copy_options::none, error)) return kept;
+    if (error == std::errc::file_exists) continue;
+    why = error.message();
+    return std::nullopt;
+  }
+  why = std::to_string(kMostKept) + " bad copies are kept already";
+  return std::nullopt;
+}
+
+// A file that is there but no settings: kept aside under a name of its own,
+// then replaced by what could be read of it (the defaults when nothing).
+void ReplaceBadFile(const std::filesystem::path& file, const Corvel::WholeFileRead& read,
+                    const std::string& parseError, SettingsLoad& result) {
+  const std::string name = file.string();
+  std::string why;
+  const std::optional<std::filesystem::path> kept = KeepAside(file, why);
+  if (!kept) {
+    result.problems.push_back(name + ": not a settings file, and it could not be kept aside (" + why +
+                              "); using the defaults and leaving the file as it is");
+    return;
+  }
+  const std::string keptAs = " (kept as " + kept->filename().string() + ")";
+  if (read.outcome == Corvel::WholeFileRead::Outcome::TooLarge) {
+    result.problems.push_back(name + ": not a settings file, " + read.error + keptAs + "; using the defaults");
+  } else if (!parseError.empty()) {
+    result.problems.push_back(name + ": not valid JSON, " + Reason(parseError) + keptAs +
+                              "; using each value that could be read");
+    result.settings = FromJson(Salvage(read.text), name, result.problems);
+  } else {
+    result.problems.push_back(name + ": not a settings file" + keptAs + "; using the defaults");
+  }
+  if (std::string problem = ZarvoSettingsFile::Save(result.settings, file); !problem.empty()) {
+    result.problems.push_back(problem);
+  }
+}
+
 } // namespace
 
 std::filesystem::path ZarvoSettingsFile::DefaultPath() { return Corvel::UserFolders::Config() / "settings.json"; }
 
 std::string ZarvoSettingsFile::Save(const ZarvoSettings& settings, const std::filesystem::path& file) {
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  // Written beside and renamed over, so a crash never leaves half a file.
-  std::filesystem::path temporary = file;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << ToJson(settings).dump(2) << "\n";
-    out.flush();
-    if (!out) return file.string() + ": could not be written";
-  }
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return file.string() + ": could not be written (" + error.message() + ")";
-  }
-  return {};
+  std::string failure = Corvel::WriteWholeFile(file, ToJson(settings).dump(2) + "\n");
+  return failure.empty() ? std::string() : file.string() + ": could not be written (" + failure + ")";
 }
 
 SettingsLoad ZarvoSettingsFile::Load(const std::filesystem::path& file) {
   SettingsLoad result;
-  std::string name = file.string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::string name = file.string();
+  // The file may be put in any folder (--settings): only its own temporaries go.
+  if (file.has_parent_path()) Corvel::RemoveStaleTemporaries(file.parent_path(), file.filename().native());
+  const Corvel::WholeFileRead read = Corvel::ReadWholeFile(file, kMaxFileBytes);
+  using Outcome = Corvel::WholeFileRead::Outcome;
+  if (read.outcome == Outcome::Missing) {
     if (std::string problem = Save(result.settings, file); !problem.empty()) result.problems.push_back(problem);
     return result;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  in.close();
-  json document = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (!document.is_object()) {
-    std::filesystem::path kept = file;
-    kept += ".bad";
-    std::error_code error;
-    std::filesystem::rename(file, kept, error);
-    result.problems.push_back(name + ": not a settings file (" +
-                              (error ? "and it could not be moved aside" : "kept as " + kept.filename().string()) +
-                              "); using the defaults");
-    if (!error) {
-      if (std::string problem = Save(result.settings, file); !problem.empty()) result.problems.push_back(problem);
-    }
+  if (read.outcome == Outcome::Failed) {
+    // Could not be read is not missing: the school's address may be in it.
+    result.problems.push_back(name + ": " + read.error + "; using the defaults and leaving the file as it is");
     return result;
   }
-  result.settings = FromJson(document, name, result.problems);
+  std::string error;
+  std::optional<json> document;
+  if (read.outcome == Outcome::Read) {
+    document = Corvel::TryParseBoundedJson(read.text, kMaxDepth, &error, Corvel::JsonComments::Skipped);
+  }
+  if (document && document->is_object()) {
+    result.settings = FromJson(*document, name, result.problems);
+  } else {
+    ReplaceBadFile(file, read, error, result);
+  }
   return result;
 }
 

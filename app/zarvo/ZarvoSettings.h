@@ -2,11 +2,23 @@
 // The settings a pupil's machine keeps between runs, in settings.json of the
 // user's config folder: which school platform to talk to (empty: the bundled
 // one this program starts itself), the guest account, sound volumes and the
-// window. The file is made with the defaults on the first run. A file that
-// is not JSON is kept beside as settings.json.bad and replaced by the
-// defaults; a value of the wrong type or out of range falls back to its
-// default alone. Either way the game starts, and each problem is reported
-// once.
+// window. The file is made with the defaults on the first run, and always
+// written whole and flushed to the disk with its folder.
+//
+// Whatever is in the file, the game starts, and each problem is reported
+// with the system's reason where there is one:
+// - a file that is there but cannot be read (no permission, too many open
+//   files, a disk error) is left exactly as it is, and this run uses the
+//   defaults; it is never taken for a missing one, and is reported at every
+//   start until it can be read;
+// - a file that is not JSON (a trailing comma, a number like 1e400, a byte
+//   that is no UTF-8), is no object, or is larger than kMaxFileBytes is kept
+//   beside as settings.json.bad (a later one as settings.json.2.bad, and so
+//   on: none is replaced) and rewritten with each value that could still be
+//   read, one by one, and the defaults for the rest, so it is reported once;
+// - a value of the wrong type or out of range falls back to its default
+//   alone. Comments are allowed, since people edit the file by hand.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,11 +50,18 @@ struct SettingsLoad {
 
 class ZarvoSettingsFile {
 public:
+  // The file holds eight short values (about 250 bytes); past this it is no
+  // settings file, and it is not read at all.
+  static constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
+  // One object of plain values; a little room for keys of other versions.
+  static constexpr int kMaxDepth = 8;
+
   static std::filesystem::path DefaultPath();  // <config folder>/settings.json
 
   // Reads the file, writing the defaults first when there is none.
   static SettingsLoad Load(const std::filesystem::path& file);
-  // Writes the whole file or, on failure, leaves the old one and says why.
+  // Writes the whole file or, on failure, leaves the old one and says why
+  // (a failed flush of the folder fails the save too).
   static std::string Save(const ZarvoSettings& settings, const std::filesystem::path& file);
 };
 

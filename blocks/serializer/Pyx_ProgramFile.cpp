@@ -1,16 +1,12 @@
 #include "blocks/serializer/Pyx_ProgramFile.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <unistd.h>
 
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_ProgrammingEnv.h"
 #include "blocks/serializer/Pyx_BlocksSerializer.h"
+#include "engine/io/WholeFile.h"
 #include "engine/log/Log.h"
 #include "engine/text/Utf8.h"
 
@@ -36,35 +32,6 @@ bool IsWordCharacter(char32_t c) {
   if (c >= 0xFF00 && c <= 0xFF0F) return false;                  // full-width punctuation
   if (c >= 0xFFF0 && c <= 0xFFFF) return false;                  // specials
   return c < 0x1F000;                                            // emoji and pictographs are not
-}
-
-std::string SystemError(const char* what, const fs::path& file) {
-  return std::string(what) + " '" + file.string() + "': " + std::strerror(errno);
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// The temporary file sits beside the real one, so the rename never crosses
-// file systems; the number keeps two saves at once from sharing it.
-fs::path TemporaryBeside(const fs::path& file) {
-  static std::atomic<unsigned> counter{0};
-  return file.parent_path() /
-         ("." + file.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
-}
-
-void SyncFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 } // namespace
@@ -93,6 +60,10 @@ std::optional<std::string> Pyx_ProgramFile::FileName(std::string_view typed, std
 bool Pyx_ProgramFile::IsProgramFile(const fs::path& file) { return Lower(file.extension().string()) == ".pyx"; }
 
 std::vector<std::string> Pyx_ProgramFile::List(const fs::path& folder) {
+  if (int removed = Corvel::RemoveStaleTemporaries(folder)) {
+    Corvel::Log::Warning("Pyx_ProgramFile.List: removed {0} unfinished save(s) of closed games from '{1}'", removed,
+                         folder.string());
+  }
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
@@ -184,28 +155,8 @@ Pyx_LoadReport Pyx_ProgramFile::Load(const fs::path& file, I_Pyx_ProgrammingEnv*
 }
 
 Pyx_FileResult Pyx_ProgramFile::WriteWhole(const fs::path& file, std::string_view text) {
-  std::error_code ec;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  if (ec) return {false, "cannot make the folder '" + file.parent_path().string() + "': " + ec.message()};
-  const fs::path temporary = TemporaryBeside(file);
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return {false, SystemError("cannot write", temporary)};
-  bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-  std::string failure = written ? std::string() : SystemError("cannot write", temporary);
-  if (::close(fd) != 0 && written) {
-    written = false;
-    failure = SystemError("cannot write", temporary);
-  }
-  if (written && ::rename(temporary.c_str(), file.c_str()) != 0) {
-    written = false;
-    failure = SystemError("cannot replace", file);
-  }
-  if (!written) {
-    ::unlink(temporary.c_str());
-    return {false, failure};
-  }
-  SyncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
-  return {true, {}};
+  std::string failure = Corvel::WriteWholeFile(file, text);
+  return {failure.empty(), std::move(failure)};
 }
 
 Pyx_TextResult Pyx_ProgramFile::ReadWhole(const fs::path& file) {

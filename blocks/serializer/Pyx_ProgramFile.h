@@ -8,8 +8,10 @@
 //   #
 //
 // A file is written whole or not at all (a temporary file in the same
-// folder, flushed to the disk, then renamed over the old one), so a crash or
-// a full disk during a save leaves the previous program intact. Loading
+// folder, flushed to the disk, then renamed over the old one; engine/io's
+// WholeFile), so a crash or a full disk during a save leaves the previous
+// program intact. The temporaries of a game killed mid-save are removed
+// when the folder is next listed. Loading
 // stops at the first part it cannot read and says which; the blocks before
 // it stay on the canvas.
 #include <cstdint>
@@ -54,6 +56,7 @@ public:
   // Extension ".pyx" in any letter case.
   static bool IsProgramFile(const std::filesystem::path& file);
   // The program files of `folder`, sorted by name; none when it is missing.
+  // Unfinished saves of games that have ended are removed first.
   static std::vector<std::string> List(const std::filesystem::path& folder);
 
   // The environment's block list is refreshed first.
@@ -65,7 +68,8 @@ public:
   static Pyx_FileResult Save(const std::filesystem::path& file, I_Pyx_ProgrammingEnv* env);
   static Pyx_LoadReport Load(const std::filesystem::path& file, I_Pyx_ProgrammingEnv* env);
 
-  // The folder is made when missing.
+  // The folder is made when missing. A save whose folder cannot be flushed
+  // to the disk after the rename is reported as failed.
   static Pyx_FileResult WriteWhole(const std::filesystem::path& file, std::string_view text);
   static Pyx_TextResult ReadWhole(const std::filesystem::path& file);
 };

@@ -1,17 +1,16 @@
 #include "engine/resources/JsonImport.h"
 
 #include "engine/log/Log.h"
+#include "engine/text/BoundedJson.h"
 
 namespace Corvel {
 
 std::optional<nlohmann::json> ReadJsonFile(const ImportSource& source) {
   std::optional<std::string> text = source.ReadText();
   if (!text) return std::nullopt;
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    Log::Error("{0}: not valid JSON", source.sourceName);
-    return std::nullopt;
-  }
+  std::string why;
+  std::optional<nlohmann::json> json = TryParseBoundedJson(*text, kMaxContentDepth, &why);
+  if (!json) Log::Error("{0}: not valid JSON: {1}", source.sourceName, why);
   return json;
 }
 

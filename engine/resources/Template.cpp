@@ -6,6 +6,7 @@
 #include "engine/resources/TemplateChecker.h"
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/resources/TemplateJson.h"
+#include "engine/text/BoundedJson.h"
 
 namespace Corvel {
 
@@ -15,8 +16,11 @@ Template::Template(TemplateNode root, std::string sourceName, ExternalTargets ex
 std::optional<Template> Template::ParseText(std::string_view text, std::string sourceName) {
   nlohmann::json json;
   try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+    json = ParseBoundedJson(text, kMaxContentDepth);
+  } catch (const nlohmann::json::exception& e) {  // bad syntax, and numbers past a double (1e400)
+    Log::Error("{0}: malformed JSON: {1}", sourceName, e.what());
+    return std::nullopt;
+  } catch (const JsonTooDeep& e) {  // the tree is read and built by recursion
     Log::Error("{0}: malformed JSON: {1}", sourceName, e.what());
     return std::nullopt;
   }

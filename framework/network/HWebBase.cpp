@@ -18,7 +18,7 @@ std::string HWebBase::MakeUrl(const std::string& base_url, const std::string& me
 
 std::optional<std::string> HWebBase::ParseWebResponse(std::string_view text) {
   try {
-    const nlohmann::json answer = nlohmann::json::parse(text);
+    const nlohmann::json answer = Corvel::ParseBoundedJson(text, kMaxAnswerDepth);
     if (answer.is_array() && !answer.empty() && answer.at(0).is_string()) return answer.at(0).get<std::string>();
   } catch (const std::exception&) {
   }

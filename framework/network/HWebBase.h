@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/BoundedJson.h"
+
 namespace Halvorn::Network {
 
 class HWebBase {
@@ -20,6 +22,10 @@ public:
     std::string Result;
     std::optional<T> Data;
   };
+
+  // Answers nested deeper than this are refused while they are read: the
+  // data is copied and may be written back out, both once per level.
+  static constexpr int kMaxAnswerDepth = 64;
 
   // The message layer's server; a setting.
   static inline std::string BaseUrl = "http://127.0.0.1:8080/api";
@@ -38,7 +44,7 @@ template <class T>
 HWebBase::WebJsonResponse<T> HWebBase::ParseWebResponse(std::string_view text) {
   WebJsonResponse<T> out;
   try {
-    const nlohmann::json answer = nlohmann::json::parse(text);
+    const nlohmann::json answer = Corvel::ParseBoundedJson(text, kMaxAnswerDepth);
     if (!answer.is_array() || answer.empty()) throw std::runtime_error("the answer is not a [result, data] array");
     out.Result = answer.at(0).is_string() ? answer.at(0).get<std::string>() : std::string();
     if (answer.size() > 1) out.Data = answer.at(1).get<T>();

@@ -14,6 +14,7 @@
 #include "server/PlatformServer.h"
 #include "server/PlatformStore.h"
 #include "support/TempFolder.h"
+#include "support/TestHttpServer.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ protected:
   }
 
   struct Run { int exit = -1; std::string out; std::string err; };
-  Run RunnerSignIn(const std::string& login, const std::string& password) {
+  Run RunnerSignIn(const std::string& login, const std::string& password, const std::string& extra = "") {
     const auto in = folder.Write("password.txt", password + "\n");
     const auto err = folder.Path() / "stderr.txt";
-    const std::string command = "'" + std::string(ZARVO_BINARY_DIR) + "/app/zarvo-run' --server " + server->BaseUrl() +
-                                " --sign-in '" + login + "' < '" + in.string() + "' 2> '" + err.string() + "'";
+    const std::string command = "'" + std::string(ZARVO_BINARY_DIR) + "/app/zarvo-run' --server " + BaseUrl() +
+                                " --sign-in '" + login + "'" + extra + " < '" + in.string() + "' 2> '" + err.string() + "'";
     Run run;
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -45,6 +46,8 @@ protected:
     run.err.assign(std::istreambuf_iterator<char>(errors), {});
     return run;
   }
+
+  virtual std::string BaseUrl() const { return server->BaseUrl(); }
 
   ZarvoTest::TempFolder folder;
   std::unique_ptr<ZarvoPlatform::PlatformServer> server;
@@ -73,6 +76,36 @@ TEST_F(ZarvoRunServerTest, AWrongPasswordEndsWithTheServersMessageAndNoOutput) {
   EXPECT_EQ(run.exit, 1);
   EXPECT_TRUE(run.out.empty());
   EXPECT_NE(run.err.find("sign-in failed"), std::string::npos) << run.err;
+}
+
+// A platform that signs the pupil in and then hands back a star document
+// nested a hundred thousand levels deep: the runner refuses it, says the
+// stars did not arrive, and never writes it out.
+class ZarvoRunDeepAnswerTest : public ZarvoRunServerTest {
+protected:
+  ZarvoRunDeepAnswerTest() {
+    using ZarvoTest::TestReply;
+    const std::string deep = "{\"grade9\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::string stars = json{{"code", 1}, {"error", ""}, {"data", {{"progDetailContent", deep}}}}.dump();
+    platform.On("/api/game/login", [](const auto&) { return TestReply{200, R"({"code":1,"data":{"uuid":"key-1"}})"}; });
+    platform.On("/api/game/userInfo", [](const auto&) {
+      return TestReply{200, R"({"code":1,"data":{"userNo":"7","uuid":"key-1","isGuest":false}})"};
+    });
+    platform.On("/api/game/over", [](const auto&) { return TestReply{200, R"({"code":1,"data":{}})"}; });
+    platform.On("/api/game/get/prog/detail", [stars](const auto&) { return TestReply{200, stars}; });
+  }
+  std::string BaseUrl() const override { return platform.BaseUrl(); }
+
+  ZarvoTest::TestHttpServer platform;
+};
+
+TEST_F(ZarvoRunDeepAnswerTest, ADocumentNestedTooDeepIsRefusedAndNothingIsPrinted) {
+  Run run = RunnerSignIn("kim", "pw-123", " --timeout 1");
+  EXPECT_EQ(run.exit, 1) << run.err;
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_NE(run.err.find("JSON nested more than 16 levels deep"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("the user info or the stars did not arrive"), std::string::npos) << run.err;
+  EXPECT_GE(platform.Hits("/api/game/get/prog/detail"), 1);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 using namespace ZarvoTest;
@@ -283,6 +284,29 @@ TEST_F(ProgramFile, ListsProgramFilesInAnyLetterCase) {
   fs::create_directories(folder.Path() / "folder.pyx");
   EXPECT_EQ(Pyx_ProgramFile::List(folder.Path()), (std::vector<std::string>{"a.PYX", "b.Pyx"}));
   EXPECT_EQ(Pyx_ProgramFile::List(folder.Path() / "missing"), std::vector<std::string>{});
+}
+
+// A game killed in the middle of a save leaves its hidden temporary file;
+// the next time the saves folder is listed (the load menu opens), it goes.
+TEST_F(ProgramFile, AnUnfinishedSaveOfAKilledGameIsRemovedWhenTheFolderIsNextListed) {
+  const fs::path file = folder.Write("keep.Pyx", "the program saved before");
+  const std::string program(4096, 'x');
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(RunInChild(ChildRule::KilledWritingPast64Bytes,
+                         [&] { return Pyx_ProgramFile::WriteWhole(file, program).error; }),
+              "child ended by signal " + std::to_string(SIGXFSZ));
+  }
+  int left = 0;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with(".keep.Pyx.") && name.ends_with(".tmp")) ++left;
+  }
+  ASSERT_EQ(left, 3) << "each killed save left its temporary";
+  EXPECT_EQ(Pyx_ProgramFile::List(folder.Path()), std::vector<std::string>{"keep.Pyx"});
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"keep.Pyx"});
+  EXPECT_EQ(Read(file), "the program saved before");
 }
 
 TEST(DataFolder, DefaultsToTheUsersDataFolderAndCanBeSet) {

@@ -104,6 +104,20 @@ TEST_F(ModelTest, BadModelsAreRefusedWithThePathOfTheProblem) {
   }
 }
 
+// Parts are read one level per call: a chain of 50,000 nested parts is
+// refused while the file is read.
+TEST_F(ModelTest, PartsNestedTooDeepAreRefusedBeforeTheyAreWalked) {
+  std::string chain = R"({"parts": [)";
+  for (int i = 0; i < 50'000; ++i) chain += R"({"name": "p)" + std::to_string(i) + R"(", "children": [)";
+  for (int i = 0; i < 50'000; ++i) chain += "]}";
+  chain += "]}";
+  folder.Write("Models/Deep.model.json", chain);
+  EXPECT_EQ(Resources::Load<Model>("Models/Deep"), nullptr);
+  ASSERT_EQ(log->Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(log->Contains("Models/Deep.model.json: not valid JSON: JSON nested more than 256 levels deep"))
+      << log->Entries().front().message;
+}
+
 TEST_F(ModelTest, AModelRendererBuildsItsPartsOnceEvenWhenCopied) {
   folder.Write("Models/Dinosaur.model.json", kDinosaur);
   folder.Write("Dino.json", R"({"name": "Dino", "components": [{"type": "ModelRenderer", "fields": {"model": "Models/Dinosaur"}}]})");

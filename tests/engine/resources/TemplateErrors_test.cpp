@@ -39,6 +39,10 @@ struct BadTemplate {
 const std::vector<BadTemplate> kBadTemplates = {
     // The file as a whole
     {R"({"name": "A",)", "Blocks/Bad.json: malformed JSON"},
+    {R"({"name": "A", "components": [{"type": "Spinner", "fields": {"speed": 1e400}}]})",
+     "Blocks/Bad.json: malformed JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+    {R"({"name": "A", "layer": -99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999})",
+     "Blocks/Bad.json: malformed JSON: [json.exception.out_of_range.406] number overflow parsing '-9999"},
     {R"([1, 2])", "Blocks/Bad.json: expected an object with at least a \"name\""},
     {R"({"active": true})", "Blocks/Bad.json: name: missing: every object needs a name"},
     // The shape of a node
@@ -108,6 +112,24 @@ TEST_F(TemplateErrorsTest, EachBadInputGivesOneErrorNamingTheFileAndThePath) {
     std::size_t before = world->ObjectCount();
     ExpectRefused(Template::ParseText(bad.content, "Blocks/Bad.json"), "Blocks/Bad.json", bad.line, before);
   }
+}
+
+// A tree is read and built one level per call: a chain of 50,000 children
+// is refused before it is walked, and one at the cap still loads.
+TEST_F(TemplateErrorsTest, ATreeNestedTooDeepIsRefusedBeforeItIsWalked) {
+  auto chain = [](int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "a", "children": [)";
+    text += R"({"name": "leaf"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+  };
+  const std::size_t before = world->ObjectCount();
+  ExpectRefused(Template::ParseText(chain(50'000), "Blocks/Deep.json"), "Blocks/Deep.json",
+                "malformed JSON: JSON nested more than 256 levels deep", before);
+  log->Clear();
+  EXPECT_TRUE(Template::ParseText(chain(127), "Blocks/Deep.json").has_value());
+  EXPECT_TRUE(log->Entries().empty());
 }
 
 TEST_F(TemplateErrorsTest, UnknownKeysOfANodeAreIgnored) {

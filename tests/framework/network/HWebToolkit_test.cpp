@@ -50,6 +50,19 @@ TEST(HWebBase, ParseWebResponseReadsResultAndPayload) {
   EXPECT_EQ(HWebBase::ParseWebResponse("not json"), std::nullopt);
 }
 
+// The payload is copied into the result once per level of nesting, so an
+// answer nested far deeper than any message is refused while it is read.
+TEST(HWebBase, AnAnswerNestedTooDeepIsRefusedBeforeItsPayloadIsCopied) {
+  const std::string deep(100'000, '[');
+  const std::string answer = "[\"\", " + deep + std::string(100'000, ']') + "]";
+  auto read = HWebBase::ParseWebResponse<nlohmann::json>(answer);
+  EXPECT_EQ(read.Result, "JSON nested more than 64 levels deep");
+  EXPECT_FALSE(read.Data);
+  EXPECT_EQ(HWebBase::ParseWebResponse("[\"Exists\", " + deep + "]"), std::nullopt);
+  const std::string atTheCap = "[\"\", " + std::string(63, '[') + std::string(63, ']') + "]";
+  EXPECT_EQ(HWebBase::ParseWebResponse<nlohmann::json>(atTheCap).Result, HApiReturnStatus::OK);
+}
+
 class HWebTest : public ZarvoTest::WorldFixture {
 protected:
   HWebTest() { HWebBase::BaseUrl = server.BaseUrl() + "/api"; }
