@@ -83,6 +83,11 @@ bool TestHttpServer::WaitForRelease() {
   return true;
 }
 
+bool TestHttpServer::ReleasedWithin(int ms) {
+  std::unique_lock lock(_mutex);
+  return _released.wait_for(lock, std::chrono::milliseconds(ms), [this] { return _release; });
+}
+
 void TestHttpServer::Handle(const RecordedRequest& request, void* out) {
   auto& res = *static_cast<httplib::Response*>(out);
   Misbehaviour how;
@@ -99,6 +104,19 @@ void TestHttpServer::Handle(const RecordedRequest& request, void* out) {
         sink.write("{", 1);
         WaitForRelease();
         return false;  // closes the connection without the rest
+      });
+      return;
+    case Misbehaviour::Trickle:
+      // Always above a byte a second, so only a deadline on the whole
+      // transfer ends it.
+      res.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
+        return sink.write("{}", 2) && !ReleasedWithin(100);
+      });
+      return;
+    case Misbehaviour::EndlessAnswer:
+      res.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
+        static const std::string kChunk(64 * 1024, ' ');
+        return sink.write(kChunk.data(), kChunk.size()) && !ReleasedWithin(0);
       });
       return;
     case Misbehaviour::Http500:
