@@ -17,4 +17,7 @@ public:
   // Every try to reach the server failed, or its answer could not be read;
   // the buttons work again.
   virtual void ServerUnreachable() = 0;
+  // The first tries failed and more are on their way; the buttons work
+  // again, so the pupil may press again or play as guest meanwhile.
+  virtual void ServerSlow() = 0;
 };

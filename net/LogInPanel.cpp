@@ -73,6 +73,11 @@ void LogInPanel::ServerUnreachable() {
   ErrorPopup(kUnreachableMessage);
 }
 
+void LogInPanel::ServerSlow() {
+  ShowWaiting(false);
+  ErrorPopup(kSlowMessage);
+}
+
 void LogInPanel::OnClickLogin() { SignIn(false); }
 void LogInPanel::OnClickGuest() { SignIn(true); }
 void LogInPanel::OnClickViewPassword() { ViewPassWord(isViewPW); }

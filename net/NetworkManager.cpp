@@ -77,6 +77,7 @@ void NetworkManager::ResetSession() {
   isLoginning = false;
   isGuestLogin = false;
   isUserInfoPending = false;
+  ++_signInRun;
   shutDownStartDateTime = LocalDateTime::MinValue();
   shutDownEndDateTime = LocalDateTime::MinValue();
   _hasShutdownWindow = false;
@@ -102,13 +103,16 @@ void NetworkManager::StartGameConnect(std::string path, std::optional<HttpForm> 
 // retry rule's delay (real time, so a paused game still reports) and try
 // again, until one goes through or kMaxAttempts have failed.
 Corvel::Routine NetworkManager::Attempts(std::string url, std::string path, HttpForm form, Action action,
-                                         Action errorAction, std::int32_t errorCount) {
+                                         Action errorAction, std::int32_t errorCount, std::uint64_t signInRun) {
+  auto replaced = [signInRun] { return signInRun != 0 && signInRun != _signInRun; };
   HttpResponse last;
   for (std::int32_t failed = errorCount; failed < NetRetry::kMaxAttempts;) {
     if (failed > 0) co_await Corvel::WaitForSecondsRealtime(NetRetry::DelaySeconds(failed));
+    if (replaced()) co_return;
     // After the first try every retry goes to the platform itself.
     const std::string target = (failed == 0 ? url : gameUrl) + path;
     HttpResponse response = co_await Corvel::Http::Send(PostTo(target, form));
+    if (replaced()) co_return;
     if (response.Ok()) {
       if (action) action(response.body);
       co_return;
@@ -116,6 +120,7 @@ Corvel::Routine NetworkManager::Attempts(std::string url, std::string path, Http
     ++failed;
     HLogger::WriteWarning("NetworkManager.GameConnect {0}: try {1} of {2} failed: {3}", path, failed,
                           NetRetry::kMaxAttempts, response.error);
+    if (signInRun != 0 && failed == NetRetry::kTellPupilAfterFailures) OnSignInSlow();
     last = std::move(response);
   }
   if (errorAction) errorAction(ErrorStatus(last));
@@ -151,8 +156,8 @@ void NetworkManager::AndroidLogin(bool isGuest) {
   HttpForm form{{"gameNo", Number(gameId)},
                 {"loginId", isGuest ? settings.guestLoginId : panel->LoginIdText()},
                 {"loginPw", isGuest ? settings.guestPassword : panel->PasswordText()}};
-  Run(GameConnect("game/login", std::move(form), [isGuest](const std::string& body) { OnLogInAnswer(body, isGuest); },
-                  [](const std::string&) { OnSignInUnreachable(); }));
+  Run(Attempts(gameUrl, "game/login", std::move(form), [isGuest](const std::string& body) { OnLogInAnswer(body, isGuest); },
+               [](const std::string&) { OnSignInUnreachable(); }, 0, ++_signInRun));
 }
 
 void NetworkManager::OnLogInAnswer(const std::string& body, bool isGuest) {
@@ -178,12 +183,21 @@ void NetworkManager::OnLogInAnswer(const std::string& body, bool isGuest) {
         }
         break;
       }
-      default: break;
+      default:
+        // Any other answer ({}, code 0, a code this game does not know yet)
+        // is no sign-in either: the attempt ends here, with the server's
+        // own words when it sent some.
+        HLogger::WriteWarning("NetworkManager.AndroidLogin: the answer's code {0} is no sign-in.", ApiAnswer::Code(answer));
+        if (ApiAnswer::Error(answer).empty()) return;
+        if (panel) panel->ErrorPopup(ApiAnswer::Error(answer));
+        isLoginning = false;
+        break;
     }
     read = true;
   });
   // An answer that cannot be read (a maintenance page, a success without a
-  // key) is no sign-in: the buttons work again, as after no answer at all.
+  // key, an unknown code without a message) is no sign-in: the buttons work
+  // again, as after no answer at all.
   if (!read) OnSignInUnreachable();
 }
 
@@ -205,7 +219,13 @@ void NetworkManager::OnUserInfoAnswer(const std::string& body) {
       if (auto* popup = FindInScene<ICommonPopup>()) popup->PopupOpen(false, ApiAnswer::Error(answer), &QuitApplication, {});
       return;
     }
-    if (code != 1) return;
+    if (code != 1) {
+      // Without the user info the pupil is not signed in: the buttons work
+      // again rather than waiting for an answer that will not come.
+      HLogger::WriteWarning("NetworkManager.Login: the answer's code {0} is no user info.", code);
+      OnSignInUnreachable();
+      return;
+    }
     const nlohmann::json& data = ApiAnswer::Data(answer);
     isLogin = true;
     userNo = ApiAnswer::Text(data, "userNo");
@@ -240,6 +260,13 @@ void NetworkManager::OnUserInfoAnswer(const std::string& body) {
 void NetworkManager::OnSignInUnreachable() {
   isLoginning = false;
   if (auto* panel = FindInScene<ILogInPanel>(Corvel::IncludeInactive::Yes)) panel->ServerUnreachable();
+}
+
+// The first tries failed: the pupil hears it and may press again (which
+// replaces these tries) or play as guest, while the tries go on.
+void NetworkManager::OnSignInSlow() {
+  isLoginning = false;
+  if (auto* panel = FindInScene<ILogInPanel>(Corvel::IncludeInactive::Yes)) panel->ServerSlow();
 }
 
 // ----- play time and level clears

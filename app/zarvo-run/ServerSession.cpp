@@ -42,6 +42,8 @@ public:
   void ErrorPopup(const std::string& message) override { error = message; }
   void ClosePanel() override { closed = true; }
   void ServerUnreachable() override { unreachable = true; }
+  // The runner has no second press to offer: it waits for the last try.
+  void ServerSlow() override {}
 };
 
 int Usage(const char* why) {

@@ -29,6 +29,7 @@ public:
   std::vector<std::string> errors;
   int closed = 0;
   int unreachable = 0;
+  int slow = 0;
 
   std::string LoginIdText() const override { return loginId; }
   std::string PasswordText() const override { return password; }
@@ -38,6 +39,7 @@ public:
     Owner()->SetActive(false);
   }
   void ServerUnreachable() override { ++unreachable; }
+  void ServerSlow() override { ++slow; }
 };
 
 // Ignores requests while it shows, like the game's popup.
