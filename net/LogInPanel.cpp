@@ -67,6 +67,7 @@ void LogInPanel::ErrorPopup(const std::string& error) {
 }
 
 void LogInPanel::ClosePanel() { Owner()->SetActive(false); }
+void LogInPanel::OpenPanel() { Owner()->SetActive(true); }
 
 void LogInPanel::ServerUnreachable() {
   ShowWaiting(false);

@@ -51,6 +51,7 @@ public:
   std::string PasswordText() const override;
   void ErrorPopup(const std::string& error) override;
   void ClosePanel() override;
+  void OpenPanel() override;
   void ServerUnreachable() override;
   void ServerSlow() override;
 

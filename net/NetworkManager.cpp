@@ -73,6 +73,7 @@ const NetworkSettings& NetworkManager::Settings() { return SettingsRecord(); }
 void NetworkManager::ResetSession() {
   userNo.clear();
   uuid.clear();
+  isHandedOverKey = false;
   isLogin = false;
   isLoginning = false;
   isGuestLogin = false;
@@ -177,6 +178,7 @@ void NetworkManager::OnLogInAnswer(const std::string& body, bool isGuest) {
         const nlohmann::json& data = ApiAnswer::Data(answer);
         if (!ApiAnswer::Has(data, "uuid")) throw std::runtime_error("the answer has no data.uuid");
         uuid = ApiAnswer::Text(data, "uuid");
+        isHandedOverKey = false;
         if (panel) panel->ClosePanel();
         if (!isGuest) {
           if (auto* stars = StarDataManager::Instance()) stars->GetStarData();
@@ -227,6 +229,11 @@ void NetworkManager::OnUserInfoAnswer(const std::string& body) {
       return;
     }
     const nlohmann::json& data = ApiAnswer::Data(answer);
+    if (isHandedOverKey) {
+      const std::string loginId = ApiAnswer::Text(data, "loginId");
+      AskToSignInAs(body, loginId.empty() ? ApiAnswer::Text(data, "userNo") : loginId);
+      return;
+    }
     isLogin = true;
     userNo = ApiAnswer::Text(data, "userNo");
     if (ApiAnswer::Has(data, "uuid")) uuid = ApiAnswer::Text(data, "uuid");
@@ -253,6 +260,35 @@ void NetworkManager::OnUserInfoAnswer(const std::string& body) {
       if (auto* stars = StarDataManager::Instance()) stars->GetStarData();
     }
   });
+}
+
+// Any link a child clicks could carry a stranger's key: the pupil sees whose
+// it is and says yes before the game plays as them. No popup, no yes.
+void NetworkManager::AskToSignInAs(const std::string& body, const std::string& name) {
+  auto* popup = FindInScene<ICommonPopup>();
+  if (!popup || name.empty()) {
+    HLogger::WriteWarning("NetworkManager.Login: a handed-over key cannot be confirmed; it is dropped.");
+    RefuseHandedOverKey();
+    return;
+  }
+  popup->PopupOpen(
+      true, name + kSignInAsQuestion,
+      [body] {
+        if (auto* open = FindInScene<ICommonPopup>()) open->ClosePopup();
+        isHandedOverKey = false;
+        OnUserInfoAnswer(body);
+      },
+      [] {
+        if (auto* open = FindInScene<ICommonPopup>()) open->ClosePopup();
+        RefuseHandedOverKey();
+      });
+}
+
+void NetworkManager::RefuseHandedOverKey() {
+  uuid.clear();
+  isHandedOverKey = false;
+  isLoginning = false;
+  if (auto* panel = FindInScene<ILogInPanel>(Corvel::IncludeInactive::Yes)) panel->OpenPanel();
 }
 
 // Every try failed: without this the buttons would stay dead until the game

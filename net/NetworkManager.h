@@ -45,6 +45,10 @@ public:
   static inline std::string gameUrl;
   static inline std::string userNo;
   static inline std::string uuid;
+  // The key came from a link or a launcher, not from this game's sign-in:
+  // the pupil is asked "sign in as NAME?" before it is used.
+  static inline bool isHandedOverKey = false;
+  static constexpr const char* kSignInAsQuestion = " 계정으로 로그인할까요?";  // after the name
   static inline bool isLogin = false;
   static inline bool isLoginning = false;
   static inline bool isGuestLogin = false;
@@ -97,6 +101,8 @@ private:
   static Corvel::Routine PlayTimeLoop();
   static void OnLogInAnswer(const std::string& body, bool isGuest);
   static void OnUserInfoAnswer(const std::string& body);
+  static void AskToSignInAs(const std::string& body, const std::string& name);
+  static void RefuseHandedOverKey();
   static void OnSignInUnreachable();
   static void OnSignInSlow();
   static void CheckShutdownWindow();

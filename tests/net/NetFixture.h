@@ -28,6 +28,7 @@ public:
   std::string password = "s3cret-pw";
   std::vector<std::string> errors;
   int closed = 0;
+  int opened = 0;
   int unreachable = 0;
   int slow = 0;
 
@@ -37,6 +38,10 @@ public:
   void ClosePanel() override {
     ++closed;
     Owner()->SetActive(false);
+  }
+  void OpenPanel() override {
+    ++opened;
+    Owner()->SetActive(true);
   }
   void ServerUnreachable() override { ++unreachable; }
   void ServerSlow() override { ++slow; }
@@ -56,6 +61,7 @@ public:
     if (confirmAction) confirm = std::move(confirmAction);
   }
   void Close() { showing = false; }
+  void ClosePopup() override { Close(); }
 };
 
 // Listens while its object is active, like the lobby window.
