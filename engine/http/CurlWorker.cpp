@@ -17,6 +17,7 @@ struct CurlWorker::Job {
   HttpResponse response;
   std::size_t uploaded = 0;
   bool tooLarge = false;  // the answer passed request.maxAnswerBytes
+  std::size_t headerBytes = 0;
   char error[CURL_ERROR_SIZE] = {};
 
   ~Job() {
@@ -50,9 +51,17 @@ bool IsPlainHttp(std::string_view url) {
   return true;
 }
 
+// Headers count against a cap of their own: a server sending header lines
+// without end would otherwise fill memory before the first body byte.
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* job = static_cast<CurlWorker::Job*>(user);
+  job->headerBytes += size * count;
+  if (job->headerBytes > HttpRequest::kMaxHeaderBytes) {
+    job->tooLarge = true;
+    return 0;
+  }
   std::string_view line(data, size * count);
-  auto* headers = static_cast<HttpHeaders*>(user);
+  HttpHeaders* headers = &job->response.headers;
   // A new status line (after a 100 Continue) starts a new header block.
   if (line.substr(0, 5) == "HTTP/") headers->clear();
   const std::size_t colon = line.find(':');
@@ -107,7 +116,7 @@ void Configure(CurlWorker::Job& job) {
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job.response.headers);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job);
 
   for (const auto& [name, value] : r.headers) job.headerList = curl_slist_append(job.headerList, (name + ": " + value).c_str());
   if (!r.contentType.empty()) job.headerList = curl_slist_append(job.headerList, ("Content-Type: " + r.contentType).c_str());
@@ -140,7 +149,10 @@ void Conclude(CurlWorker::Job& job, CURLcode code) {
   if (code != CURLE_OK) {
     response.result = HttpResult::ConnectionError;
     response.error = job.error[0] ? job.error : curl_easy_strerror(code);
-    if (job.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    if (job.headerBytes > HttpRequest::kMaxHeaderBytes) {
+      response.error = "the answer's headers are larger than " + std::to_string(HttpRequest::kMaxHeaderBytes) + " bytes";
+      response.headers.clear();
+    } else if (job.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
       response.error = "the answer is larger than " + std::to_string(job.request.maxAnswerBytes) + " bytes";
     }
     // A cut-off answer is no answer: nothing half-read reaches a reader.

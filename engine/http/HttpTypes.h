@@ -30,6 +30,8 @@ struct HttpRequest {
   // The game's largest answer is a star document of some kilobytes; an
   // answer past this cap is cut off and fails instead of filling memory.
   static constexpr std::size_t kMaxAnswerBytes = 4 * 1024 * 1024;
+  // Our servers send a few hundred bytes of headers.
+  static constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
 
   HttpMethod method = HttpMethod::Get;
   std::string url;

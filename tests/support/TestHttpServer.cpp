@@ -119,6 +119,10 @@ void TestHttpServer::Handle(const RecordedRequest& request, void* out) {
         return sink.write(kChunk.data(), kChunk.size()) && !ReleasedWithin(0);
       });
       return;
+    case Misbehaviour::ManyHeaders:
+      for (int i = 0; i < 10'000; ++i) res.set_header("X-Filler-" + std::to_string(i), "0123456789");
+      res.set_content("{}", "application/json");
+      return;
     case Misbehaviour::Http500:
       res.status = 500;
       res.set_content(R"({"timestamp":"2026-01-01T00:00:00","status":500,"error":"Internal Server Error","path":")" +

@@ -27,7 +27,8 @@ enum class Misbehaviour {
   Http500,
   NotJson,
   Trickle,       // two bytes each tenth of a second, until released
-  EndlessAnswer  // 64 KiB chunks as fast as the client reads, until released
+  EndlessAnswer,  // 64 KiB chunks as fast as the client reads, until released
+  ManyHeaders     // 10,000 header lines of 27 bytes before a short body
 };
 
 struct RecordedRequest {

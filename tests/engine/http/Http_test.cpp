@@ -233,6 +233,8 @@ TEST_F(HttpTest, AnAnswerPastTheCapFailsAndKeepsNothing) {
       {"exactly the cap", "/exact", Misbehaviour::None, HttpResult::Success, 100'000, ""},
       {"one byte past the cap, length announced", "/long", Misbehaviour::None, HttpResult::ConnectionError, 0, tooLarge},
       {"no length and no end", "/endless", Misbehaviour::EndlessAnswer, HttpResult::ConnectionError, 0, tooLarge},
+      {"270 KB of header lines", "/exact", Misbehaviour::ManyHeaders, HttpResult::ConnectionError, 0,
+       "the answer's headers are larger than 65536 bytes"},
   };
   for (const auto& c : cases) {
     server.Misbehave(c.how);
