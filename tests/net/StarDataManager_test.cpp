@@ -176,6 +176,26 @@ TEST_F(StarDataTest, AFailedFirstLoadIsAskedAgainAndTheHeldRecordIsSent) {
   }
 }
 
+TEST_F(StarDataTest, AfterTheLoadsGiveUpTheNextRecordAsksAgain) {
+  stored->Set(R"({"grade1":{"stage1":[1,3,0,0,0]}})");
+  auto healed = std::make_shared<std::atomic<bool>>(false);
+  platform.On("/api/game/get/prog/detail", [this, healed](const RecordedRequest&) {
+    if (!*healed) return TestReply{200, R"({"code":-1,"error":"잠시 후 다시 시도해 주세요."})"};
+    return TestReply{200, Answer(1, json{{"progDetailContent", stored->Text()}}.dump())};
+  });
+  stars->GetStarData();
+  ASSERT_GE(ZarvoTest::StepUntil(*world, [&] { return LogContains("the next record asks again"); }), 0);
+  EXPECT_EQ(platform.Hits("/api/game/get/prog/detail"), 61);
+  *healed = true;
+  Step(600);
+  EXPECT_EQ(platform.Hits("/api/game/get/prog/detail"), 61) << "no load on its own after giving up";
+  stars->CheckNewRecord(0, 0, 0, 2);
+  ASSERT_GE(ZarvoTest::StepUntil(*world, [&] { return stars->HasLoaded(); }), 0);
+  Settle();
+  EXPECT_EQ(platform.Hits("/api/game/get/prog/detail"), 62);
+  EXPECT_EQ(json::parse(stored->Text()), json::parse(R"({"grade1":{"stage1":[2,3,0,0,0]}})"));
+}
+
 TEST_F(StarDataTest, ALoadThatAnswersAfterASaveNeverLowersAStar) {
   Load();
   stars->CheckNewRecord(0, 0, 0, 3);
