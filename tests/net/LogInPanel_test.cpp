@@ -122,8 +122,9 @@ TEST_F(LogInPanelTest, AnAnswerThatIsNoSignInEndsTheWaitWithAMessage) {
     platform.On("/api/game/login", [body = std::string(c.body)](const ZarvoTest::RecordedRequest&) {
       return ZarvoTest::TestReply{200, body};
     });
+    // The answer may come within the click's own frames: only the end is
+    // checked.
     ClickOn(panel->guestButton->Owner());
-    EXPECT_FALSE(panel->guestButton->Interactable()) << c.body;
     Settle();
     EXPECT_FALSE(NetworkManager::isLoginning) << c.body;
     EXPECT_FALSE(Shows(panel->waitingObject)) << c.body;
