@@ -21,6 +21,7 @@ bool DeepLinkManager::DeepLinkHandle(const std::string& key) {
     return false;
   }
   NetworkManager::uuid = key;
+  NetworkManager::isHandedOverKey = true;
   return true;
 }
 

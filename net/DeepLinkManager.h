@@ -2,7 +2,8 @@
 // Receives the pupil's sign-in key from whatever launched the game (the
 // zarvo:// link, --uuid, a launcher calling DeepLinkHandle by object and
 // method name). A key that arrives this way lets the lobby's start ask for
-// the user info at once, without a sign-in request. A key is what the
+// the user info at once, without a sign-in request; the pupil is then asked
+// whether to sign in as the account it names, and a no drops the key. A key is what the
 // platform issues: letters, digits, "-" and "_", at most 128 of them; an
 // empty or malformed one is logged and dropped, so no handed-over text
 // reaches the requests the key travels in.

@@ -10,4 +10,6 @@ public:
   virtual ~ICommonPopup() = default;
   virtual void PopupOpen(bool isCancel, const std::string& msg, std::function<void()> confirmAction,
                          std::function<void()> cancelAction) = 0;
+  // Hides the popup; its buttons leave it open for the caller to decide.
+  virtual void ClosePopup() = 0;
 };

@@ -14,7 +14,12 @@ public:
   virtual void ErrorPopup(const std::string& error) = 0;
   // The sign-in went through: the panel's object is deactivated.
   virtual void ClosePanel() = 0;
+  // The pupil said no to a handed-over key: the panel shows again.
+  virtual void OpenPanel() = 0;
   // Every try to reach the server failed, or its answer could not be read;
   // the buttons work again.
   virtual void ServerUnreachable() = 0;
+  // The first tries failed and more are on their way; the buttons work
+  // again, so the pupil may press again or play as guest meanwhile.
+  virtual void ServerSlow() = 0;
 };

@@ -67,10 +67,16 @@ void LogInPanel::ErrorPopup(const std::string& error) {
 }
 
 void LogInPanel::ClosePanel() { Owner()->SetActive(false); }
+void LogInPanel::OpenPanel() { Owner()->SetActive(true); }
 
 void LogInPanel::ServerUnreachable() {
   ShowWaiting(false);
   ErrorPopup(kUnreachableMessage);
+}
+
+void LogInPanel::ServerSlow() {
+  ShowWaiting(false);
+  ErrorPopup(kSlowMessage);
 }
 
 void LogInPanel::OnClickLogin() { SignIn(false); }

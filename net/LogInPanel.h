@@ -2,9 +2,10 @@
 // The sign-in panel: the pupil's id and password, a sign-in button, a guest
 // button, a show-password toggle and an error line. The buttons hand over to
 // NetworkManager::AndroidLogin; the panel shows a waiting line while the
-// server's tries run (the buttons rest meanwhile), the server's refusal as
-// the error line, and once every try has failed a message that asks the
-// pupil to try again, with the buttons working again. A pupil whose key a
+// server's first tries run (the buttons rest meanwhile), the server's refusal
+// as the error line, a message once the first few tries have failed (the
+// buttons work again while more tries go on: a new press replaces them), and
+// once every try has failed a message that asks the pupil to try again. A pupil whose key a
 // launcher handed over is signed in already: the panel then stays closed.
 // The fields are sent as typed; the text checks are offered for other forms.
 #include <string>
@@ -25,6 +26,9 @@ class LogInPanel : public Corvel::Behaviour, public ILogInPanel {
 public:
   // Shown when every try to reach the platform has failed.
   static constexpr const char* kUnreachableMessage = "서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.";
+  // Shown after the first failed tries, while more go on.
+  static constexpr const char* kSlowMessage =
+      "서버 연결이 늦어지고 있습니다. 계속 시도하는 중입니다. 다시 누르거나 손님으로 시작할 수 있습니다.";
   static constexpr const char* kEyePicture = "05. Gui/Pictures/Icon_Eye";
   static constexpr const char* kHidePicture = "05. Gui/Pictures/Icon_Hide";
 
@@ -47,7 +51,9 @@ public:
   std::string PasswordText() const override;
   void ErrorPopup(const std::string& error) override;
   void ClosePanel() override;
+  void OpenPanel() override;
   void ServerUnreachable() override;
+  void ServerSlow() override;
 
   void ViewPassWord(bool isView);
   void GameExit();

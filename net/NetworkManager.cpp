@@ -73,10 +73,12 @@ const NetworkSettings& NetworkManager::Settings() { return SettingsRecord(); }
 void NetworkManager::ResetSession() {
   userNo.clear();
   uuid.clear();
+  isHandedOverKey = false;
   isLogin = false;
   isLoginning = false;
   isGuestLogin = false;
   isUserInfoPending = false;
+  ++_signInRun;
   shutDownStartDateTime = LocalDateTime::MinValue();
   shutDownEndDateTime = LocalDateTime::MinValue();
   _hasShutdownWindow = false;
@@ -102,13 +104,16 @@ void NetworkManager::StartGameConnect(std::string path, std::optional<HttpForm> 
 // retry rule's delay (real time, so a paused game still reports) and try
 // again, until one goes through or kMaxAttempts have failed.
 Corvel::Routine NetworkManager::Attempts(std::string url, std::string path, HttpForm form, Action action,
-                                         Action errorAction, std::int32_t errorCount) {
+                                         Action errorAction, std::int32_t errorCount, std::uint64_t signInRun) {
+  auto replaced = [signInRun] { return signInRun != 0 && signInRun != _signInRun; };
   HttpResponse last;
   for (std::int32_t failed = errorCount; failed < NetRetry::kMaxAttempts;) {
     if (failed > 0) co_await Corvel::WaitForSecondsRealtime(NetRetry::DelaySeconds(failed));
+    if (replaced()) co_return;
     // After the first try every retry goes to the platform itself.
     const std::string target = (failed == 0 ? url : gameUrl) + path;
     HttpResponse response = co_await Corvel::Http::Send(PostTo(target, form));
+    if (replaced()) co_return;
     if (response.Ok()) {
       if (action) action(response.body);
       co_return;
@@ -116,6 +121,7 @@ Corvel::Routine NetworkManager::Attempts(std::string url, std::string path, Http
     ++failed;
     HLogger::WriteWarning("NetworkManager.GameConnect {0}: try {1} of {2} failed: {3}", path, failed,
                           NetRetry::kMaxAttempts, response.error);
+    if (signInRun != 0 && failed == NetRetry::kTellPupilAfterFailures) OnSignInSlow();
     last = std::move(response);
   }
   if (errorAction) errorAction(ErrorStatus(last));
@@ -151,8 +157,8 @@ void NetworkManager::AndroidLogin(bool isGuest) {
   HttpForm form{{"gameNo", Number(gameId)},
                 {"loginId", isGuest ? settings.guestLoginId : panel->LoginIdText()},
                 {"loginPw", isGuest ? settings.guestPassword : panel->PasswordText()}};
-  Run(GameConnect("game/login", std::move(form), [isGuest](const std::string& body) { OnLogInAnswer(body, isGuest); },
-                  [](const std::string&) { OnSignInUnreachable(); }));
+  Run(Attempts(gameUrl, "game/login", std::move(form), [isGuest](const std::string& body) { OnLogInAnswer(body, isGuest); },
+               [](const std::string&) { OnSignInUnreachable(); }, 0, ++_signInRun));
 }
 
 void NetworkManager::OnLogInAnswer(const std::string& body, bool isGuest) {
@@ -172,18 +178,28 @@ void NetworkManager::OnLogInAnswer(const std::string& body, bool isGuest) {
         const nlohmann::json& data = ApiAnswer::Data(answer);
         if (!ApiAnswer::Has(data, "uuid")) throw std::runtime_error("the answer has no data.uuid");
         uuid = ApiAnswer::Text(data, "uuid");
+        isHandedOverKey = false;
         if (panel) panel->ClosePanel();
         if (!isGuest) {
           if (auto* stars = StarDataManager::Instance()) stars->GetStarData();
         }
         break;
       }
-      default: break;
+      default:
+        // Any other answer ({}, code 0, a code this game does not know yet)
+        // is no sign-in either: the attempt ends here, with the server's
+        // own words when it sent some.
+        HLogger::WriteWarning("NetworkManager.AndroidLogin: the answer's code {0} is no sign-in.", ApiAnswer::Code(answer));
+        if (ApiAnswer::Error(answer).empty()) return;
+        if (panel) panel->ErrorPopup(ApiAnswer::Error(answer));
+        isLoginning = false;
+        break;
     }
     read = true;
   });
   // An answer that cannot be read (a maintenance page, a success without a
-  // key) is no sign-in: the buttons work again, as after no answer at all.
+  // key, an unknown code without a message) is no sign-in: the buttons work
+  // again, as after no answer at all.
   if (!read) OnSignInUnreachable();
 }
 
@@ -205,8 +221,19 @@ void NetworkManager::OnUserInfoAnswer(const std::string& body) {
       if (auto* popup = FindInScene<ICommonPopup>()) popup->PopupOpen(false, ApiAnswer::Error(answer), &QuitApplication, {});
       return;
     }
-    if (code != 1) return;
+    if (code != 1) {
+      // Without the user info the pupil is not signed in: the buttons work
+      // again rather than waiting for an answer that will not come.
+      HLogger::WriteWarning("NetworkManager.Login: the answer's code {0} is no user info.", code);
+      OnSignInUnreachable();
+      return;
+    }
     const nlohmann::json& data = ApiAnswer::Data(answer);
+    if (isHandedOverKey) {
+      const std::string loginId = ApiAnswer::Text(data, "loginId");
+      AskToSignInAs(body, loginId.empty() ? ApiAnswer::Text(data, "userNo") : loginId);
+      return;
+    }
     isLogin = true;
     userNo = ApiAnswer::Text(data, "userNo");
     if (ApiAnswer::Has(data, "uuid")) uuid = ApiAnswer::Text(data, "uuid");
@@ -235,11 +262,47 @@ void NetworkManager::OnUserInfoAnswer(const std::string& body) {
   });
 }
 
+// Any link a child clicks could carry a stranger's key: the pupil sees whose
+// it is and says yes before the game plays as them. No popup, no yes.
+void NetworkManager::AskToSignInAs(const std::string& body, const std::string& name) {
+  auto* popup = FindInScene<ICommonPopup>();
+  if (!popup || name.empty()) {
+    HLogger::WriteWarning("NetworkManager.Login: a handed-over key cannot be confirmed; it is dropped.");
+    RefuseHandedOverKey();
+    return;
+  }
+  popup->PopupOpen(
+      true, name + kSignInAsQuestion,
+      [body] {
+        if (auto* open = FindInScene<ICommonPopup>()) open->ClosePopup();
+        isHandedOverKey = false;
+        OnUserInfoAnswer(body);
+      },
+      [] {
+        if (auto* open = FindInScene<ICommonPopup>()) open->ClosePopup();
+        RefuseHandedOverKey();
+      });
+}
+
+void NetworkManager::RefuseHandedOverKey() {
+  uuid.clear();
+  isHandedOverKey = false;
+  isLoginning = false;
+  if (auto* panel = FindInScene<ILogInPanel>(Corvel::IncludeInactive::Yes)) panel->OpenPanel();
+}
+
 // Every try failed: without this the buttons would stay dead until the game
 // is restarted.
 void NetworkManager::OnSignInUnreachable() {
   isLoginning = false;
   if (auto* panel = FindInScene<ILogInPanel>(Corvel::IncludeInactive::Yes)) panel->ServerUnreachable();
+}
+
+// The first tries failed: the pupil hears it and may press again (which
+// replaces these tries) or play as guest, while the tries go on.
+void NetworkManager::OnSignInSlow() {
+  isLoginning = false;
+  if (auto* panel = FindInScene<ILogInPanel>(Corvel::IncludeInactive::Yes)) panel->ServerSlow();
 }
 
 // ----- play time and level clears

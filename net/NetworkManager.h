@@ -11,7 +11,8 @@
 // tried up to 61 times, the waits growing as RetryRule.h says. After the last
 // failed try the request's error action runs, if it has one; a sign-in or
 // user-info request that never gets through lets the sign-in buttons work
-// again and tells the panel. The password and the sign-in key never reach
+// again and tells the panel. A sign-in also tells the panel after its first
+// few failed tries, and a press meanwhile replaces the tries still running. The password and the sign-in key never reach
 // the log.
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,10 @@ public:
   static inline std::string gameUrl;
   static inline std::string userNo;
   static inline std::string uuid;
+  // The key came from a link or a launcher, not from this game's sign-in:
+  // the pupil is asked "sign in as NAME?" before it is used.
+  static inline bool isHandedOverKey = false;
+  static constexpr const char* kSignInAsQuestion = " 계정으로 로그인할까요?";  // after the name
   static inline bool isLogin = false;
   static inline bool isLoginning = false;
   static inline bool isGuestLogin = false;
@@ -89,14 +94,21 @@ protected:
   void OnApplicationQuit() override;
 
 private:
+  // signInRun: the number of the sign-in these tries serve (0: none). A
+  // sign-in replaced by a newer press stops trying and drops its answer.
   static Corvel::Routine Attempts(std::string url, std::string path, Corvel::HttpForm form, Action action,
-                                  Action errorAction, std::int32_t errorCount);
+                                  Action errorAction, std::int32_t errorCount, std::uint64_t signInRun = 0);
   static Corvel::Routine PlayTimeLoop();
   static void OnLogInAnswer(const std::string& body, bool isGuest);
   static void OnUserInfoAnswer(const std::string& body);
+  static void AskToSignInAs(const std::string& body, const std::string& name);
+  static void RefuseHandedOverKey();
   static void OnSignInUnreachable();
+  static void OnSignInSlow();
   static void CheckShutdownWindow();
   static void QuitApplication();
 
   static inline bool _hasShutdownWindow = false;
+  // The latest sign-in's number; older ones still trying are replaced.
+  static inline std::uint64_t _signInRun = 0;
 };

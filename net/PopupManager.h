@@ -30,7 +30,7 @@ public:
                  std::function<void()> cancelAction) override;
   void ConfirmButton();
   void CancelButton();
-  void ClosePopup();
+  void ClosePopup() override;
 
   bool IsOpen() const;
 

@@ -8,6 +8,7 @@
 #include "framework/schedule/HLogger.h"
 #include "net/ApiAnswer.h"
 #include "net/NetworkManager.h"
+#include "net/RetryRule.h"
 #include "net/StarActiveManager.h"
 
 using Halvorn::HLogger;
@@ -40,6 +41,8 @@ void StarDataManager::SendStarData(std::int32_t grade, std::int32_t stage, std::
   // the pupil's stored stars; the load merges and sends it instead.
   if (!_loaded) {
     _sendAfterLoad = true;
+    // The loads gave up: this record asks again, so it is not held forever.
+    if (_failedLoads >= NetRetry::kMaxAttempts) GetStarData();
     return;
   }
   SendDocument();
@@ -65,26 +68,52 @@ void StarDataManager::SendDocument() {
 }
 
 void StarDataManager::GetStarData() {
+  _failedLoads = 0;
+  const std::uint64_t run = ++_loadRun;
   Corvel::HttpForm form{{"uuid", NetworkManager::uuid}, {"gameId", std::to_string(NetworkManager::gameId)}};
   Corvel::Ref<StarDataManager> self = this;
   NetworkManager::Run(NetworkManager::GameConnect(
       getPath, std::move(form),
-      [self](const std::string& body) {
-        if (StarDataManager* stars = self.Get()) stars->OnLoadAnswer(body);
+      [self, run](const std::string& body) {
+        if (StarDataManager* stars = self.Get()) stars->OnLoadAnswer(body, run);
       },
-      nullptr));
+      [self, run](const std::string&) {
+        if (StarDataManager* stars = self.Get()) stars->OnLoadFailed(run);
+      }));
 }
 
-void StarDataManager::OnLoadAnswer(const std::string& body) {
+void StarDataManager::OnLoadFailed(std::uint64_t run) {
+  if (_loaded || run != _loadRun) return;
+  ++_failedLoads;
+  if (_failedLoads >= NetRetry::kMaxAttempts) {
+    HLogger::WriteError("StarDataManager: the stars could not be loaded; the next record asks again.");
+    return;
+  }
+  NetworkManager::Run(LoadAgainAfter(this, run, NetRetry::DelaySeconds(_failedLoads)));
+}
+
+// Real time, like the request's own tries, so a paused game still loads.
+Corvel::Routine StarDataManager::LoadAgainAfter(Corvel::Ref<StarDataManager> self, std::uint64_t run, float seconds) {
+  co_await Corvel::WaitForSecondsRealtime(seconds);
+  StarDataManager* stars = self.Get();
+  if (!stars || stars->_loaded || run != stars->_loadRun) co_return;
+  const int failed = stars->_failedLoads;
+  stars->GetStarData();
+  stars->_failedLoads = failed;  // the same round of tries goes on
+}
+
+void StarDataManager::OnLoadAnswer(const std::string& body, std::uint64_t run) {
   nlohmann::json answer;
   try {
     answer = ApiAnswer::Parse(body);
   } catch (const std::exception& e) {
     HLogger::WriteError("[수신 중 알 수 없는 오류] {0}", e.what());
+    OnLoadFailed(run);
     return;
   }
   if (ApiAnswer::Code(answer) != 1) {
     HLogger::WriteWarning("[수신 실패] {0}", ApiAnswer::Error(answer));
+    OnLoadFailed(run);
     return;
   }
   try {
@@ -108,5 +137,6 @@ void StarDataManager::OnLoadAnswer(const std::string& body) {
     if (auto* view = Corvel::World::Current().FindObjectOfType<StarActiveManager>()) view->InitStars();
   } catch (const std::exception& e) {
     HLogger::WriteError("[수신 중 알 수 없는 오류] {0}", e.what());
+    OnLoadFailed(run);
   }
 }

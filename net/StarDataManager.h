@@ -10,7 +10,11 @@
 // - a load, also one that answers after a save, merges by the greater count
 //   per level instead of replacing the table, and sends the document back
 //   when this run holds more than the server;
-// - a save that fails keeps the raised count, and the next save carries it.
+// - a save that fails keeps the raised count, and the next save carries it;
+// - a first load that fails (no answer, a refusal, an unreadable document)
+//   is asked again after the retry rule's waits, so the records it holds
+//   are sent once it comes back; after kMaxAttempts failed loads the next
+//   record asks again.
 // Requests run on the NetworkManager instance, so they go on while this
 // object is inactive or the scene changes. Main thread only.
 #include <cstdint>
@@ -20,6 +24,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "net/StarDocument.h"
 
 class StarDataManager : public Corvel::Behaviour {
@@ -51,11 +56,17 @@ protected:
 private:
   static bool InRange(std::int32_t grade, std::int32_t stage, std::int32_t level);
   void SendDocument();
-  void OnLoadAnswer(const std::string& body);
+  void OnLoadAnswer(const std::string& body, std::uint64_t run);
+  // The load numbered `run` failed: asks again unless a document is held
+  // already or a newer load took over.
+  void OnLoadFailed(std::uint64_t run);
+  static Corvel::Routine LoadAgainAfter(Corvel::Ref<StarDataManager> self, std::uint64_t run, float seconds);
 
   static inline Corvel::Ref<StarDataManager> _instance;
   StarDocument::Table starDatas{};
   nlohmann::json jsonData = nlohmann::json::object();
   bool _loaded = false;
   bool _sendAfterLoad = false;
+  std::uint64_t _loadRun = 0;  // the latest load's number; it owns the retries
+  int _failedLoads = 0;        // failed loads since the latest GetStarData
 };

@@ -132,6 +132,9 @@ nlohmann::json PlatformApi::UserInfo(const Form& form) {
   const std::string& key = Field(form, "uuid", kMaxKeyBytes);
   nlohmann::json answer =
       Success({{"userNo", std::to_string(pupil.userNo)}, {"uuid", key}, {"isGuest", pupil.isGuest}});
+  // The game asks "sign in as this pupil?" before it uses a key a link
+  // handed over; a school's platform without the field gets the number.
+  answer["data"]["loginId"] = pupil.loginId;
   LevelClear last = _store.LastLevelClear(pupil.userNo);
   answer["lastGrade"] = last.grade;
   answer["lastStage"] = last.stage;

@@ -41,7 +41,10 @@ public:
   std::string PasswordText() const override { return password; }
   void ErrorPopup(const std::string& message) override { error = message; }
   void ClosePanel() override { closed = true; }
+  void OpenPanel() override {}
   void ServerUnreachable() override { unreachable = true; }
+  // The runner has no second press to offer: it waits for the last try.
+  void ServerSlow() override {}
 };
 
 int Usage(const char* why) {

@@ -71,4 +71,15 @@ std::optional<std::string> ParseDeepLink(std::string_view link, std::string* why
   return key;
 }
 
+std::optional<std::string> ReadSignInKey(std::istream& in, std::string* why) {
+  // A key is at most 128 characters: reading stops soon after, whatever
+  // the other end of the pipe sends.
+  std::string line;
+  for (char c; line.size() <= DeepLinkManager::kMaxKeyLength + 1 && in.get(c) && c != '\n';) line += c;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.empty()) return Refuse(why, "standard input carries no key");
+  if (!IsValidSignInKey(line)) return Refuse(why, "standard input carries no sign-in key");
+  return line;
+}
+
 } // namespace ZarvoApp

@@ -8,10 +8,11 @@ namespace ZarvoApp {
 
 const char* const kUsage =
     "usage: zarvo [--server URL] [--fullscreen | --windowed] [--width W] [--height H]\n"
-    "             [--mute] [--no-vsync] [--settings FILE] [--uuid KEY | zarvo://login?uuid=KEY]\n"
+    "             [--mute] [--no-vsync] [--settings FILE] [--uuid-stdin | --uuid KEY | zarvo://login?uuid=KEY]\n"
     "             [--demo | --editor | --main-game S-L] [--sample-program] [--screenshot FILE.png] [--frames N]\n"
     "With no --server and no serverUrl in the settings file, zarvo starts its own\n"
-    "platform server on a loopback port.\n";
+    "platform server on a loopback port. A launcher hands over a sign-in key best\n"
+    "with --uuid-stdin (the key on standard input), which no other user can read.\n";
 
 namespace {
 
@@ -64,6 +65,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
       line.mute = true;
     } else if (arg == "--no-vsync") {
       line.noVsync = true;
+    } else if (arg == "--uuid-stdin") {
+      line.uuidFromInput = true;
     } else if (arg == "--uuid") {
       if (!hasValue || !IsValidSignInKey(args[i + 1])) return Fail("--uuid takes a sign-in key (letters, digits, - and _)");
       line.uuid = args[++i];
@@ -78,6 +81,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
       return Fail("unknown option '" + arg + "'");
     }
   }
+  if (line.uuidFromInput && line.uuid) return Fail("--uuid-stdin and a key on the command line exclude each other");
   if (line.sampleProgram && line.mode != LaunchMode::Editor && line.mode != LaunchMode::MainGame) {
     return Fail("--sample-program goes with --editor or --main-game");
   }

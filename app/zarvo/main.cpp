@@ -8,9 +8,11 @@
 // (see LaunchOptions.h for the flags).
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/zarvo/DeepLink.h"
 #include "app/zarvo/DemoScene.h"
 #include "app/zarvo/EditorDemo.h"
 #include "app/zarvo/GameStart.h"
@@ -49,10 +51,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zarvo: %s\n%s", parsed.error.c_str(), kUsage);
     return 2;
   }
-  const CommandLine& line = *parsed.line;
+  CommandLine& line = *parsed.line;
   if (line.help) {
     std::fputs(kUsage, stdout);
     return 0;
+  }
+  if (line.uuidFromInput) {
+    std::string why;
+    line.uuid = ReadSignInKey(std::cin, &why);
+    if (!line.uuid) {
+      std::fprintf(stderr, "zarvo: --uuid-stdin: %s\n", why.c_str());
+      return 2;
+    }
   }
   SettingsLoad loaded = ZarvoSettingsFile::Load(line.settingsFile.value_or(ZarvoSettingsFile::DefaultPath()));
   for (const std::string& problem : loaded.problems) Log::Warning("Settings: {0}", problem);

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <cstring>
 
 namespace Corvel {
@@ -14,6 +16,8 @@ struct CurlWorker::Job {
   curl_slist* headerList = nullptr;
   HttpResponse response;
   std::size_t uploaded = 0;
+  bool tooLarge = false;  // the answer passed request.maxAnswerBytes
+  std::size_t headerBytes = 0;
   char error[CURL_ERROR_SIZE] = {};
 
   ~Job() {
@@ -24,14 +28,40 @@ struct CurlWorker::Job {
 
 namespace {
 
+// Returning less than was handed over makes curl end the transfer at once,
+// so an endless answer costs at most the cap in memory.
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
+  auto* job = static_cast<CurlWorker::Job*>(user);
+  std::string& body = job->response.body;
+  const std::size_t cap = job->request.maxAnswerBytes;
+  if (cap > 0 && size * count > cap - std::min(cap, body.size())) {
+    job->tooLarge = true;
+    return 0;
+  }
+  body.append(data, size * count);
   return size * count;
 }
 
+bool IsPlainHttp(std::string_view url) {
+  constexpr std::string_view kScheme = "http://";
+  if (url.size() < kScheme.size()) return false;
+  for (std::size_t i = 0; i < kScheme.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+  }
+  return true;
+}
+
+// Headers count against a cap of their own: a server sending header lines
+// without end would otherwise fill memory before the first body byte.
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* job = static_cast<CurlWorker::Job*>(user);
+  job->headerBytes += size * count;
+  if (job->headerBytes > HttpRequest::kMaxHeaderBytes) {
+    job->tooLarge = true;
+    return 0;
+  }
   std::string_view line(data, size * count);
-  auto* headers = static_cast<HttpHeaders*>(user);
+  HttpHeaders* headers = &job->response.headers;
   // A new status line (after a 100 Continue) starts a new header block.
   if (line.substr(0, 5) == "HTTP/") headers->clear();
   const std::size_t colon = line.find(':');
@@ -67,14 +97,26 @@ void Configure(CurlWorker::Job& job) {
   // Fewer than one byte a second for noDataSeconds ends a stalled transfer.
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, r.noDataSeconds);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, r.deadlineSeconds * 1000L);
+  // An answer that announces its length past the cap is refused before its
+  // first byte; one without a length is cut off by OnBody.
+  if (r.maxAnswerBytes > 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxAnswerBytes));
+  // Plain HTTP goes only to this machine (UrlPolicy.h) and only straight
+  // there: a proxy named by http_proxy or ALL_PROXY would carry the form, a
+  // password included, in clear text to another address. HTTPS may use a
+  // proxy, since the tunnel is encrypted and the certificate still checked.
+  if (IsPlainHttp(r.url)) {
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+  }
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!r.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, r.caFile.c_str());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.error);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job.response.body);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job.response.headers);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job);
 
   for (const auto& [name, value] : r.headers) job.headerList = curl_slist_append(job.headerList, (name + ": " + value).c_str());
   if (!r.contentType.empty()) job.headerList = curl_slist_append(job.headerList, ("Content-Type: " + r.contentType).c_str());
@@ -107,6 +149,14 @@ void Conclude(CurlWorker::Job& job, CURLcode code) {
   if (code != CURLE_OK) {
     response.result = HttpResult::ConnectionError;
     response.error = job.error[0] ? job.error : curl_easy_strerror(code);
+    if (job.headerBytes > HttpRequest::kMaxHeaderBytes) {
+      response.error = "the answer's headers are larger than " + std::to_string(HttpRequest::kMaxHeaderBytes) + " bytes";
+      response.headers.clear();
+    } else if (job.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      response.error = "the answer is larger than " + std::to_string(job.request.maxAnswerBytes) + " bytes";
+    }
+    // A cut-off answer is no answer: nothing half-read reaches a reader.
+    response.body.clear();
     return;
   }
   curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &response.status);

@@ -2,7 +2,8 @@
 // The engine's HTTP interface. Send hands the request to the transfer thread
 // and returns at once; the response comes back as a task completed on the
 // main thread, in the routine phase of a later frame, so no frame ever waits
-// for the network. Every request has a connect and a no-data time-out.
+// for the network. Every request has a connect and a no-data time-out, a
+// deadline for the whole transfer and a cap on the answer's size.
 //
 //   HttpResponse r = co_await Http::Send(HttpRequest::PostForm(url, form));
 //

@@ -22,8 +22,16 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 struct HttpRequest {
   // A server that takes longer than this to accept the connection counts as
   // unreachable; one that sends nothing for noDataSeconds counts as stalled.
+  // deadlineSeconds bounds the whole transfer, so a server that trickles a
+  // byte now and then cannot hold a sign-in for minutes (0: no bound).
   static constexpr long kConnectSeconds = 10;
   static constexpr long kNoDataSeconds = 30;
+  static constexpr long kDeadlineSeconds = 15;
+  // The game's largest answer is a star document of some kilobytes; an
+  // answer past this cap is cut off and fails instead of filling memory.
+  static constexpr std::size_t kMaxAnswerBytes = 4 * 1024 * 1024;
+  // Our servers send a few hundred bytes of headers.
+  static constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
 
   HttpMethod method = HttpMethod::Get;
   std::string url;
@@ -32,6 +40,8 @@ struct HttpRequest {
   std::string contentType;  // empty: no Content-Type header
   long connectSeconds = kConnectSeconds;
   long noDataSeconds = kNoDataSeconds;
+  long deadlineSeconds = kDeadlineSeconds;
+  std::size_t maxAnswerBytes = kMaxAnswerBytes;
   // Sent with chunked transfer encoding, at most this many bytes a chunk;
   // 0 sends the body with its length.
   std::size_t chunkBytes = 0;
@@ -45,7 +55,7 @@ struct HttpRequest {
 
 enum class HttpResult : std::int32_t {
   Success = 0,          // the server answered with a status below 400
-  ConnectionError = 1,  // refused, unreachable, timed out, cut off, bad certificate
+  ConnectionError = 1,  // refused, unreachable, timed out, cut off, bad certificate, too large
   ProtocolError = 2,    // the server answered with a status of 400 or more
   Refused = 3,          // not sent: the address is not allowed
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Which addresses the game may talk to. HTTPS goes anywhere, with the
 // server's certificate checked; plain HTTP only to this machine (127.0.0.0/8,
-// ::1, localhost), where nothing travels over a network a pupil shares.
+// ::1, localhost), where nothing travels over a network a pupil shares, and
+// never through a proxy (CurlWorker ignores http_proxy and ALL_PROXY for it).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -103,7 +103,9 @@ Task<std::optional<HWebClient::Bytes>> HWebClient::PostBinaryAsync(std::string u
 
 Task<std::string> HWebClient::LongPollingAsync(std::string url) {
   HttpRequest request = MakeRequest(HttpMethod::Get, std::move(url), {});
-  request.noDataSeconds = 0;  // no stall limit: the answer may take its time
+  // No stall limit and no deadline: the answer may take its time.
+  request.noDataSeconds = 0;
+  request.deadlineSeconds = 0;
   HttpResponse response = co_await Corvel::Http::Send(std::move(request));
   co_return response.Ok() ? response.body : std::string();
 }

@@ -81,13 +81,25 @@ TEST_F(LogInPanelTest, AServerThatIsDownShowsTheWaitThenAMessageAndTheNextTryWor
   // A press while the tries run sends nothing more.
   ClickOn(panel->guestButton->Owner());
 
+  // After three failed tries the pupil hears it and the buttons work again,
+  // while the tries go on.
   ASSERT_GE(ZarvoTest::StepUntil(*world, [] { return !NetworkManager::isLoginning; }, std::chrono::seconds(60)), 0);
+  Step();
+  EXPECT_TRUE(LogContains("try 3 of 61 failed"));
+  EXPECT_FALSE(LogContains("try 4 of 61"));
+  EXPECT_FALSE(Shows(panel->waitingObject));
+  ASSERT_TRUE(Shows(panel->errorObject));
+  EXPECT_EQ(panel->errorText->GetText(),
+            "서버 연결이 늦어지고 있습니다. 계속 시도하는 중입니다. 다시 누르거나 손님으로 시작할 수 있습니다.");
+  EXPECT_TRUE(panel->guestButton->Interactable());
+  EXPECT_TRUE(panel->loginButton->Interactable());
+
+  ASSERT_GE(ZarvoTest::StepUntil(*world, [&] { return LogContains("try 61 of 61 failed"); }, std::chrono::seconds(60)), 0);
   Step();
   EXPECT_FALSE(Shows(panel->waitingObject));
   ASSERT_TRUE(Shows(panel->errorObject));
   EXPECT_EQ(panel->errorText->GetText(), "서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.");
   EXPECT_TRUE(panel->guestButton->Interactable());
-  EXPECT_TRUE(LogContains("try 61 of 61 failed"));
   EXPECT_FALSE(LogContains("try 62"));
 
   Configure(server->BaseUrl());
@@ -95,6 +107,33 @@ TEST_F(LogInPanelTest, AServerThatIsDownShowsTheWaitThenAMessageAndTheNextTryWor
   Settle();
   EXPECT_FALSE(NetworkManager::uuid.empty());
   EXPECT_FALSE(panel->Owner()->ActiveSelf());
+}
+
+// A server of the wrong shape answers, and the panel must not wait forever.
+TEST_F(LogInPanelTest, AnAnswerThatIsNoSignInEndsTheWaitWithAMessage) {
+  Configure(platform.BaseUrl());
+  struct Case { const char* body; const char* shown; };
+  const Case cases[] = {
+      {"{}", "서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요."},
+      {R"({"code":0})", "서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요."},
+      {R"({"code":-9,"error":"잠시 후 다시 로그인해 주세요."})", "잠시 후 다시 로그인해 주세요."},
+  };
+  for (const auto& c : cases) {
+    platform.On("/api/game/login", [body = std::string(c.body)](const ZarvoTest::RecordedRequest&) {
+      return ZarvoTest::TestReply{200, body};
+    });
+    // The answer may come within the click's own frames: only the end is
+    // checked.
+    ClickOn(panel->guestButton->Owner());
+    Settle();
+    EXPECT_FALSE(NetworkManager::isLoginning) << c.body;
+    EXPECT_FALSE(Shows(panel->waitingObject)) << c.body;
+    EXPECT_TRUE(panel->guestButton->Interactable()) << c.body;
+    EXPECT_TRUE(panel->loginButton->Interactable()) << c.body;
+    ASSERT_TRUE(Shows(panel->errorObject)) << c.body;
+    EXPECT_EQ(panel->errorText->GetText(), c.shown);
+  }
+  EXPECT_EQ(platform.Hits("/api/game/login"), 3);
 }
 
 TEST_F(LogInPanelTest, TheEyeShowsAndMasksATypedPasswordAndIgnoresAnEmptyOne) {

@@ -28,7 +28,9 @@ public:
   std::string password = "s3cret-pw";
   std::vector<std::string> errors;
   int closed = 0;
+  int opened = 0;
   int unreachable = 0;
+  int slow = 0;
 
   std::string LoginIdText() const override { return loginId; }
   std::string PasswordText() const override { return password; }
@@ -37,7 +39,12 @@ public:
     ++closed;
     Owner()->SetActive(false);
   }
+  void OpenPanel() override {
+    ++opened;
+    Owner()->SetActive(true);
+  }
   void ServerUnreachable() override { ++unreachable; }
+  void ServerSlow() override { ++slow; }
 };
 
 // Ignores requests while it shows, like the game's popup.
@@ -54,6 +61,7 @@ public:
     if (confirmAction) confirm = std::move(confirmAction);
   }
   void Close() { showing = false; }
+  void ClosePopup() override { Close(); }
 };
 
 // Listens while its object is active, like the lobby window.

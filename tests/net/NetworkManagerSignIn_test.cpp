@@ -61,9 +61,11 @@ TEST_F(SignInTest, EachAnswerCodeLeavesTheButtonsAsItShould) {
   const Case cases[] = {
       {"refused", Answer(-1), false, 1, 0, 0},
       {"fatal", Answer(-2), true, 0, 1, 0},
-      {"unknown code", Answer(7), true, 0, 0, 0},
-      {"no code", R"({"data":{"uuid":"x"}})", true, 0, 0, 0},
-      {"code as text", R"({"code":"1","data":{"uuid":"x"}})", true, 0, 0, 0},
+      {"unknown code with a message", Answer(7), false, 1, 0, 0},
+      {"empty object", "{}", false, 0, 0, 1},
+      {"code 0", R"({"code":0})", false, 0, 0, 1},
+      {"no code", R"({"data":{"uuid":"x"}})", false, 0, 0, 1},
+      {"code as text", R"({"code":"1","data":{"uuid":"x"}})", false, 0, 0, 1},
       {"success without a key", Answer(1, "[]"), false, 0, 0, 1},
       {"not JSON", "<html>", false, 0, 0, 1},
   };
@@ -128,6 +130,32 @@ TEST_F(SignInTest, WhenEveryTryFailsTheButtonsWorkAgainAndThePanelIsTold) {
   EXPECT_FALSE(NetworkManager::isLoginning);
   EXPECT_TRUE(LogContains("try 61 of 61 failed"));
   EXPECT_FALSE(LogContains("s3cret-pw"));
+}
+
+// A server that never answers costs a deadline per try; the pupil hears
+// after the first three and a new press replaces the tries still running.
+TEST_F(SignInTest, AfterThreeFailedTriesThePupilHearsAndANewPressReplacesTheTries) {
+  Configure(ZarvoTest::RefusingUrl());
+  NetworkManager::AndroidLogin(false);
+  ASSERT_GE(ZarvoTest::StepUntil(*world, [&] { return panel->slow > 0; }), 0);
+  EXPECT_EQ(panel->slow, 1);
+  EXPECT_EQ(panel->unreachable, 0);
+  EXPECT_FALSE(NetworkManager::isLoginning) << "the buttons work while the tries go on";
+  EXPECT_TRUE(LogContains("try 3 of 61 failed"));
+  EXPECT_FALSE(LogContains("try 4 of 61"));
+
+  Configure(platform.BaseUrl());
+  AnswerLogIn(Answer(1, R"({"uuid":"key-0002"})"));
+  NetworkManager::AndroidLogin(true);
+  Settle();
+  EXPECT_EQ(NetworkManager::uuid, "key-0002");
+  EXPECT_EQ(panel->closed, 1);
+  // The replaced tries are over: they neither try again nor report.
+  Step(600);
+  EXPECT_FALSE(LogContains("try 4 of 61"));
+  EXPECT_EQ(panel->unreachable, 0);
+  EXPECT_EQ(panel->slow, 1);
+  EXPECT_EQ(platform.Hits("/api/game/login"), 1);
 }
 
 TEST_F(SignInTest, AnUnreachableUserInfoAlsoFreesTheButtons) {

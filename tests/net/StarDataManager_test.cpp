@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 
 #include "engine/ui/Image.h"
@@ -135,6 +137,63 @@ TEST_F(StarDataTest, ARecordBeforeTheFirstLoadWaitsAndIsMergedIntoTheStoredStars
   EXPECT_EQ(saved[0], json::parse(R"({"grade1":{"stage1":[3,3,0,0,0],"stage2":[2,0,0,0,0]},"grade9":{"x":1}})"));
   EXPECT_EQ(stars->StarDatas()[0][0][1], 3);
   EXPECT_EQ(stars->StarDatas()[0][1][0], 2);
+}
+
+// The first load fails in each way a platform can fail it; the game asks
+// again, and the record it held meanwhile reaches the platform merged into
+// the stored stars.
+TEST_F(StarDataTest, AFailedFirstLoadIsAskedAgainAndTheHeldRecordIsSent) {
+  struct Case { const char* name; std::string body; ZarvoTest::Misbehaviour how; const char* failed; };
+  const Case cases[] = {
+      {"refused", R"({"code":-1,"error":"잠시 후 다시 시도해 주세요."})", ZarvoTest::Misbehaviour::None, "[수신 실패]"},
+      {"not JSON", "<html>", ZarvoTest::Misbehaviour::None, "[수신 중 알 수 없는 오류]"},
+      {"document not JSON", Answer(1, R"({"progDetailContent":"{grade1"})"), ZarvoTest::Misbehaviour::None,
+       "[수신 중 알 수 없는 오류]"},
+      {"every try answered 500", "", ZarvoTest::Misbehaviour::Http500, "try 61 of 61 failed"},
+  };
+  for (const auto& c : cases) {
+    log->Clear();
+    stored->Set(R"({"grade1":{"stage1":[1,3,0,0,0]}})");
+    auto healed = std::make_shared<std::atomic<bool>>(false);
+    platform.On("/api/game/get/prog/detail", [this, healed, body = c.body](const RecordedRequest&) {
+      if (!*healed) return TestReply{200, body};
+      return TestReply{200, Answer(1, json{{"progDetailContent", stored->Text()}}.dump())};
+    });
+    platform.Misbehave(c.how);
+    StarDataManager* fresh = Add<StarDataManager>("StarDataManager (fresh)");
+    fresh->GetStarData();
+    fresh->CheckNewRecord(0, 0, 0, 2);
+    ASSERT_GE(ZarvoTest::StepUntil(*world, [&] { return LogContains(c.failed); }), 0) << c.name;
+    const int savesBefore = platform.Hits("/api/game/prog/detail/save");
+    *healed = true;
+    platform.Misbehave(ZarvoTest::Misbehaviour::None);
+    ASSERT_GE(ZarvoTest::StepUntil(*world, [&] { return fresh->HasLoaded(); }), 0) << c.name;
+    Settle();
+    EXPECT_EQ(platform.Hits("/api/game/prog/detail/save"), savesBefore + 1) << c.name;
+    EXPECT_EQ(json::parse(stored->Text()), json::parse(R"({"grade1":{"stage1":[2,3,0,0,0]}})")) << c.name;
+    EXPECT_EQ(fresh->StarDatas()[0][0][1], 3) << c.name;
+    world->DestroyImmediate(fresh->Owner());
+  }
+}
+
+TEST_F(StarDataTest, AfterTheLoadsGiveUpTheNextRecordAsksAgain) {
+  stored->Set(R"({"grade1":{"stage1":[1,3,0,0,0]}})");
+  auto healed = std::make_shared<std::atomic<bool>>(false);
+  platform.On("/api/game/get/prog/detail", [this, healed](const RecordedRequest&) {
+    if (!*healed) return TestReply{200, R"({"code":-1,"error":"잠시 후 다시 시도해 주세요."})"};
+    return TestReply{200, Answer(1, json{{"progDetailContent", stored->Text()}}.dump())};
+  });
+  stars->GetStarData();
+  ASSERT_GE(ZarvoTest::StepUntil(*world, [&] { return LogContains("the next record asks again"); }), 0);
+  EXPECT_EQ(platform.Hits("/api/game/get/prog/detail"), 61);
+  *healed = true;
+  Step(600);
+  EXPECT_EQ(platform.Hits("/api/game/get/prog/detail"), 61) << "no load on its own after giving up";
+  stars->CheckNewRecord(0, 0, 0, 2);
+  ASSERT_GE(ZarvoTest::StepUntil(*world, [&] { return stars->HasLoaded(); }), 0);
+  Settle();
+  EXPECT_EQ(platform.Hits("/api/game/get/prog/detail"), 62);
+  EXPECT_EQ(json::parse(stored->Text()), json::parse(R"({"grade1":{"stage1":[2,3,0,0,0]}})"));
 }
 
 TEST_F(StarDataTest, ALoadThatAnswersAfterASaveNeverLowersAStar) {

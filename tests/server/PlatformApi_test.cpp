@@ -43,6 +43,8 @@ TEST_F(PlatformApiTest, EachSignInGetsItsOwnKeyForTheSamePupil) {
   EXPECT_NE(UserNo(first), UserNo(SignIn("joon", "correct horse")));
   Reply info = Post("game/userInfo", {{"gameNo", "18"}, {"uuid", first}});
   EXPECT_EQ(info.body["data"]["isGuest"], false);
+  // The name the game shows before it uses a key a link handed over.
+  EXPECT_EQ(info.body["data"]["loginId"], "mina");
 }
 
 TEST_F(PlatformApiTest, SignInRefusals) {

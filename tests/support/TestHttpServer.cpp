@@ -83,6 +83,11 @@ bool TestHttpServer::WaitForRelease() {
   return true;
 }
 
+bool TestHttpServer::ReleasedWithin(int ms) {
+  std::unique_lock lock(_mutex);
+  return _released.wait_for(lock, std::chrono::milliseconds(ms), [this] { return _release; });
+}
+
 void TestHttpServer::Handle(const RecordedRequest& request, void* out) {
   auto& res = *static_cast<httplib::Response*>(out);
   Misbehaviour how;
@@ -100,6 +105,23 @@ void TestHttpServer::Handle(const RecordedRequest& request, void* out) {
         WaitForRelease();
         return false;  // closes the connection without the rest
       });
+      return;
+    case Misbehaviour::Trickle:
+      // Always above a byte a second, so only a deadline on the whole
+      // transfer ends it.
+      res.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
+        return sink.write("{}", 2) && !ReleasedWithin(100);
+      });
+      return;
+    case Misbehaviour::EndlessAnswer:
+      res.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
+        static const std::string kChunk(64 * 1024, ' ');
+        return sink.write(kChunk.data(), kChunk.size()) && !ReleasedWithin(0);
+      });
+      return;
+    case Misbehaviour::ManyHeaders:
+      for (int i = 0; i < 10'000; ++i) res.set_header("X-Filler-" + std::to_string(i), "0123456789");
+      res.set_content("{}", "application/json");
       return;
     case Misbehaviour::Http500:
       res.status = 500;

@@ -2,7 +2,8 @@
 // Real servers on 127.0.0.1 for tests, each on a free port of its own.
 // TestHttpServer records every request and answers each path with a handler,
 // or misbehaves on command the way a school's server may: headers and then
-// nothing, HTTP 500, a body that is not JSON. SilentServer accepts
+// nothing, HTTP 500, a body that is not JSON, an answer trickled two bytes
+// at a time, an answer that never ends. SilentServer accepts
 // connections and never answers, until it is killed.
 #include <atomic>
 #include <condition_variable>
@@ -20,7 +21,15 @@ namespace httplib { class Server; }
 
 namespace ZarvoTest {
 
-enum class Misbehaviour { None, StallAfterHeaders, Http500, NotJson };
+enum class Misbehaviour {
+  None,
+  StallAfterHeaders,
+  Http500,
+  NotJson,
+  Trickle,       // two bytes each tenth of a second, until released
+  EndlessAnswer,  // 64 KiB chunks as fast as the client reads, until released
+  ManyHeaders     // 10,000 header lines of 27 bytes before a short body
+};
 
 struct RecordedRequest {
   std::string method;
@@ -55,7 +64,8 @@ public:
   void On(const std::string& path, Handler handler);
   // Every path misbehaves this way from now on (None: back to handlers).
   void Misbehave(Misbehaviour how);
-  // Lets stalled requests end (they then close without an answer).
+  // Lets stalled, trickling and endless answers end (they then close
+  // without the rest).
   void Release();
   void Stop();
 
@@ -67,6 +77,8 @@ public:
 private:
   void Handle(const RecordedRequest& request, void* response);
   bool WaitForRelease();
+  // Waits up to `ms` for Release(); true once released.
+  bool ReleasedWithin(int ms);
 
   std::unique_ptr<httplib::Server> _server;
   std::thread _thread;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 using namespace ZarvoApp;
 
 namespace {
@@ -39,6 +41,31 @@ TEST(DeepLink, MalformedOrHostileLinksAreRefused) {
   }
   EXPECT_FALSE(ParseDeepLink("zarvo://login?uuid=" + std::string(129, 'a')).has_value());
   EXPECT_TRUE(ParseDeepLink("zarvo://login?uuid=" + std::string(128, 'a')).has_value());
+}
+
+// What a launcher pipes into --uuid-stdin: one line, nothing more is read
+// past a key's length.
+TEST(DeepLink, AKeyOnStandardInputIsOneLine) {
+  struct Case { std::string input; std::optional<std::string> key; const char* why; };
+  const Case cases[] = {
+      {"k3y-0001_abc\n", "k3y-0001_abc", ""},
+      {"k3y-0001_abc\r\nsecond line\n", "k3y-0001_abc", ""},
+      {"k3y-0001_abc", "k3y-0001_abc", ""},
+      {"", std::nullopt, "standard input carries no key"},
+      {"\n", std::nullopt, "standard input carries no key"},
+      {"bad key&userNo=1\n", std::nullopt, "standard input carries no sign-in key"},
+      {std::string(129, 'a') + "\n", std::nullopt, "standard input carries no sign-in key"},
+      {std::string(100'000, 'a'), std::nullopt, "standard input carries no sign-in key"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.input);
+    std::string why;
+    EXPECT_EQ(ReadSignInKey(in, &why), c.key) << c.input.substr(0, 40);
+    EXPECT_EQ(why, c.why) << c.input.substr(0, 40);
+  }
+  std::istringstream endless(std::string(100'000, 'a'));
+  (void)ReadSignInKey(endless);
+  EXPECT_LT(endless.tellg(), 200) << "reading stops soon after a key's length";
 }
 
 } // namespace

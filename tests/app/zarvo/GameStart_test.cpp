@@ -86,6 +86,52 @@ TEST_F(GameStartTest, AHandedOverKeySkipsThePanelAndAMalformedOneIsDropped) {
   }
 }
 
+// A link a child clicks may carry anyone's key: the game says whose it is
+// and waits for a yes. The key is a real one of the bundled server, kept in
+// its database file across the two starts.
+TEST_F(GameStartTest, AHandedOverKeyIsUsedOnlyAfterThePupilSaysYesToItsName) {
+  ASSERT_TRUE(Begin());
+  ASSERT_TRUE(ReachMainScene());
+  Step();
+  ASSERT_EQ(start->BundledServer()->Store().AddPupil("mina", 3, "dino-egg-7"), ZarvoPlatform::AddPupilResult::Added);
+  SignInAs("mina", "dino-egg-7");
+  const std::string key = NetworkManager::uuid;
+  ASSERT_FALSE(key.empty());
+  const std::string minaNo = std::to_string(start->BundledServer()->Store().FindPupil("mina")->userNo);
+
+  for (const bool yes : {true, false}) {
+    start->End();
+    world = std::make_unique<Corvel::World>();
+    NetworkManager::ResetSession();
+    ASSERT_TRUE(Begin(key));
+    ASSERT_TRUE(ReachMainScene());
+    Step();
+    EXPECT_FALSE(Panel()->Owner()->ActiveInHierarchy()) << yes;
+    NetworkManager::Login();
+    Settle();
+    PopupManager* popup = PopupManager::Instance();
+    ASSERT_TRUE(popup->IsOpen()) << yes;
+    EXPECT_EQ(popup->message->GetText(), "mina 계정으로 로그인할까요?");
+    EXPECT_TRUE(popup->cancelButton->ActiveSelf());
+    EXPECT_FALSE(NetworkManager::isLogin) << "nothing is played as mina before the yes";
+    EXPECT_EQ(NetworkManager::userNo, "");
+    if (yes) {
+      popup->ConfirmButton();
+      Settle();
+      EXPECT_TRUE(NetworkManager::isLogin);
+      EXPECT_EQ(NetworkManager::userNo, minaNo);
+      EXPECT_EQ(NetworkManager::uuid, key);
+    } else {
+      ClickOn(popup->cancelButton.Get());
+      Settle();
+      EXPECT_FALSE(NetworkManager::isLogin);
+      EXPECT_EQ(NetworkManager::uuid, "");
+      EXPECT_TRUE(Panel()->Owner()->ActiveInHierarchy());
+    }
+    EXPECT_FALSE(popup->IsOpen()) << yes;
+  }
+}
+
 TEST_F(GameStartTest, AMissingSplashIsReportedAndTheMainSceneOpensAtOnce) {
   ASSERT_TRUE(Begin(std::nullopt, "04. Scenes/NoSuchScene"));
   EXPECT_TRUE(log->Contains("EngineScene.Build: no scene at '04. Scenes/NoSuchScene'"));

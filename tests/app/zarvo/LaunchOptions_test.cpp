@@ -32,6 +32,11 @@ TEST(LaunchOptions, SignInKeyByFlagOrLink) {
   auto byLink = ParseCommandLine({"zarvo://login?uuid=k-2"});
   ASSERT_TRUE(byLink.line);
   EXPECT_EQ(byLink.line->uuid, "k-2");
+  // From standard input, read by the game's start: nothing on the line yet.
+  auto byInput = ParseCommandLine({"--uuid-stdin"});
+  ASSERT_TRUE(byInput.line);
+  EXPECT_TRUE(byInput.line->uuidFromInput);
+  EXPECT_FALSE(byInput.line->uuid.has_value());
 }
 
 TEST(LaunchOptions, BadLinesSayWhy) {
@@ -43,6 +48,8 @@ TEST(LaunchOptions, BadLinesSayWhy) {
       {{"--uuid"}, "--uuid takes a sign-in key (letters, digits, - and _)"},
       {{"--uuid", ""}, "--uuid takes a sign-in key (letters, digits, - and _)"},
       {{"zarvo://login?uuid="}, "the link cannot sign in: the uuid is empty or not a sign-in key"},
+      {{"--uuid-stdin", "--uuid", "k-1"}, "--uuid-stdin and a key on the command line exclude each other"},
+      {{"zarvo://login?uuid=k-2", "--uuid-stdin"}, "--uuid-stdin and a key on the command line exclude each other"},
       {{"--width", "12"}, "--width and --height take 64 pixels or more"},
       {{"--server"}, "--server takes the platform's address"},
       {{"--bogus"}, "unknown option '--bogus'"},

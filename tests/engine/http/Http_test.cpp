@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -21,6 +23,32 @@ using Corvel::HttpResult;
 using ZarvoTest::Misbehaviour;
 using ZarvoTest::TestHttpServer;
 using ZarvoTest::TestReply;
+
+// Sets environment variables for one test and puts the old values back.
+class ScopedEnvironment {
+public:
+  void Set(const char* name, const std::string& value) {
+    Remember(name);
+    ::setenv(name, value.c_str(), 1);
+  }
+  void Unset(const char* name) {
+    Remember(name);
+    ::unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    for (auto it = _saved.rbegin(); it != _saved.rend(); ++it) {
+      if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
+      else ::unsetenv(it->first.c_str());
+    }
+  }
+
+private:
+  void Remember(const char* name) {
+    const char* old = std::getenv(name);
+    _saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
+};
 
 class HttpTest : public ZarvoTest::WorldFixture {
 protected:
@@ -156,6 +184,68 @@ TEST_F(HttpTest, ChunkedUploadArrivesWhole) {
   request.body = std::string(300'000, 'z') + "end";
   request.chunkBytes = 65'536;
   EXPECT_EQ(Await(request).body, "300003:end");
+}
+
+// A proxy named in the environment must never see a plain-HTTP request:
+// the form, a password included, would travel to it in clear text. The
+// "proxy" is a listener on loopback that counts every connection.
+TEST_F(HttpTest, PlainHttpNeverGoesThroughAProxyFromTheEnvironment) {
+  server.On("/api/game/login", [](const ZarvoTest::RecordedRequest&) { return TestReply{200, "{\"code\":1}"}; });
+  ZarvoTest::SilentServer proxy;
+  const std::string proxyAddress = "127.0.0.1:" + std::to_string(proxy.Port());
+  struct Case { const char* variable; std::string value; };
+  const Case cases[] = {
+      {"http_proxy", "http://" + proxyAddress},
+      {"ALL_PROXY", "http://" + proxyAddress},
+      {"all_proxy", "socks5h://" + proxyAddress},
+  };
+  for (const auto& c : cases) {
+    ScopedEnvironment environment;
+    for (const char* name : {"http_proxy", "ALL_PROXY", "all_proxy", "no_proxy", "NO_PROXY"}) environment.Unset(name);
+    environment.Set(c.variable, c.value);
+    HttpResponse r = Await(HttpRequest::PostForm(server.BaseUrl() + "/api/game/login", {{"loginPw", "s3cret"}}));
+    EXPECT_EQ(r.result, HttpResult::Success) << c.variable << ": " << r.error;
+    EXPECT_EQ(r.body, "{\"code\":1}") << c.variable;
+  }
+  EXPECT_EQ(server.Hits("/api/game/login"), 3);
+  EXPECT_EQ(proxy.Connections(), 0);
+}
+
+// Two bytes each tenth of a second never trips the stall limit; the
+// deadline on the whole transfer ends it.
+TEST_F(HttpTest, ATricklingServerIsCutOffAtTheDeadline) {
+  server.Misbehave(Misbehaviour::Trickle);
+  HttpRequest request = HttpRequest::PostForm(server.BaseUrl() + "/api/game/login", {});
+  request.deadlineSeconds = 1;
+  HttpResponse r = Await(request);
+  EXPECT_EQ(r.result, HttpResult::ConnectionError);
+  EXPECT_NE(r.error.find("timed out"), std::string::npos) << r.error;
+  EXPECT_EQ(r.body, "");
+  server.Release();
+}
+
+TEST_F(HttpTest, AnAnswerPastTheCapFailsAndKeepsNothing) {
+  server.On("/exact", [](const ZarvoTest::RecordedRequest&) { return TestReply{200, std::string(100'000, 'x')}; });
+  server.On("/long", [](const ZarvoTest::RecordedRequest&) { return TestReply{200, std::string(100'001, 'x')}; });
+  struct Case { const char* name; std::string path; Misbehaviour how; HttpResult result; std::size_t bodySize; const char* error; };
+  const char* tooLarge = "the answer is larger than 100000 bytes";
+  const Case cases[] = {
+      {"exactly the cap", "/exact", Misbehaviour::None, HttpResult::Success, 100'000, ""},
+      {"one byte past the cap, length announced", "/long", Misbehaviour::None, HttpResult::ConnectionError, 0, tooLarge},
+      {"no length and no end", "/endless", Misbehaviour::EndlessAnswer, HttpResult::ConnectionError, 0, tooLarge},
+      {"270 KB of header lines", "/exact", Misbehaviour::ManyHeaders, HttpResult::ConnectionError, 0,
+       "the answer's headers are larger than 65536 bytes"},
+  };
+  for (const auto& c : cases) {
+    server.Misbehave(c.how);
+    HttpRequest request = HttpRequest::PostForm(server.BaseUrl() + c.path, {});
+    request.maxAnswerBytes = 100'000;
+    HttpResponse r = Await(request);
+    EXPECT_EQ(r.result, c.result) << c.name << ": " << r.error;
+    EXPECT_EQ(r.body.size(), c.bodySize) << c.name;
+    EXPECT_EQ(r.error, c.error) << c.name;
+  }
+  server.Release();
 }
 
 } // namespace
