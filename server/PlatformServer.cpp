@@ -1,81 +1,103 @@
 #include "server/PlatformServer.h"
 
+#include "server/ConnectionGate.h"
 #include "server/ListenAddress.h"
 #include "server/PlatformApi.h"
 #include "server/PlatformStore.h"
 
 #include <httplib.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <charconv>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <vector>
 
 namespace ZarvoPlatform {
 
 namespace {
 
-// Enough workers that fifty pupils' games, each holding a kept-alive
-// connection, never wait for one another.
-constexpr std::size_t kWorkerThreads = 64;
-// httplib itself refuses URL-encoded forms over 8 KB (a full progress
-// document is under 2 KB encoded); this caps every other kind of body.
-constexpr std::size_t kMaxBodyBytes = 2 * 1024 * 1024;
-constexpr std::size_t kKeepAliveRequests = 1000;
-// A game reports once a minute, so a connection idle for a second is let go.
-// httplib counts this in whole seconds and gives a new connection as long
-// for its first request: 0 would drop the requests of slow games.
-constexpr time_t kKeepAliveSeconds = 1;
 constexpr std::string_view kApiPrefix = "/api/";
 
 std::string_view StatusMessage(int status) {
   switch (status) {
   case 404: return "요청한 경로가 없습니다.";
-  case 413: return "요청이 너무 큽니다.";
+  case 413:
+  case 431: return "요청이 너무 큽니다.";
   case 500: return "서버 오류가 발생했습니다.";
   default: return "요청을 처리할 수 없습니다.";
   }
 }
 
-int PortOf(const sockaddr_storage& address) {
-  if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
-  if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
-  return -1;
-}
-
-int LocalPort(int socket) {
-  sockaddr_storage address{};
-  socklen_t size = sizeof address;
-  return ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 ? PortOf(address) : -1;
-}
-
-int PeerPort(int socket) {
-  sockaddr_storage address{};
-  socklen_t size = sizeof address;
-  return ::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 ? PortOf(address) : -1;
-}
-
-// The connections this server accepted: the process's sockets whose own end
-// is the server's port, bar the listening one. Linux lists a process's open
-// descriptors in /proc/self/fd.
-std::vector<int> AcceptedConnections(int port) {
-  std::vector<int> sockets;
-  std::error_code failure;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", failure)) {
-    const std::string name = entry.path().filename().string();
-    int socket = -1;
-    if (std::from_chars(name.data(), name.data() + name.size(), socket).ec != std::errc{}) continue;
-    if (LocalPort(socket) != port) continue;
-    int listening = 0;
-    socklen_t size = sizeof listening;
-    if (::getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && !listening) {
-      sockets.push_back(socket);
-    }
+// Answers after which what is left of the request on the connection cannot
+// be read as a next one (its body was refused unread, or it was no HTTP).
+bool EndsTheConnection(const httplib::Response& response) {
+  switch (response.status) {
+  case 400:
+  case 408:
+  case 413:
+  case 414:
+  case 415:
+  case 431: return true;
+  default: return response.get_header_value("Connection") == "close";
   }
-  return sockets;
 }
+
+// Set by the logger, which httplib calls once an answer is written, and
+// read by the worker that wrote it.
+thread_local bool tEndsTheConnection = false;
+// The stream a worker is answering on, so that a refusal can say which limit it met.
+thread_local const GuardedStream* tAnswering = nullptr;
+
+int RefusalStatus(int status) {
+  if (!tAnswering) return status;
+  switch (tAnswering->WhyFaulted()) {
+  case GuardedStream::Fault::HeadTooLarge: return 431;
+  case GuardedStream::Fault::BodyTooLarge: return 413;
+  case GuardedStream::Fault::Deadline: return 408;
+  default: return status;
+  }
+}
+
+// httplib's accepting thread hands each socket to the gate at once.
+class AdmitAtOnce final : public httplib::TaskQueue {
+public:
+  void enqueue(std::function<void()> admit) override { admit(); }
+  void shutdown() override {}
+};
+
+// httplib's server (plain or TLS) with its connections kept by the gate:
+// httplib parses and routes one request at a time on the gate's stream,
+// and never holds a thread for a connection.
+class AnswersOneRequest {
+public:
+  virtual ~AnswersOneRequest() = default;
+  virtual ConnectionGate::AfterAnswer AnswerOne(GuardedStream& stream, bool last) = 0;
+  ConnectionGate* gate = nullptr;
+};
+
+template <class Base>
+class GatedHttp final : public Base, public AnswersOneRequest {
+public:
+  using Base::Base;
+
+  ConnectionGate::AfterAnswer AnswerOne(GuardedStream& stream, bool last) override {
+    using After = ConnectionGate::AfterAnswer;
+    tEndsTheConnection = false;
+    tAnswering = &stream;
+    bool closedByGame = false;
+    bool written = this->process_request(stream, last, closedByGame, nullptr);
+    tAnswering = nullptr;
+    if (!written || stream.WhyFaulted() == GuardedStream::Fault::Closed) return After::Close;
+    if (stream.Faulted() || tEndsTheConnection) return After::Linger;
+    return closedByGame ? After::Close : After::Wait;
+  }
+
+private:
+  bool process_and_close_socket(socket_t socket) override {
+    gate->Admit(socket);
+    return true;
+  }
+};
 
 } // namespace
 
@@ -110,13 +132,23 @@ ServerStart PlatformServer::Start() {
   _api = std::make_unique<PlatformApi>(*_store, _options);
 
   if (tls) {
-    auto secure = std::make_unique<httplib::SSLServer>(_options.tlsCertificate.c_str(), _options.tlsPrivateKey.c_str());
+    auto secure = std::make_unique<GatedHttp<httplib::SSLServer>>(_options.tlsCertificate.c_str(),
+                                                                  _options.tlsPrivateKey.c_str());
     if (!secure->is_valid()) return Refuse("cannot read the TLS certificate or its private key");
+    _tlsContext = secure->ssl_context();
     _http = std::move(secure);
   } else {
-    _http = std::make_unique<httplib::Server>();
+    _http = std::make_unique<GatedHttp<httplib::Server>>();
+    _tlsContext = nullptr;
   }
   Route();
+  _gate = std::make_unique<ConnectionGate>(
+      _options.http, _tlsContext,
+      [answers = dynamic_cast<AnswersOneRequest*>(_http.get())](GuardedStream& stream, bool last) {
+        return answers->AnswerOne(stream, last);
+      },
+      [this] { return BusyAnswer(); });
+  dynamic_cast<AnswersOneRequest&>(*_http).gate = _gate.get();
 
   if (_options.port == 0) {
     _port = _http->bind_to_any_port(_options.listenHost);
@@ -132,6 +164,7 @@ ServerStart PlatformServer::Start() {
     return Refuse("cannot listen on " + _options.listenHost + ":" + std::to_string(_options.port));
   }
   // The socket already accepts connections; the worker only starts taking them.
+  _gate->Start();
   _listenerDone = false;
   _listener = std::thread([this] {
     _http->listen_after_bind();
@@ -152,23 +185,26 @@ void PlatformServer::Route() {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     _socket = socket;
   });
-  _http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-  _http->set_payload_max_length(kMaxBodyBytes);
-  _http->set_keep_alive_max_count(kKeepAliveRequests);
-  _http->set_keep_alive_timeout(kKeepAliveSeconds);
+  _http->new_task_queue = [] { return new AdmitAtOnce(); };
+  const HttpLimits& limits = _options.http;
+  _http->set_payload_max_length(limits.maxBodyBytes);
+  // Only told to the game in the Keep-Alive header; the gate keeps both.
+  _http->set_keep_alive_max_count(limits.keepAliveRequests);
+  _http->set_keep_alive_timeout(
+      std::max<time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(limits.idleKeepAlive).count()));
   // An answer goes out as headers and body in two writes; without this the
   // body waits for the game's delayed acknowledgement (about 40 ms).
   _http->set_tcp_nodelay(true);
-  // From a request read to its answer written (httplib logs an answer once
-  // it is sent), the connection is answering and Stop leaves it alone.
-  _http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
-    std::lock_guard hold(_answeringLock);
-    _answering.insert(request.remote_port);
-    return httplib::Server::HandlerResponse::Unhandled;
+  // The game sends plain forms: a packed body would be unpacked whole by
+  // httplib, past every cap, so it is refused before its body is read.
+  _http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    std::string encoding = request.get_header_value("Content-Encoding");
+    if (encoding.empty() || encoding == "identity") return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 415;
+    return httplib::Server::HandlerResponse::Handled;
   });
-  _http->set_logger([this](const httplib::Request& request, const httplib::Response&) {
-    std::lock_guard hold(_answeringLock);
-    if (auto found = _answering.find(request.remote_port); found != _answering.end()) _answering.erase(found);
+  _http->set_logger([](const httplib::Request&, const httplib::Response& response) {
+    tEndsTheConnection = EndsTheConnection(response);
   });
   _http->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
     std::string_view path = request.path;
@@ -182,6 +218,7 @@ void PlatformServer::Route() {
   // large, a bad request line) still answers in the API's shape.
   httplib::Server::HandlerWithResponse inShape = [this](const httplib::Request& request,
                                                         httplib::Response& response) {
+    response.status = RefusalStatus(response.status);
     if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
     nlohmann::json body = PlatformApi::ErrorBody(response.status, request.path, StatusMessage(response.status),
                                                  _options.now());
@@ -194,30 +231,20 @@ void PlatformServer::Route() {
 void PlatformServer::Stop() {
   if (!_http) return;
   _http->stop();
-  // Until the listener's workers are done, connections it accepted may
-  // still be waiting for a next request.
-  while (!_listenerDone) {
-    EndIdleConnections();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
   if (_listener.joinable()) _listener.join();
+  // Idle and unfinished connections close at once; whole requests are answered.
+  if (_gate) _gate->Stop();
+  _gate.reset();
   _http.reset();
   _api.reset();
   _store.reset();
   _options.log("zarvo-platform: stopped");
 }
 
-// httplib's stop lets every worker finish its connection, and a worker on
-// an idle kept-alive connection waits out the keep-alive second for a next
-// request that never comes. Shutting the reading side of such a connection
-// ends that wait at once. Not so for one that is answering: httplib takes a
-// connection it cannot read from as closed by the game and would not send
-// the answer.
-void PlatformServer::EndIdleConnections() {
-  std::lock_guard hold(_answeringLock);
-  for (int socket : AcceptedConnections(_port)) {
-    if (!_answering.contains(PeerPort(socket))) ::shutdown(socket, SHUT_RD);
-  }
+std::string PlatformServer::BusyAnswer() const {
+  std::string body = PlatformApi::AnswerText(PlatformApi::ErrorBody(503, "", StatusMessage(503), _options.now()));
+  return "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
+         std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 std::string PlatformServer::BaseUrl() const {

@@ -11,17 +11,17 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 
 namespace httplib {
 class Server;
 }
+struct ssl_ctx_st;
 
 namespace ZarvoPlatform {
 
+class ConnectionGate;
 class PlatformApi;
 class PlatformStore;
 
@@ -52,7 +52,7 @@ public:
 private:
   ServerStart Refuse(std::string error);
   void Route();
-  void EndIdleConnections();
+  std::string BusyAnswer() const;
 
   PlatformOptions _options;
   std::unique_ptr<PlatformStore> _store;
@@ -62,9 +62,8 @@ private:
   std::atomic<bool> _listenerDone = false;
   int _port = 0;
   int _socket = -1; // the listening socket, once bound
-  // The games' ports of the connections answering a request right now.
-  std::mutex _answeringLock;
-  std::multiset<int> _answering;
+  std::unique_ptr<ConnectionGate> _gate;
+  ssl_ctx_st* _tlsContext = nullptr;
 };
 
 } // namespace ZarvoPlatform
