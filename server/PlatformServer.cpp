@@ -107,6 +107,7 @@ PlatformServer::~PlatformServer() { Stop(); }
 
 ServerStart PlatformServer::Refuse(std::string error) {
   _options.log("zarvo-platform: " + error);
+  _gate.reset();
   _http.reset();
   _api.reset();
   _store.reset();
@@ -131,19 +132,19 @@ ServerStart PlatformServer::Start() {
   }
   _api = std::make_unique<PlatformApi>(*_store, _options);
 
+  SSL_CTX* tlsContext = nullptr;
   if (tls) {
     auto secure = std::make_unique<GatedHttp<httplib::SSLServer>>(_options.tlsCertificate.c_str(),
                                                                   _options.tlsPrivateKey.c_str());
     if (!secure->is_valid()) return Refuse("cannot read the TLS certificate or its private key");
-    _tlsContext = secure->ssl_context();
+    tlsContext = secure->ssl_context();
     _http = std::move(secure);
   } else {
     _http = std::make_unique<GatedHttp<httplib::Server>>();
-    _tlsContext = nullptr;
   }
   Route();
   _gate = std::make_unique<ConnectionGate>(
-      _options.http, _tlsContext,
+      _options.http, tlsContext,
       [answers = dynamic_cast<AnswersOneRequest*>(_http.get())](GuardedStream& stream, bool last) {
         return answers->AnswerOne(stream, last);
       },

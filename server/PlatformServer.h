@@ -17,7 +17,6 @@
 namespace httplib {
 class Server;
 }
-struct ssl_ctx_st;
 
 namespace ZarvoPlatform {
 
@@ -63,7 +62,6 @@ private:
   int _port = 0;
   int _socket = -1; // the listening socket, once bound
   std::unique_ptr<ConnectionGate> _gate;
-  ssl_ctx_st* _tlsContext = nullptr;
 };
 
 } // namespace ZarvoPlatform
