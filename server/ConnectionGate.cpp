@@ -79,7 +79,6 @@ struct ConnectionGate::Connection {
   std::string address;
   GuardedStream stream;
   bool tls;
-  bool handshaken = false;
   bool waiting = true;       // in the epoll set (else with a worker)
   bool requestBegun = true;  // a new connection owes its first request
   bool lingering = false;    // answered and shut for writing; its rest is dropped
@@ -137,22 +136,18 @@ void ConnectionGate::Admit(int socket) {
   _connections.emplace(socket, std::move(connection));
 }
 
-// Looks at what a waiting connection has sent without taking it off the
-// socket, so that the worker later reads it at once.
+// Takes what a waiting connection has sent (decrypted, under TLS) and
+// tells whether its request is whole, so that the worker reads it at once.
 ConnectionGate::Arrival ConnectionGate::Arrived(Connection& connection) {
-  static thread_local std::vector<char> peeked;
-  peeked.resize(_limits.maxHeadBytes + _limits.maxBodyBytes + 1);
-  ssize_t got = ::recv(connection.stream.socket(), peeked.data(), peeked.size(), MSG_PEEK | MSG_DONTWAIT);
-  if (got == 0) return Arrival::Gone;
-  if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Arrival::NotYet : Arrival::Gone;
+  if (!connection.stream.TakeAvailable(_limits.maxHeadBytes + _limits.maxBodyBytes + 1)) return Arrival::Gone;
+  std::string_view bytes = connection.stream.Taken();
+  if (bytes.empty()) return Arrival::NotYet;
   if (!connection.requestBegun) {
     // The first byte of a kept-alive connection's next request starts its clock.
     std::lock_guard hold(_lock);
     connection.requestBegun = true;
     connection.deadline = Clock::now() + _limits.requestDeadline;
   }
-  if (connection.tls) return Arrival::Whole;
-  std::string_view bytes(peeked.data(), static_cast<std::size_t>(got));
   std::size_t headEnd = bytes.find("\r\n\r\n");
   if (headEnd == std::string_view::npos || headEnd + 4 > _limits.maxHeadBytes)
     return bytes.size() >= _limits.maxHeadBytes ? Arrival::Whole : Arrival::NotYet; // too long: refused at once
@@ -230,10 +225,6 @@ void ConnectionGate::WorkLoop() {
 // Answers the connection's request, and any next one it already sent, then
 // gives the connection back to wait.
 void ConnectionGate::Serve(Connection& connection) {
-  if (connection.tls && !connection.handshaken) {
-    if (!connection.stream.Handshake(connection.deadline)) return Close(connection);
-    connection.handshaken = true;
-  }
   for (;;) {
     connection.stream.BeginRequest(connection.deadline);
     bool stopping = false;

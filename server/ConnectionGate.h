@@ -1,14 +1,13 @@
 #pragma once
 // Where the server keeps its games' connections so that none of them holds
-// a worker while it is slow or idle. A connection waits in one epoll set
-// until its whole request has arrived (plain HTTP: its head, and its body
-// when the head gives a length), and only then goes to a worker, which
-// answers that one request and hands the connection back to wait for the
-// next. A request that is not whole by its deadline, an idle kept-alive
-// connection past its time, and connections past the caps per address and
-// in all are closed without costing a worker. Under TLS the bytes cannot be
-// looked at before they are decrypted, so a connection goes to a worker as
-// soon as anything arrives, and the worker's reads keep the deadline.
+// a worker while it is slow or idle. A connection waits in one epoll set,
+// where its bytes are taken as they come (under TLS its handshake is made
+// and its bytes decrypted there too), until its whole request has arrived:
+// its head, and its body when the head gives a length. Only then does it go
+// to a worker, which answers that one request and hands the connection back
+// to wait for the next. A request that is not whole by its deadline, an
+// idle kept-alive connection past its time, and connections past the caps
+// per address and in all are closed without costing a worker.
 //
 //   ConnectionGate gate(limits, tlsContext, answerOne, busyAnswer);
 //   gate.Start();

@@ -40,7 +40,7 @@ GuardedStream::GuardedStream(int socket, SSL* tls, const HttpLimits& limits)
 
 GuardedStream::~GuardedStream() {
   if (_tls) {
-    if (!Faulted()) SSL_shutdown(_tls); // one try; the socket does not wait for the game
+    if (_handshaken && !Faulted()) SSL_shutdown(_tls); // one try; the socket does not wait for the game
     SSL_free(_tls);
     ERR_clear_error();
   }
@@ -58,17 +58,36 @@ bool GuardedStream::WaitFor(short events, Clock::time_point deadline) const {
   }
 }
 
-bool GuardedStream::Handshake(Clock::time_point deadline) {
-  for (;;) {
+bool GuardedStream::TakeAvailable(std::size_t cap) {
+  if (_tls && !_handshaken) {
     int done = SSL_accept(_tls);
-    if (done == 1) return true;
-    int why = SSL_get_error(_tls, done);
-    ERR_clear_error();
-    if (why == SSL_ERROR_WANT_READ && WaitFor(POLLIN, deadline)) continue;
-    if (why == SSL_ERROR_WANT_WRITE && WaitFor(POLLOUT, deadline)) continue;
-    _fault = Fault::Deadline;
-    return false;
+    if (done != 1) {
+      int why = SSL_get_error(_tls, done);
+      ERR_clear_error();
+      return why == SSL_ERROR_WANT_READ || why == SSL_ERROR_WANT_WRITE;
+    }
+    _handshaken = true;
   }
+  char chunk[4096];
+  while (_taken.size() - _takenRead < cap) {
+    std::size_t room = std::min(sizeof chunk, cap - (_taken.size() - _takenRead));
+    ssize_t got = 0;
+    if (_tls) {
+      got = SSL_read(_tls, chunk, static_cast<int>(room));
+      if (got <= 0) {
+        int why = SSL_get_error(_tls, static_cast<int>(got));
+        ERR_clear_error();
+        // A game that sent its request and then closed its side still gets the answer.
+        return why == SSL_ERROR_WANT_READ || why == SSL_ERROR_WANT_WRITE || !Taken().empty();
+      }
+    } else {
+      got = ::recv(_socket, chunk, room, MSG_DONTWAIT);
+      if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || !Taken().empty();
+      if (got == 0) return !Taken().empty();
+    }
+    _taken.append(chunk, static_cast<std::size_t>(got));
+  }
+  return true;
 }
 
 void GuardedStream::BeginRequest(Clock::time_point deadline) {
@@ -77,7 +96,9 @@ void GuardedStream::BeginRequest(Clock::time_point deadline) {
   _headBytes = _headLines = _lineLength = _bodyBytes = 0;
 }
 
-bool GuardedStream::HasBuffered() const { return _begin < _end || (_tls && SSL_pending(_tls) > 0); }
+bool GuardedStream::HasBuffered() const {
+  return _takenRead < _taken.size() || _begin < _end || (_tls && SSL_pending(_tls) > 0);
+}
 
 bool GuardedStream::is_readable() const { return HasBuffered() || WaitFor(POLLIN, _deadline); }
 
@@ -141,6 +162,17 @@ GuardedStream::Fault GuardedStream::Count(const char* bytes, std::size_t size) {
 
 ssize_t GuardedStream::read(char* ptr, size_t size) {
   if (Faulted()) return -1;
+  if (_takenRead < _taken.size()) {
+    std::size_t given = std::min(size, _taken.size() - _takenRead);
+    std::memcpy(ptr, _taken.data() + _takenRead, given);
+    _takenRead += given;
+    if (_takenRead == _taken.size()) {
+      _taken.clear();
+      _takenRead = 0;
+    }
+    if (Fault why = Count(ptr, given); why != Fault::None) return Refuse(why);
+    return static_cast<ssize_t>(given);
+  }
   if (_begin == _end) {
     if (Fault why = Fill(); why != Fault::None) return Refuse(why);
   }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ZarvoPlatform {
 
@@ -27,8 +28,13 @@ public:
   GuardedStream(const GuardedStream&) = delete;
   GuardedStream& operator=(const GuardedStream&) = delete;
 
-  // The TLS handshake, within the first request's deadline.
-  bool Handshake(Clock::time_point deadline);
+  // Takes what the game has sent so far without waiting: under TLS the
+  // handshake first, then the decrypted bytes. Kept until httplib reads
+  // them, up to `cap` bytes. False when the game is gone.
+  bool TakeAvailable(std::size_t cap);
+  // What was taken and not yet read, for telling whether a request is whole.
+  std::string_view Taken() const { return std::string_view(_taken).substr(_takenRead); }
+  bool Handshaken() const { return !_tls || _handshaken; }
   // A new request begins: its deadline, and empty head and body counts.
   void BeginRequest(Clock::time_point deadline);
   // A limit or the deadline ended a read: what is left of the request
@@ -65,6 +71,9 @@ private:
   std::size_t _headLines = 0;
   std::size_t _lineLength = 0;
   std::size_t _bodyBytes = 0;
+  std::string _taken;
+  std::size_t _takenRead = 0;
+  bool _handshaken = false;
 };
 
 } // namespace ZarvoPlatform

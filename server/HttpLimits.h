@@ -15,7 +15,7 @@ struct HttpLimits {
   std::size_t maxHeaderLines = 100;
   // Every body as it arrives, chunked or not; httplib refuses forms over
   // 8 KB anyway, so nothing the API reads comes near it.
-  std::size_t maxBodyBytes = 64 * 1024;
+  std::size_t maxBodyBytes = 16 * 1024;
   // From a request's first byte (or the connection's opening) to its last:
   // a game on a slow school network sends its form in well under a second.
   std::chrono::milliseconds requestDeadline{10'000};

@@ -3,6 +3,7 @@
 // limits a test may shorten, one pupil signed in, and raw connections from
 // other loopback addresses for the clients that misbehave.
 #include "RawConnection.h"
+#include "TestCertificate.h"
 #include "server/PlatformServer.h"
 #include "server/PlatformStore.h"
 #include "support/TempFolder.h"
@@ -16,18 +17,25 @@
 
 namespace ZarvoPlatformTest {
 
+enum class Transport { Plain, Tls };
+
 class GatedServerFixture : public ::testing::Test {
 protected:
-  void StartServer(const ZarvoPlatform::HttpLimits& limits = {}) {
+  void StartServer(const ZarvoPlatform::HttpLimits& limits = {}, Transport transport = Transport::Plain) {
     ZarvoPlatform::PlatformOptions options;
     options.port = 0;
     options.databasePath = (folder.Path() / "platform.sqlite3").string();
     options.http = limits;
+    if (transport == Transport::Tls) {
+      certificate = WriteTestCertificate(folder.Path());
+      options.tlsCertificate = certificate.certificate.string();
+      options.tlsPrivateKey = certificate.privateKey.string();
+    }
     server = std::make_unique<ZarvoPlatform::PlatformServer>(options);
     ZarvoPlatform::ServerStart started = server->Start();
     ASSERT_TRUE(started.ok) << started.error;
     ASSERT_EQ(server->Store().AddPupil("mina", 3, "hunter2"), ZarvoPlatform::AddPupilResult::Added);
-    httplib::Client signIn("127.0.0.1", server->Port());
+    httplib::Client signIn = Game();
     auto answer = signIn.Post("/api/game/login", httplib::Params{{"gameNo", "18"}, {"loginId", "mina"}, {"loginPw", "hunter2"}});
     ASSERT_TRUE(answer);
     key = nlohmann::json::parse(answer->body)["data"]["uuid"].get<std::string>();
@@ -36,12 +44,19 @@ protected:
   // A star read as the game sends it, on a connection of its own; the
   // answer's "code" (1 for the document), or 0 when none came in `patience`.
   int ReadStars(std::chrono::seconds patience) {
-    httplib::Client game("127.0.0.1", server->Port());
+    httplib::Client game = Game();
     game.set_read_timeout(patience);
     auto answer = game.Post("/api/game/get/prog/detail", httplib::Params{{"uuid", key}, {"gameId", "18"}});
     if (!answer) return 0;
     auto body = nlohmann::json::parse(answer->body, nullptr, false);
     return body.is_object() && body["code"].is_number_integer() ? body["code"].get<int>() : 0;
+  }
+
+  // A game's client for the server's address, trusting its certificate under TLS.
+  httplib::Client Game() const {
+    httplib::Client game(server->BaseUrl());
+    if (!certificate.certificate.empty()) game.set_ca_cert_path(certificate.certificate.c_str());
+    return game;
   }
 
   // A whole request in raw bytes, as the game's client would write it.
@@ -52,6 +67,7 @@ protected:
   }
 
   ZarvoTest::TempFolder folder;
+  CertificateFiles certificate;
   std::unique_ptr<ZarvoPlatform::PlatformServer> server;
   std::string key;
 };

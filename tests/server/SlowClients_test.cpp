@@ -28,6 +28,19 @@ TEST_F(SlowClientsTest, AStarReadIsAnsweredWhileSixtyFourConnectionsSendHalfAHea
   EXPECT_EQ(ReadStars(std::chrono::seconds(3)), 1);
 }
 
+TEST_F(SlowClientsTest, AStarReadOverTlsIsAnsweredWhileMoreConnectionsThanWorkersStallInTheirHandshake) {
+  ZarvoPlatform::HttpLimits limits;
+  limits.workerThreads = 4;
+  StartServer(limits, Transport::Tls);
+  // The first bytes of a TLS record, and then nothing: a handshake that never ends.
+  std::vector<std::unique_ptr<RawConnection>> stalled;
+  for (int i = 0; i < 8; ++i) {
+    stalled.push_back(std::make_unique<RawConnection>(server->Port(), "127.0.0.2"));
+    ASSERT_TRUE(stalled.back()->Send(std::string("\x16\x03\x01", 3)));
+  }
+  EXPECT_EQ(ReadStars(std::chrono::seconds(3)), 1);
+}
+
 TEST_F(SlowClientsTest, ARequestNotWholeByItsDeadlineIsLetGo) {
   ZarvoPlatform::HttpLimits limits;
   limits.requestDeadline = milliseconds(300);
