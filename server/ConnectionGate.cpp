@@ -43,7 +43,8 @@ std::string PeerAddress(int socket) {
 // The value of a header in a head already lowered to small letters, or
 // empty when the head has none.
 std::string_view HeaderValue(std::string_view head, std::string_view name) {
-  std::string key = "\n" + std::string(name) + ":";
+  std::string key(1, '\n');
+  key.append(name).push_back(':');
   std::size_t at = head.find(key);
   if (at == std::string_view::npos) return {};
   std::string_view rest = head.substr(at + key.size());
@@ -73,8 +74,8 @@ std::size_t WholeRequestBytes(std::string_view rawHead, std::size_t maxBodyBytes
 } // namespace
 
 struct ConnectionGate::Connection {
-  Connection(int socket, SSL* tls, std::string from, const HttpLimits& limits)
-      : address(std::move(from)), stream(socket, tls, limits), tls(tls != nullptr) {}
+  Connection(int socket, SSL* tls, std::string from, const HttpLimits& limits, const std::atomic<bool>& stopping)
+      : address(std::move(from)), stream(socket, tls, limits, stopping), tls(tls != nullptr) {}
 
   std::string address;
   GuardedStream stream;
@@ -100,6 +101,7 @@ void ConnectionGate::Start() {
   wake.data.ptr = nullptr;
   ::epoll_ctl(_epoll, EPOLL_CTL_ADD, _wake, &wake);
   _stopping = false;
+  _streamsStop = false;
   _waiter = std::thread([this] { WaitLoop(); });
   for (std::size_t i = 0; i < std::max<std::size_t>(_limits.workerThreads, 1); ++i)
     _workers.emplace_back([this] { WorkLoop(); });
@@ -126,7 +128,7 @@ void ConnectionGate::Admit(int socket) {
     tls = SSL_new(_tls);
     SSL_set_fd(tls, socket);
   }
-  auto connection = std::make_unique<Connection>(socket, tls, address, _limits);
+  auto connection = std::make_unique<Connection>(socket, tls, address, _limits, _streamsStop);
   connection->deadline = Clock::now() + _limits.requestDeadline;
   ++_perAddress[address];
   epoll_event event{};
@@ -308,6 +310,9 @@ void ConnectionGate::Stop() {
   std::uint64_t one = 1;
   [[maybe_unused]] ssize_t woken = ::write(_wake, &one, sizeof one);
   if (_waiter.joinable()) _waiter.join();
+  // A worker still waiting for the rest of a request (a chunked body sent
+  // slowly) gives up; whole requests are answered.
+  _streamsStop = true;
   _readyChanged.notify_all();
   for (std::thread& worker : _workers) worker.join();
   _workers.clear();

@@ -16,6 +16,7 @@
 #include "server/GuardedStream.h"
 #include "server/HttpLimits.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -86,6 +87,7 @@ private:
   std::deque<Connection*> _ready; // whole requests for the workers
   std::condition_variable _readyChanged;
   bool _stopping = false;
+  std::atomic<bool> _streamsStop = false; // set once the workers are to finish
 
   std::thread _waiter;
   std::vector<std::thread> _workers;

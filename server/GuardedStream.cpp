@@ -35,8 +35,9 @@ constexpr std::chrono::seconds kWriteWait{5};
 
 } // namespace
 
-GuardedStream::GuardedStream(int socket, SSL* tls, const HttpLimits& limits)
-    : _socket(socket), _tls(tls), _limits(limits), _deadline(Clock::now() + limits.requestDeadline) {}
+GuardedStream::GuardedStream(int socket, SSL* tls, const HttpLimits& limits, const std::atomic<bool>& stopping)
+    : _socket(socket), _tls(tls), _limits(limits), _stopping(stopping),
+      _deadline(Clock::now() + limits.requestDeadline) {}
 
 GuardedStream::~GuardedStream() {
   if (_tls) {
@@ -50,9 +51,10 @@ GuardedStream::~GuardedStream() {
 bool GuardedStream::WaitFor(short events, Clock::time_point deadline) const {
   for (;;) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return false;
+    if (left <= 0 || _stopping) return false;
     pollfd wanted{_socket, events, 0};
-    int ready = ::poll(&wanted, 1, static_cast<int>(std::min<long long>(left, 1000)));
+    // In short slices, so that a stopping server is not kept by a slow game.
+    int ready = ::poll(&wanted, 1, static_cast<int>(std::min<long long>(left, 50)));
     if (ready > 0) return true;
     if (ready < 0 && errno != EINTR) return false;
   }

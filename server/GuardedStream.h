@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -22,8 +23,9 @@ public:
   // Why a read was ended, for the answer's status.
   enum class Fault : std::uint8_t { None, Closed, Deadline, HeadTooLarge, BodyTooLarge };
 
-  // `tls` is null for plain HTTP; the stream frees it.
-  GuardedStream(int socket, SSL* tls, const HttpLimits& limits);
+  // `tls` is null for plain HTTP; the stream frees it. Once `stopping` is
+  // set, no read or write waits any longer.
+  GuardedStream(int socket, SSL* tls, const HttpLimits& limits, const std::atomic<bool>& stopping);
   ~GuardedStream() override;
   GuardedStream(const GuardedStream&) = delete;
   GuardedStream& operator=(const GuardedStream&) = delete;
@@ -61,6 +63,7 @@ private:
   int _socket;
   SSL* _tls;
   const HttpLimits& _limits;
+  const std::atomic<bool>& _stopping;
   Clock::time_point _deadline;
   std::array<char, 4096> _buffer{};
   std::size_t _begin = 0;

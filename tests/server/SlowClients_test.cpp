@@ -99,5 +99,20 @@ TEST_F(SlowClientsTest, KeptAliveConnectionsHoldNoWorkerBetweenRequests) {
   EXPECT_EQ(again->status, 200);
 }
 
+TEST_F(SlowClientsTest, AStoppingServerIsNotKeptByABodyThatIsStillComing) {
+  ZarvoPlatform::HttpLimits limits;
+  limits.requestDeadline = std::chrono::seconds(30);
+  StartServer(limits);
+  // A chunked body goes to a worker at once; this one stops after a chunk.
+  RawConnection slow(server->Port(), "127.0.0.2");
+  ASSERT_TRUE(slow.Send("POST /api/game/login HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\n\r\n5\r\ngameN\r\n"));
+  EXPECT_EQ(ReadStars(std::chrono::seconds(3)), 1); // by now the slow one is with its worker
+  auto start = std::chrono::steady_clock::now();
+  server->Stop();
+  // Far below the request's thirty seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
 } // namespace
 } // namespace ZarvoPlatformTest
