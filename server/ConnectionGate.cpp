@@ -126,7 +126,11 @@ void ConnectionGate::Admit(int socket) {
   SSL* tls = nullptr;
   if (_tls) {
     tls = SSL_new(_tls);
-    SSL_set_fd(tls, socket);
+    if (!tls || SSL_set_fd(tls, socket) != 1) { // never plain HTTP on the HTTPS port
+      SSL_free(tls);
+      ::close(socket);
+      return;
+    }
   }
   auto connection = std::make_unique<Connection>(socket, tls, address, _limits, _streamsStop);
   connection->deadline = Clock::now() + _limits.requestDeadline;
