@@ -1,5 +1,6 @@
 #include "server/PlatformServer.h"
 
+#include "server/ConnectionGate.h"
 #include "server/ListenAddress.h"
 #include "server/PlatformApi.h"
 #include "server/PlatformStore.h"
@@ -7,6 +8,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -14,27 +16,88 @@ namespace ZarvoPlatform {
 
 namespace {
 
-// Enough workers that fifty pupils' games, each holding a kept-alive
-// connection, never wait for one another.
-constexpr std::size_t kWorkerThreads = 64;
-// httplib itself refuses URL-encoded forms over 8 KB (a full progress
-// document is under 2 KB encoded); this caps every other kind of body.
-constexpr std::size_t kMaxBodyBytes = 2 * 1024 * 1024;
-constexpr std::size_t kKeepAliveRequests = 1000;
-// httplib's Stop waits for every kept-alive connection to idle out; a game
-// reports once a minute, so holding an idle one longer than a second only
-// delays the end of the game that runs this server.
-constexpr time_t kKeepAliveSeconds = 1;
 constexpr std::string_view kApiPrefix = "/api/";
 
 std::string_view StatusMessage(int status) {
   switch (status) {
   case 404: return "요청한 경로가 없습니다.";
-  case 413: return "요청이 너무 큽니다.";
+  case 413:
+  case 431: return "요청이 너무 큽니다.";
   case 500: return "서버 오류가 발생했습니다.";
   default: return "요청을 처리할 수 없습니다.";
   }
 }
+
+// Answers after which what is left of the request on the connection cannot
+// be read as a next one (its body was refused unread, or it was no HTTP).
+bool EndsTheConnection(const httplib::Response& response) {
+  switch (response.status) {
+  case 400:
+  case 408:
+  case 413:
+  case 414:
+  case 415:
+  case 431: return true;
+  default: return response.get_header_value("Connection") == "close";
+  }
+}
+
+// Set by the logger, which httplib calls once an answer is written, and
+// read by the worker that wrote it.
+thread_local bool tEndsTheConnection = false;
+// The stream a worker is answering on, so that a refusal can say which limit it met.
+thread_local const GuardedStream* tAnswering = nullptr;
+
+int RefusalStatus(int status) {
+  if (!tAnswering) return status;
+  switch (tAnswering->WhyFaulted()) {
+  case GuardedStream::Fault::HeadTooLarge: return 431;
+  case GuardedStream::Fault::BodyTooLarge: return 413;
+  case GuardedStream::Fault::Deadline: return 408;
+  default: return status;
+  }
+}
+
+// httplib's accepting thread hands each socket to the gate at once.
+class AdmitAtOnce final : public httplib::TaskQueue {
+public:
+  void enqueue(std::function<void()> admit) override { admit(); }
+  void shutdown() override {}
+};
+
+// httplib's server (plain or TLS) with its connections kept by the gate:
+// httplib parses and routes one request at a time on the gate's stream,
+// and never holds a thread for a connection.
+class AnswersOneRequest {
+public:
+  virtual ~AnswersOneRequest() = default;
+  virtual ConnectionGate::AfterAnswer AnswerOne(GuardedStream& stream, bool last) = 0;
+  ConnectionGate* gate = nullptr;
+};
+
+template <class Base>
+class GatedHttp final : public Base, public AnswersOneRequest {
+public:
+  using Base::Base;
+
+  ConnectionGate::AfterAnswer AnswerOne(GuardedStream& stream, bool last) override {
+    using After = ConnectionGate::AfterAnswer;
+    tEndsTheConnection = false;
+    tAnswering = &stream;
+    bool closedByGame = false;
+    bool written = this->process_request(stream, last, closedByGame, nullptr);
+    tAnswering = nullptr;
+    if (!written || stream.WhyFaulted() == GuardedStream::Fault::Closed) return After::Close;
+    if (stream.Faulted() || tEndsTheConnection) return After::Linger;
+    return closedByGame ? After::Close : After::Wait;
+  }
+
+private:
+  bool process_and_close_socket(socket_t socket) override {
+    gate->Admit(socket);
+    return true;
+  }
+};
 
 } // namespace
 
@@ -44,6 +107,7 @@ PlatformServer::~PlatformServer() { Stop(); }
 
 ServerStart PlatformServer::Refuse(std::string error) {
   _options.log("zarvo-platform: " + error);
+  _gate.reset();
   _http.reset();
   _api.reset();
   _store.reset();
@@ -68,14 +132,24 @@ ServerStart PlatformServer::Start() {
   }
   _api = std::make_unique<PlatformApi>(*_store, _options);
 
+  SSL_CTX* tlsContext = nullptr;
   if (tls) {
-    auto secure = std::make_unique<httplib::SSLServer>(_options.tlsCertificate.c_str(), _options.tlsPrivateKey.c_str());
+    auto secure = std::make_unique<GatedHttp<httplib::SSLServer>>(_options.tlsCertificate.c_str(),
+                                                                  _options.tlsPrivateKey.c_str());
     if (!secure->is_valid()) return Refuse("cannot read the TLS certificate or its private key");
+    tlsContext = secure->ssl_context();
     _http = std::move(secure);
   } else {
-    _http = std::make_unique<httplib::Server>();
+    _http = std::make_unique<GatedHttp<httplib::Server>>();
   }
   Route();
+  _gate = std::make_unique<ConnectionGate>(
+      _options.http, tlsContext,
+      [answers = dynamic_cast<AnswersOneRequest*>(_http.get())](GuardedStream& stream, bool last) {
+        return answers->AnswerOne(stream, last);
+      },
+      [this] { return BusyAnswer(); });
+  dynamic_cast<AnswersOneRequest&>(*_http).gate = _gate.get();
 
   if (_options.port == 0) {
     _port = _http->bind_to_any_port(_options.listenHost);
@@ -91,6 +165,7 @@ ServerStart PlatformServer::Start() {
     return Refuse("cannot listen on " + _options.listenHost + ":" + std::to_string(_options.port));
   }
   // The socket already accepts connections; the worker only starts taking them.
+  _gate->Start();
   _listenerDone = false;
   _listener = std::thread([this] {
     _http->listen_after_bind();
@@ -111,13 +186,27 @@ void PlatformServer::Route() {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     _socket = socket;
   });
-  _http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-  _http->set_payload_max_length(kMaxBodyBytes);
-  _http->set_keep_alive_max_count(kKeepAliveRequests);
-  _http->set_keep_alive_timeout(kKeepAliveSeconds);
+  _http->new_task_queue = [] { return new AdmitAtOnce(); };
+  const HttpLimits& limits = _options.http;
+  _http->set_payload_max_length(limits.maxBodyBytes);
+  // Only told to the game in the Keep-Alive header; the gate keeps both.
+  _http->set_keep_alive_max_count(limits.keepAliveRequests);
+  _http->set_keep_alive_timeout(
+      std::max<time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(limits.idleKeepAlive).count()));
   // An answer goes out as headers and body in two writes; without this the
   // body waits for the game's delayed acknowledgement (about 40 ms).
   _http->set_tcp_nodelay(true);
+  // The game sends plain forms: a packed body would be unpacked whole by
+  // httplib, past every cap, so it is refused before its body is read.
+  _http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    std::string encoding = request.get_header_value("Content-Encoding");
+    if (encoding.empty() || encoding == "identity") return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 415;
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  _http->set_logger([](const httplib::Request&, const httplib::Response& response) {
+    tEndsTheConnection = EndsTheConnection(response);
+  });
   _http->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
     std::string_view path = request.path;
     ApiAnswer answer = path.starts_with(kApiPrefix)
@@ -130,6 +219,7 @@ void PlatformServer::Route() {
   // large, a bad request line) still answers in the API's shape.
   httplib::Server::HandlerWithResponse inShape = [this](const httplib::Request& request,
                                                         httplib::Response& response) {
+    response.status = RefusalStatus(response.status);
     if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
     nlohmann::json body = PlatformApi::ErrorBody(response.status, request.path, StatusMessage(response.status),
                                                  _options.now());
@@ -143,10 +233,19 @@ void PlatformServer::Stop() {
   if (!_http) return;
   _http->stop();
   if (_listener.joinable()) _listener.join();
+  // Idle and unfinished connections close at once; whole requests are answered.
+  if (_gate) _gate->Stop();
+  _gate.reset();
   _http.reset();
   _api.reset();
   _store.reset();
   _options.log("zarvo-platform: stopped");
+}
+
+std::string PlatformServer::BusyAnswer() const {
+  std::string body = PlatformApi::AnswerText(PlatformApi::ErrorBody(503, "", StatusMessage(503), _options.now()));
+  return "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
+         std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 std::string PlatformServer::BaseUrl() const {

@@ -20,6 +20,7 @@ class Server;
 
 namespace ZarvoPlatform {
 
+class ConnectionGate;
 class PlatformApi;
 class PlatformStore;
 
@@ -50,6 +51,7 @@ public:
 private:
   ServerStart Refuse(std::string error);
   void Route();
+  std::string BusyAnswer() const;
 
   PlatformOptions _options;
   std::unique_ptr<PlatformStore> _store;
@@ -59,6 +61,7 @@ private:
   std::atomic<bool> _listenerDone = false;
   int _port = 0;
   int _socket = -1; // the listening socket, once bound
+  std::unique_ptr<ConnectionGate> _gate;
 };
 
 } // namespace ZarvoPlatform
