@@ -169,8 +169,9 @@ nlohmann::json PlatformApi::SaveStarData(const Form& form) {
   if (!upload) throw Refusal{-1, "별 기록의 형식이 올바르지 않습니다."};
   std::int64_t now = _options.now();
   PupilRecord pupil = KeyHolder(_store, form, now);
-  nlohmann::json merged = _store.MergeStarDocument(pupil.userNo, *upload, now);
-  return Success({{"progDetailContent", merged.dump()}});
+  std::optional<nlohmann::json> merged = _store.MergeStarDocument(pupil.userNo, *upload, now);
+  if (!merged) throw Refusal{kStarDocumentFull, "별 기록이 너무 커서 저장할 수 없습니다. 저장된 별은 그대로 있습니다."};
+  return Success({{"progDetailContent", merged->dump()}});
 }
 
 nlohmann::json PlatformApi::LoadStarData(const Form& form) {

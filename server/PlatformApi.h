@@ -1,7 +1,9 @@
 #pragma once
 // The six requests of the school platform's game API, from a decoded form to
 // a JSON answer {"code", "error", "data"}: code 1 is success, -1 a refusal
-// with a message for the pupil, -2 a fatal refusal at sign-in. The HTTP
+// with a message for the pupil, -2 a fatal refusal at sign-in, -3 a star
+// upload refused because the stored document would grow past its cap (what
+// is stored stays; a game that only knows -1 reads it as a refusal). The HTTP
 // layer (PlatformServer) only moves text; every rule about what is accepted
 // lives here.
 //
@@ -29,6 +31,9 @@ namespace ZarvoPlatform {
 
 // Form fields as decoded from the request; a repeated name keeps its first value.
 using Form = std::multimap<std::string, std::string>;
+
+// The answer code of a star upload that would pass kMaxStarDocumentBytes.
+inline constexpr int kStarDocumentFull = -3;
 
 struct ApiAnswer {
   int httpStatus = 200;

@@ -197,27 +197,41 @@ std::int64_t PlatformStore::PlayTimeCount(std::int64_t userNo) {
   return select.Step() ? select.Int(0) : 0;
 }
 
+namespace {
+
+// A stored document that no longer reads is kept as it is: answering {} or
+// merging into {} would let the next save overwrite every star in it.
+nlohmann::json StoredDocument(SqliteStatement& select) {
+  std::optional<nlohmann::json> stored = ParseStoredStarDocument(select.Text(0));
+  if (!stored) throw std::runtime_error("a stored progress document cannot be read");
+  return *stored;
+}
+
+} // namespace
+
 nlohmann::json PlatformStore::StarDocument(std::int64_t userNo) {
   std::lock_guard hold(_lock);
   auto select = _db.Prepare("SELECT document FROM progress WHERE user_no = ?");
   select.Bind(1, userNo);
   if (!select.Step()) return nlohmann::json::object();
-  return ParseStarDocument(select.Text(0)).value_or(nlohmann::json::object());
+  return StoredDocument(select);
 }
 
-nlohmann::json PlatformStore::MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload,
-                                                std::int64_t now) {
+std::optional<nlohmann::json> PlatformStore::MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload,
+                                                               std::int64_t now) {
   std::lock_guard hold(_lock);
   SqliteTransaction transaction(_db);
   auto select = _db.Prepare("SELECT document FROM progress WHERE user_no = ?");
   select.Bind(1, userNo);
   nlohmann::json stored = nlohmann::json::object();
-  if (select.Step()) stored = ParseStarDocument(select.Text(0)).value_or(nlohmann::json::object());
+  if (select.Step()) stored = StoredDocument(select);
   nlohmann::json merged = MergeStarDocuments(stored, upload);
+  std::string text = merged.dump();
+  if (text.size() > kMaxStarDocumentBytes) return std::nullopt;
   auto upsert = _db.Prepare(
       "INSERT INTO progress (user_no, document, updated_at) VALUES (?, ?, ?) "
       "ON CONFLICT(user_no) DO UPDATE SET document = excluded.document, updated_at = excluded.updated_at");
-  upsert.Bind(1, userNo).Bind(2, merged.dump()).Bind(3, now).Run();
+  upsert.Bind(1, userNo).Bind(2, text).Bind(3, now).Run();
   transaction.Commit();
   return merged;
 }

@@ -66,10 +66,14 @@ public:
   std::int64_t LevelClearCount(std::int64_t userNo);
   std::int64_t PlayTimeCount(std::int64_t userNo);
 
-  // The stored progress document ({} when there is none).
+  // The stored progress document ({} when there is none). Throws when the
+  // stored text cannot be read, rather than pass it off as empty.
   nlohmann::json StarDocument(std::int64_t userNo);
-  // Merges an upload into the stored document and returns the result.
-  nlohmann::json MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload, std::int64_t now);
+  // Merges an upload into the stored document and returns the result; empty,
+  // with the stored document unchanged, when the result would pass
+  // kMaxStarDocumentBytes.
+  std::optional<nlohmann::json> MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload,
+                                                  std::int64_t now);
 
   std::optional<ShutdownWindow> Shutdown();
   // Times must already be valid "HH:mm"; empty turns the window off.
