@@ -60,6 +60,13 @@ std::string UtcTimestamp(std::int64_t now) {
   return text;
 }
 
+// What the sign-in panel shows while wrong passwords make a login id wait.
+std::string TooManyTries(std::int64_t waitSeconds) {
+  std::string wait = waitSeconds < 120 ? std::to_string(waitSeconds) + "초"
+                                       : std::to_string((waitSeconds + 59) / 60) + "분";
+  return "비밀번호가 여러 번 틀렸습니다. " + wait + " 뒤에 다시 해 보세요.";
+}
+
 // The pupil whose live key the form carries.
 PupilRecord KeyHolder(PlatformStore& store, const Form& form, std::int64_t now) {
   std::optional<PupilRecord> pupil = store.KeyOwner(Field(form, "uuid", kMaxKeyBytes), now);
@@ -77,12 +84,13 @@ PupilRecord ReportingPupil(PlatformStore& store, const Form& form, std::int64_t 
 
 } // namespace
 
-PlatformApi::PlatformApi(PlatformStore& store, const PlatformOptions& options) : _store(store), _options(options) {}
+PlatformApi::PlatformApi(PlatformStore& store, const PlatformOptions& options)
+    : _store(store), _options(options), _signIns(options.guest.loginId) {}
 
-ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form) {
+ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form, std::string_view clientAddress) {
   using Handler = nlohmann::json (PlatformApi::*)(const Form&);
   static const std::map<std::string_view, Handler> handlers = {
-      {"game/login", &PlatformApi::SignIn},
+      {"game/login", nullptr}, // needs the client's address too
       {"game/userInfo", &PlatformApi::UserInfo},
       {"game/over", &PlatformApi::PlayTimeReport},
       {"game/prog/save", &PlatformApi::LevelClearReport},
@@ -94,6 +102,7 @@ ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form) {
   if (handler == handlers.end())
     return {404, ErrorBody(404, fullPath, "요청한 경로가 없습니다.", _options.now())};
   try {
+    if (path == "game/login") return {200, SignIn(form, clientAddress)};
     return {200, (this->*handler->second)(form)};
   } catch (const Refusal& refusal) {
     return {200, Answer(refusal.code, refusal.message, nullptr)};
@@ -116,13 +125,18 @@ std::string PlatformApi::AnswerText(const nlohmann::json& body) {
   return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-nlohmann::json PlatformApi::SignIn(const Form& form) {
+nlohmann::json PlatformApi::SignIn(const Form& form, std::string_view clientAddress) {
   CheckGame(form, "gameNo", -2);
   const std::string& loginId = Field(form, "loginId", kMaxLoginIdBytes);
   const std::string& password = Field(form, "loginPw", kMaxPasswordBytes);
   std::int64_t now = _options.now();
+  if (std::int64_t wait = _signIns.Attempt(loginId, clientAddress, now)) throw Refusal{-1, TooManyTries(wait)};
   std::optional<std::string> key = _store.SignIn(loginId, password, now, now + _options.keyLifetimeSeconds);
-  if (!key) throw Refusal{-1, "아이디 또는 비밀번호가 올바르지 않습니다."};
+  if (!key) {
+    _signIns.Wrong(clientAddress, now);
+    throw Refusal{-1, "아이디 또는 비밀번호가 올바르지 않습니다."};
+  }
+  _signIns.Right(loginId);
   return Success({{"uuid", *key}});
 }
 

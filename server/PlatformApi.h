@@ -20,6 +20,7 @@
 // that same pupil, so nobody can post clears or play time for another.
 #include "server/PlatformOptions.h"
 #include "server/PlatformStore.h"
+#include "server/SignInLimiter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,8 +45,9 @@ class PlatformApi {
 public:
   PlatformApi(PlatformStore& store, const PlatformOptions& options);
 
-  // `path` is what follows "/api/". Never throws.
-  ApiAnswer Handle(std::string_view path, const Form& form);
+  // `path` is what follows "/api/"; `clientAddress` is whom sign-in
+  // guesses are counted against. Never throws.
+  ApiAnswer Handle(std::string_view path, const Form& form, std::string_view clientAddress = {});
 
   // The answer that stands for an HTTP failure (unknown path, body too
   // large, server fault): the same keys as every answer, plus "status",
@@ -58,7 +60,7 @@ public:
   static std::string AnswerText(const nlohmann::json& body);
 
 private:
-  nlohmann::json SignIn(const Form& form);
+  nlohmann::json SignIn(const Form& form, std::string_view clientAddress);
   nlohmann::json UserInfo(const Form& form);
   nlohmann::json PlayTimeReport(const Form& form);
   nlohmann::json LevelClearReport(const Form& form);
@@ -67,6 +69,7 @@ private:
 
   PlatformStore& _store;
   const PlatformOptions& _options;
+  SignInLimiter _signIns;
 };
 
 } // namespace ZarvoPlatform

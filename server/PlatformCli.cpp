@@ -30,8 +30,13 @@ Commands:
       address other than loopback needs --tls-cert and --tls-key, or
       --insecure-lan for plain HTTP on a network you trust.
   add-pupil LOGIN --grade G [--db FILE]
-      Adds a pupil of grade 1 to 6. The password is read from standard
-      input (one line), never from the command line.
+      Adds a pupil of grade 1 to 6. The password (at least 6 characters)
+      is read from standard input (one line), never from the command line.
+  set-password LOGIN [--db FILE]
+      Gives a pupil a new password, read as add-pupil reads it. Games
+      already signed in stay signed in; revoke-keys ends them.
+  revoke-keys LOGIN [--db FILE]
+      Ends every sign-in of the pupil: each game must sign in again.
   list-pupils [--db FILE]
       Prints user number, login id, grade and whether it is the guest.
   progress LOGIN [--db FILE]
@@ -125,23 +130,63 @@ std::string ReadPassword(CliStreams& streams) {
   return password;
 }
 
+// A password a teacher can agree with a child and still not a PIN: four
+// digits fall to guessing within a school day.
+constexpr std::size_t kMinPasswordLength = 6;
+
+// The password from standard input, or empty after telling why it will not do.
+std::string NewPassword(CliStreams& streams) {
+  std::string password = ReadPassword(streams);
+  if (password.empty()) {
+    streams.err << "zarvo-platform: no password on standard input\n";
+  } else if (password.size() < kMinPasswordLength) {
+    streams.err << "zarvo-platform: a password has at least " << kMinPasswordLength << " characters\n";
+    password.clear();
+  }
+  return password;
+}
+
 int AddPupil(const Arguments& arguments, CliStreams& streams) {
   ExpectWords(arguments, 2);
   const std::string& loginId = arguments.words[1];
   if (!ValidLoginId(loginId)) throw UsageError{"a login id is 1 to 64 printable characters without spaces"};
   std::string gradeText = Value(arguments, "--grade", "");
   if (gradeText.size() != 1 || gradeText[0] < '1' || gradeText[0] > '6') throw UsageError{"--grade is 1 to 6"};
-  std::string password = ReadPassword(streams);
-  if (password.empty()) {
-    streams.err << "zarvo-platform: no password on standard input\n";
-    return 1;
-  }
+  std::string password = NewPassword(streams);
+  if (password.empty()) return 1;
   PlatformStore store = OpenStore(arguments);
   if (store.AddPupil(loginId, gradeText[0] - '0', password) == AddPupilResult::LoginTaken) {
     streams.err << "zarvo-platform: the login id " << loginId << " is taken\n";
     return 1;
   }
   streams.out << "added " << loginId << "\n";
+  return 0;
+}
+
+int SetPassword(const Arguments& arguments, CliStreams& streams) {
+  ExpectWords(arguments, 2);
+  const std::string& loginId = arguments.words[1];
+  std::string password = NewPassword(streams);
+  if (password.empty()) return 1;
+  PlatformStore store = OpenStore(arguments);
+  if (!store.SetPassword(loginId, password)) {
+    streams.err << "zarvo-platform: no pupil " << loginId << " (the guest's password is set with serve)\n";
+    return 1;
+  }
+  streams.out << "new password for " << loginId << "\n";
+  return 0;
+}
+
+int RevokeKeys(const Arguments& arguments, CliStreams& streams) {
+  ExpectWords(arguments, 2);
+  const std::string& loginId = arguments.words[1];
+  PlatformStore store = OpenStore(arguments);
+  std::optional<std::int64_t> ended = store.RevokeKeys(loginId);
+  if (!ended) {
+    streams.err << "zarvo-platform: no pupil " << loginId << "\n";
+    return 1;
+  }
+  streams.out << "ended " << *ended << " sign-ins of " << loginId << "\n";
   return 0;
 }
 
@@ -238,6 +283,8 @@ int RunPlatformCommand(const std::vector<std::string>& args, CliStreams streams,
     std::string command = arguments.words.empty() ? "" : arguments.words[0];
     if (command == "serve") return Serve(arguments, streams, waitForStop);
     if (command == "add-pupil") return AddPupil(arguments, streams);
+    if (command == "set-password") return SetPassword(arguments, streams);
+    if (command == "revoke-keys") return RevokeKeys(arguments, streams);
     if (command == "list-pupils") return ListPupils(arguments, streams);
     if (command == "progress") return Progress(arguments, streams);
     if (command == "set-shutdown") return SetShutdown(arguments, streams);

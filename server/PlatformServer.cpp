@@ -36,6 +36,16 @@ std::string_view StatusMessage(int status) {
   }
 }
 
+// The form as the body carries it. Values in the URL's query are never
+// read: a password there ends up in proxy and server logs, and a query
+// value must not override what the body says.
+Form BodyForm(const httplib::Request& request) {
+  Form form;
+  if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
+    httplib::detail::parse_query_text(request.body, form);
+  return form;
+}
+
 } // namespace
 
 PlatformServer::PlatformServer(PlatformOptions options) : _options(std::move(options)) {}
@@ -121,7 +131,7 @@ void PlatformServer::Route() {
   _http->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
     std::string_view path = request.path;
     ApiAnswer answer = path.starts_with(kApiPrefix)
-                           ? _api->Handle(path.substr(kApiPrefix.size()), request.params)
+                           ? _api->Handle(path.substr(kApiPrefix.size()), BodyForm(request), request.remote_addr)
                            : ApiAnswer{404, PlatformApi::ErrorBody(404, path, StatusMessage(404), _options.now())};
     response.status = answer.httpStatus;
     response.set_content(PlatformApi::AnswerText(answer.body), "application/json; charset=utf-8");

@@ -151,6 +151,27 @@ std::optional<std::string> PlatformStore::SignIn(const std::string& loginId, std
   return key;
 }
 
+bool PlatformStore::SetPassword(const std::string& loginId, std::string_view password) {
+  std::string hash = HashPassword(password);
+  std::lock_guard hold(_lock);
+  _db.Prepare("UPDATE pupils SET password_hash = ? WHERE login_id = ? AND is_guest = 0")
+      .Bind(1, hash)
+      .Bind(2, loginId)
+      .Run();
+  auto changed = _db.Prepare("SELECT changes()");
+  return changed.Step() && changed.Int(0) == 1;
+}
+
+std::optional<std::int64_t> PlatformStore::RevokeKeys(const std::string& loginId) {
+  std::lock_guard hold(_lock);
+  auto select = _db.Prepare("SELECT user_no FROM pupils WHERE login_id = ?");
+  select.Bind(1, loginId);
+  if (!select.Step()) return std::nullopt;
+  _db.Prepare("DELETE FROM sign_in_keys WHERE user_no = ?").Bind(1, select.Int(0)).Run();
+  auto changed = _db.Prepare("SELECT changes()");
+  return changed.Step() ? changed.Int(0) : 0;
+}
+
 std::optional<PupilRecord> PlatformStore::KeyOwner(std::string_view key, std::int64_t now) {
   std::vector<unsigned char> digest = SignInKeyDigest(key);
   std::lock_guard hold(_lock);

@@ -56,6 +56,13 @@ public:
   // empty when the id or the password is wrong.
   std::optional<std::string> SignIn(const std::string& loginId, std::string_view password, std::int64_t now,
                                     std::int64_t expiresAt);
+  // A new password for a pupil (the guest's is the server's setting); false
+  // when there is no such pupil. Keys already handed out stay valid.
+  bool SetPassword(const std::string& loginId, std::string_view password);
+  // Ends every sign-in key of the pupil at once; the number ended, or empty
+  // when there is no such pupil.
+  std::optional<std::int64_t> RevokeKeys(const std::string& loginId);
+
   // The pupil a key belongs to while it has not expired.
   std::optional<PupilRecord> KeyOwner(std::string_view key, std::int64_t now);
 
