@@ -13,11 +13,13 @@
 //                                                         startTime/endTime when set
 //   game/over              userNo, gameNo, uuid        play-time report
 //   game/prog/save         userNo, gameNo, grade, stageNum, level, uuid
+//                          (grade 0-5, stage 1-6, level 1-5: the game's levels)
 //   game/prog/detail/save  gameId, starData, uuid      merged by the greater count
 //   game/get/prog/detail   uuid, gameId                -> data.progDetailContent
 //
 // Reports name the pupil by "userNo" and must carry a live sign-in key of
 // that same pupil, so nobody can post clears or play time for another.
+#include "server/KeyWriteLimiter.h"
 #include "server/PlatformOptions.h"
 #include "server/PlatformStore.h"
 #include "server/SignInLimiter.h"
@@ -66,10 +68,13 @@ private:
   nlohmann::json LevelClearReport(const Form& form);
   nlohmann::json SaveStarData(const Form& form);
   nlohmann::json LoadStarData(const Form& form);
+  // Refuses the write when the form's key has written too much of late.
+  void CountWrite(const Form& form, std::int64_t now);
 
   PlatformStore& _store;
   const PlatformOptions& _options;
   SignInLimiter _signIns;
+  KeyWriteLimiter _writes;
 };
 
 } // namespace ZarvoPlatform

@@ -2,6 +2,7 @@
 // How a platform server runs: where it listens, where its database lives,
 // the guest account, how long a sign-in key lasts. The defaults are what
 // the game's installation settings expect of the bundled server.
+#include "server/KeyWriteLimiter.h"
 #include "server/PlatformStore.h"
 
 #include <chrono>
@@ -39,6 +40,8 @@ struct PlatformOptions {
   bool insecureLan = false; // plain HTTP on an address other than loopback
   GuestAccount guest{kDefaultGuestLoginId, kDefaultGuestPassword};
   std::int64_t keyLifetimeSeconds = kDefaultKeyLifetimeSeconds;
+  // Records one sign-in key may write (clears, play time, stars).
+  KeyWriteRule writesPerKey;
   // Seconds since the epoch; tests move it to expire keys.
   std::function<std::int64_t()> now = [] {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())

@@ -23,6 +23,10 @@ CREATE TABLE IF NOT EXISTS sign_in_keys (
   issued_at INTEGER NOT NULL,
   expires_at INTEGER NOT NULL
 ) WITHOUT ROWID;
+-- Expired keys are cleared at each sign-in; with a million live keys a
+-- scan of them all would hold every request behind the store's lock.
+CREATE INDEX IF NOT EXISTS sign_in_keys_by_expiry ON sign_in_keys(expires_at);
+CREATE INDEX IF NOT EXISTS sign_in_keys_by_pupil ON sign_in_keys(user_no);
 CREATE TABLE IF NOT EXISTS progress (
   user_no INTEGER PRIMARY KEY REFERENCES pupils(user_no),
   document TEXT NOT NULL,

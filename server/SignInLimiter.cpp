@@ -10,8 +10,9 @@ namespace {
 // Guessing many made-up login ids must not grow the books without end.
 constexpr std::size_t kMaxNames = 100'000;
 
+// `since` may be below 0: a try reads the clock before it queues for the lock.
 double Faded(double count, std::int64_t since, const StrikeRule& rule) {
-  return std::max(0.0, count - static_cast<double>(since) / rule.fadeSeconds);
+  return std::max(0.0, count - static_cast<double>(std::max<std::int64_t>(0, since)) / rule.fadeSeconds);
 }
 
 std::int64_t WaitAfter(double count, const StrikeRule& rule) {
@@ -41,7 +42,7 @@ void SignInLimiter::Strike(Book& book, std::string_view name, const StrikeRule& 
   }
   Strikes& strikes = book[std::string(name)];
   strikes.count = Faded(strikes.count, now - strikes.last, rule) + 1;
-  strikes.last = now;
+  strikes.last = std::max(strikes.last, now);
 }
 
 std::int64_t SignInLimiter::Attempt(std::string_view loginId, std::string_view address, std::int64_t now) {
