@@ -94,9 +94,7 @@ std::string Value(const Arguments& arguments, const std::string& name, const std
 
 // The administration commands leave the guest account as the server keeps it.
 PlatformStore OpenStore(const Arguments& arguments) {
-  std::filesystem::path database = Value(arguments, "--db", DefaultDatabasePath());
-  if (database.has_parent_path()) std::filesystem::create_directories(database.parent_path());
-  return PlatformStore(database.string(), std::nullopt);
+  return PlatformStore(Value(arguments, "--db", DefaultDatabasePath()), std::nullopt);
 }
 
 void ExpectWords(const Arguments& arguments, std::size_t count) {
@@ -264,6 +262,11 @@ int Serve(const Arguments& arguments, CliStreams& streams, const std::function<v
   PlatformServer server(options);
   ServerStart started = server.Start();
   if (!started.ok) return 1;
+  if (options.insecureLan && options.tlsCertificate.empty() && !IsLoopbackHost(options.listenHost))
+    streams.err << "zarvo-platform: warning: --insecure-lan: passwords and sign-in keys cross the network in "
+                   "clear text; anyone on this network can read them. Use it only on a network you trust, or "
+                   "give --tls-cert and --tls-key."
+                << std::endl;
   streams.out << "zarvo-platform: listening on " << server.BaseUrl() << std::endl;
   waitForStop();
   server.Stop();

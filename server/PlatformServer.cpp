@@ -3,6 +3,8 @@
 #include "server/ListenAddress.h"
 #include "server/PlatformApi.h"
 #include "server/PlatformStore.h"
+#include "server/RequestHost.h"
+#include "server/TlsPolicy.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -31,6 +33,7 @@ std::string_view StatusMessage(int status) {
   switch (status) {
   case 404: return "요청한 경로가 없습니다.";
   case 413: return "요청이 너무 큽니다.";
+  case 421: return "이 서버의 주소가 아닙니다.";
   case 500: return "서버 오류가 발생했습니다.";
   default: return "요청을 처리할 수 없습니다.";
   }
@@ -70,8 +73,6 @@ ServerStart PlatformServer::Start() {
     return Refuse("refusing plain HTTP on " + _options.listenHost +
                   ": give a TLS certificate and key, or allow it on a trusted network with --insecure-lan");
   try {
-    std::filesystem::path database(_options.databasePath);
-    if (database.has_parent_path()) std::filesystem::create_directories(database.parent_path());
     _store = std::make_unique<PlatformStore>(_options.databasePath, _options.guest);
   } catch (const std::exception& failure) {
     return Refuse(failure.what());
@@ -81,6 +82,7 @@ ServerStart PlatformServer::Start() {
   if (tls) {
     auto secure = std::make_unique<httplib::SSLServer>(_options.tlsCertificate.c_str(), _options.tlsPrivateKey.c_str());
     if (!secure->is_valid()) return Refuse("cannot read the TLS certificate or its private key");
+    if (!UseModernTls(secure->ssl_context())) return Refuse("OpenSSL refuses the server's TLS settings");
     _http = std::move(secure);
   } else {
     _http = std::make_unique<httplib::Server>();
@@ -122,6 +124,17 @@ void PlatformServer::Route() {
     _socket = socket;
   });
   _http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  // A name pointed at this machine by someone else's web page is refused
+  // before any route runs.
+  _http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    bool tls = !_options.tlsCertificate.empty();
+    if (ServedHost(request.get_header_value("Host"), _options.listenHost, tls))
+      return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 421;
+    response.set_content(PlatformApi::AnswerText(PlatformApi::ErrorBody(421, request.path, StatusMessage(421), _options.now())),
+                         "application/json; charset=utf-8");
+    return httplib::Server::HandlerResponse::Handled;
+  });
   _http->set_payload_max_length(kMaxBodyBytes);
   _http->set_keep_alive_max_count(kKeepAliveRequests);
   _http->set_keep_alive_timeout(kKeepAliveSeconds);

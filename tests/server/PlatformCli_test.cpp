@@ -183,6 +183,19 @@ TEST_F(PlatformCliTest, ServeRefusesPlainHttpOnTheNetwork) {
   EXPECT_NE(refused.err.find("--insecure-lan"), std::string::npos) << refused.err;
 }
 
+TEST_F(PlatformCliTest, ServeWarnsThatPlainHttpOnTheNetworkIsReadable) {
+  Outcome served = Run({"serve", "--listen", "0.0.0.0:0", "--insecure-lan"});
+  EXPECT_EQ(served.status, 0) << served.err;
+  EXPECT_NE(served.err.find("zarvo-platform: warning: --insecure-lan: passwords and sign-in keys cross the network "
+                            "in clear text"),
+            std::string::npos)
+      << served.err;
+  // On loopback nothing leaves the machine: no warning.
+  Outcome local = Run({"serve", "--listen", "127.0.0.1:0", "--insecure-lan"});
+  EXPECT_EQ(local.status, 0) << local.err;
+  EXPECT_EQ(local.err.find("warning"), std::string::npos) << local.err;
+}
+
 TEST_F(PlatformCliTest, ServeWillNotMakeAPupilTheGuest) {
   ASSERT_EQ(Run({"add-pupil", "guest", "--grade", "2"}, "mine-too\n").status, 0);
   Outcome refused = Run({"serve", "--listen", "127.0.0.1:0"});
