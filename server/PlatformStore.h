@@ -2,13 +2,14 @@
 // The platform's storage: one SQLite file holding the pupils, their sign-in
 // keys, progress documents, level-clear and play-time records, and the
 // daily shutdown window. Safe to call from the server's worker threads:
-// statements run one at a time under a lock, and password hashing, the slow
-// part of a sign-in, runs outside it.
+// writes run one at a time under a lock, reads one at a time under another,
+// and password hashing, the slow part of a sign-in, runs outside both.
 #include "server/SqliteDatabase.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -94,8 +95,14 @@ private:
   void EnsureGuest(const GuestAccount& guest);
   std::optional<std::string> Setting(const std::string& name);
 
+  // Writes go one at a time through `_db`. Reads have a connection of their
+  // own: while another process (an add-pupil run, a backup) holds the
+  // file's write lock, a write waits for it under `_lock` and every key
+  // check and star read goes on beside it, as WAL lets readers do.
   std::mutex _lock;
   SqliteDatabase _db;
+  std::mutex _readLock;
+  std::unique_ptr<SqliteDatabase> _reader;
 };
 
 } // namespace ZarvoPlatform
