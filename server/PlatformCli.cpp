@@ -24,11 +24,13 @@ constexpr const char* kUsage = R"(zarvo-platform: the school platform's game API
 
 Commands:
   serve [--listen ADDR:PORT] [--db FILE] [--tls-cert FILE --tls-key FILE]
-        [--insecure-lan] [--guest-id ID]
+        [--insecure-lan] [--host-name NAME] [--guest-id ID]
       Answers the game. Listens on 127.0.0.1:18018 unless told otherwise
       (port 0 picks a free one; the first line printed names it). Any
       address other than loopback needs --tls-cert and --tls-key, or
-      --insecure-lan for plain HTTP on a network you trust.
+      --insecure-lan for plain HTTP on a network you trust. Plain HTTP
+      answers only requests naming the server by a number, by a loopback
+      name, by the listen address or by --host-name.
   add-pupil LOGIN --grade G [--db FILE]
       Adds a pupil of grade 1 to 6. The password (at least 6 characters)
       is read from standard input (one line), never from the command line.
@@ -62,7 +64,8 @@ struct Arguments {
   std::set<std::string> switches;
 };
 
-const std::set<std::string> kValueOptions = {"--db", "--grade", "--listen", "--tls-cert", "--tls-key", "--guest-id"};
+const std::set<std::string> kValueOptions = {"--db",      "--grade",    "--listen",  "--tls-cert",
+                                             "--tls-key", "--guest-id", "--host-name"};
 const std::set<std::string> kSwitches = {"--insecure-lan"};
 
 struct UsageError {
@@ -249,6 +252,7 @@ int Serve(const Arguments& arguments, CliStreams& streams, const std::function<v
   options.tlsCertificate = Value(arguments, "--tls-cert", "");
   options.tlsPrivateKey = Value(arguments, "--tls-key", "");
   options.insecureLan = arguments.switches.contains("--insecure-lan");
+  options.hostName = Value(arguments, "--host-name", "");
   options.guest.loginId = Value(arguments, "--guest-id", kDefaultGuestLoginId);
   if (const char* password = std::getenv("ZARVO_GUEST_PASSWORD"); password && *password)
     options.guest.password = password;

@@ -38,6 +38,9 @@ struct PlatformOptions {
   std::string tlsCertificate; // both set: HTTPS
   std::string tlsPrivateKey;
   bool insecureLan = false; // plain HTTP on an address other than loopback
+  // The name pupils' games use for this server when it is neither a number
+  // nor the listen address ("zarvo.school.lan"); other names are refused.
+  std::string hostName;
   GuestAccount guest{kDefaultGuestLoginId, kDefaultGuestPassword};
   std::int64_t keyLifetimeSeconds = kDefaultKeyLifetimeSeconds;
   // Records one sign-in key may write (clears, play time, stars).

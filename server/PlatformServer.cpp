@@ -128,11 +128,11 @@ void PlatformServer::Route() {
   // before any route runs.
   _http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
     bool tls = !_options.tlsCertificate.empty();
-    if (ServedHost(request.get_header_value("Host"), _options.listenHost, tls))
+    if (ServedHost(request.get_header_value("Host"), _options.listenHost, _options.hostName, tls))
       return httplib::Server::HandlerResponse::Unhandled;
     response.status = 421;
-    response.set_content(PlatformApi::AnswerText(PlatformApi::ErrorBody(421, request.path, StatusMessage(421), _options.now())),
-                         "application/json; charset=utf-8");
+    nlohmann::json body = PlatformApi::ErrorBody(421, request.path, StatusMessage(421), _options.now());
+    response.set_content(PlatformApi::AnswerText(body), "application/json; charset=utf-8");
     return httplib::Server::HandlerResponse::Handled;
   });
   _http->set_payload_max_length(kMaxBodyBytes);

@@ -34,11 +34,12 @@ bool NumericAddress(const std::string& name) {
 
 } // namespace
 
-bool ServedHost(std::string_view host, std::string_view listenHost, bool tls) {
+bool ServedHost(std::string_view host, std::string_view listenHost, std::string_view hostName, bool tls) {
   if (host.empty() || tls) return true;
   std::string name = NameOf(host);
   if (name.empty()) return false;
-  return NumericAddress(name) || IsLoopbackHost(name) || name == NameOf(listenHost);
+  return NumericAddress(name) || IsLoopbackHost(name) || name == NameOf(listenHost) ||
+         (!hostName.empty() && name == NameOf(hostName));
 }
 
 } // namespace ZarvoPlatform

@@ -37,7 +37,9 @@ std::int64_t SignInLimiter::Wait(const Book& book, std::string_view name, const 
 
 void SignInLimiter::Strike(Book& book, std::string_view name, const StrikeRule& rule, std::int64_t now) {
   if (book.size() >= kMaxNames) {
-    std::erase_if(book, [&](const auto& entry) { return Faded(entry.second.count, now - entry.second.last, rule) < 1; });
+    std::erase_if(book, [&](const auto& entry) {
+      return Faded(entry.second.count, now - entry.second.last, rule) < 1;
+    });
     if (book.size() >= kMaxNames) book.erase(book.begin());
   }
   Strikes& strikes = book[std::string(name)];

@@ -13,9 +13,9 @@ class OutsideWriterTest : public PlatformFixture {};
 TEST_F(OutsideWriterTest, ReadsGoOnWhileAnotherProcessHoldsTheWriteLock) {
   std::string key = GuestKey();
   std::string userNo = UserNo(key);
-  ASSERT_EQ(Post("game/prog/detail/save", {{"gameId", "18"}, {"starData", R"({"grade1":{"stage1":[2]}})"}, {"uuid", key}})
-                .Code(),
-            1);
+  Reply saved =
+      Post("game/prog/detail/save", {{"gameId", "18"}, {"starData", R"({"grade1":{"stage1":[2]}})"}, {"uuid", key}});
+  ASSERT_EQ(saved.Code(), 1);
 
   auto outside = std::make_unique<ZarvoPlatform::SqliteDatabase>(DatabasePath());
   outside->Execute("BEGIN IMMEDIATE");

@@ -90,8 +90,8 @@ TEST_F(PlatformApiTest, OnlyTheBodyCarriesTheForm) {
     EXPECT_TRUE(WellFormed(reply.body)) << c.what;
   }
   // The key of the last case is mina's, whatever the query named.
-  Reply signedIn = ReadReply(client->Post("/api/game/login?loginId=joon&loginPw=correct%20horse",
-                                          httplib::Params{{"gameNo", "18"}, {"loginId", "mina"}, {"loginPw", "hunter2"}}));
+  httplib::Params mina{{"gameNo", "18"}, {"loginId", "mina"}, {"loginPw", "hunter2"}};
+  Reply signedIn = ReadReply(client->Post("/api/game/login?loginId=joon&loginPw=correct%20horse", mina));
   ASSERT_EQ(signedIn.Code(), 1);
   Reply info = Post("game/userInfo", {{"gameNo", "18"}, {"uuid", signedIn.body["data"]["uuid"]}});
   EXPECT_EQ(info.body["data"]["userNo"], UserNo(SignIn("mina", "hunter2")));

@@ -4,6 +4,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <sstream>
@@ -194,6 +195,30 @@ TEST_F(PlatformCliTest, ServeWarnsThatPlainHttpOnTheNetworkIsReadable) {
   Outcome local = Run({"serve", "--listen", "127.0.0.1:0", "--insecure-lan"});
   EXPECT_EQ(local.status, 0) << local.err;
   EXPECT_EQ(local.err.find("warning"), std::string::npos) << local.err;
+}
+
+// A school's own name for its server is answered; a name it did not give is not.
+TEST_F(PlatformCliTest, ServeAnswersTheHostNameItIsGiven) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  int named = 0, other = 0;
+  int status = ZarvoPlatform::RunPlatformCommand(
+      {"serve", "--listen", "127.0.0.1:0", "--host-name", "zarvo.school.lan", "--db", Database()},
+      {in, out, err, false}, [&] {
+        std::string line = out.str();
+        int port = std::stoi(line.substr(line.rfind(':') + 1));
+        httplib::Client game("127.0.0.1", port);
+        httplib::Params guest{{"gameNo", "18"}, {"loginId", "guest"}, {"loginPw", "zarvo-guest"}};
+        auto answer = [&](const std::string& host) {
+          httplib::Result result = game.Post("/api/game/login", {{"Host", host}}, guest);
+          return result ? result->status : 0;
+        };
+        named = answer("zarvo.school.lan:" + std::to_string(port));
+        other = answer("zarvo.other.lan");
+      });
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(named, 200);
+  EXPECT_EQ(other, 421);
 }
 
 TEST_F(PlatformCliTest, ServeWillNotMakeAPupilTheGuest) {

@@ -17,8 +17,12 @@ protected:
   }
 
   Reply Clear(const std::string& grade, const std::string& stage, const std::string& level) {
-    return Post("game/prog/save",
-                {{"userNo", userNo}, {"gameNo", "18"}, {"grade", grade}, {"stageNum", stage}, {"level", level}, {"uuid", key}});
+    return Post("game/prog/save", {{"userNo", userNo},
+                                   {"gameNo", "18"},
+                                   {"grade", grade},
+                                   {"stageNum", stage},
+                                   {"level", level},
+                                   {"uuid", key}});
   }
 
   std::int64_t Rows(std::string_view sql) {

@@ -31,9 +31,12 @@ TEST(RequestHost, NamesAPlainHttpServerAnswers) {
       {"[::1", "::1", false},
       {":18018", "127.0.0.1", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(ServedHost(c.host, c.listenHost, false), c.served) << c.host;
+  for (const Case& c : cases) EXPECT_EQ(ServedHost(c.host, c.listenHost, "", false), c.served) << c.host;
+  // A school's own name for a server on every address.
+  EXPECT_TRUE(ServedHost("zarvo.school.lan:18018", "0.0.0.0", "zarvo.school.lan", false));
+  EXPECT_FALSE(ServedHost("attacker.example:18018", "0.0.0.0", "zarvo.school.lan", false));
   // Over HTTPS the certificate already ties the name to the server.
-  EXPECT_TRUE(ServedHost("attacker.example", "0.0.0.0", true));
+  EXPECT_TRUE(ServedHost("attacker.example", "0.0.0.0", "", true));
 }
 
 class RequestHostTest : public PlatformFixture {};
@@ -44,7 +47,8 @@ TEST_F(RequestHostTest, ARequestNamingAnotherHostIsRefused) {
   EXPECT_EQ(rebound.status, 421);
   EXPECT_TRUE(WellFormed(rebound.body)) << rebound.body.dump();
   EXPECT_EQ(rebound.body["error"], "이 서버의 주소가 아닙니다.");
-  Reply local = ReadReply(client->Post("/api/game/login", {{"Host", "localhost:" + std::to_string(server->Port())}}, guest));
+  httplib::Headers localhost{{"Host", "localhost:" + std::to_string(server->Port())}};
+  Reply local = ReadReply(client->Post("/api/game/login", localhost, guest));
   EXPECT_EQ(local.Code(), 1) << local.body.dump();
 }
 
