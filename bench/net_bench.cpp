@@ -37,6 +37,8 @@ int Run(const std::filesystem::path& folder) {
   ZarvoPlatform::PlatformOptions options;
   options.port = 0;
   options.databasePath = (folder / "platform.sqlite3").string();
+  // The server's own pace, not a game's: one key writes as fast as answers come.
+  options.writesPerKey = {1e9, 1e9};
   ZarvoPlatform::PlatformServer server(options);
   if (!server.Start().ok) return 1;
   server.Store().AddPupil("bench", 1, "bench-pw");

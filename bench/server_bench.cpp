@@ -80,6 +80,8 @@ int main() {
     ZarvoPlatform::PlatformOptions options;
     options.port = 0;
     options.databasePath = (folder / "platform.sqlite3").string();
+    // The server's own pace, not a game's: one key writes as fast as answers come.
+    options.writesPerKey = {1e9, 1e9};
     ZarvoPlatform::PlatformServer server(options);
     if (!server.Start().ok) return 1;
     httplib::Client client("127.0.0.1", server.Port());

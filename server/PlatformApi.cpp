@@ -15,8 +15,11 @@ constexpr std::size_t kMaxLoginIdBytes = 64;
 constexpr std::size_t kMaxPasswordBytes = 1024;
 constexpr std::size_t kMaxKeyBytes = 64;
 constexpr std::size_t kMaxNumberBytes = 18;
-// Grades, stages and levels the game can name (grade is sent 0-based).
-constexpr int kMaxReportNumber = 999;
+// The game's levels: 6 grades (sent 0-based), 6 stages of 5 levels each
+// (sent 1-based). A clear of any other level names none the game has.
+constexpr std::int64_t kMaxGrade = 5;
+constexpr std::int64_t kStages = 6;
+constexpr std::int64_t kLevelsPerStage = 5;
 
 // A request the handler refuses; its message goes to the pupil as "error".
 struct Refusal {
@@ -38,11 +41,11 @@ const std::string& Field(const Form& form, const std::string& name, std::size_t 
   return found->second;
 }
 
-std::int64_t NumberField(const Form& form, const std::string& name, std::int64_t max) {
+std::int64_t NumberField(const Form& form, const std::string& name, std::int64_t max, std::int64_t min = 0) {
   const std::string& text = Field(form, name, kMaxNumberBytes);
   std::int64_t value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 || value > max)
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min || value > max)
     throw Refusal{-1, "요청 값이 올바르지 않습니다: " + name};
   return value;
 }
@@ -58,6 +61,13 @@ std::string UtcTimestamp(std::int64_t now) {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
   return text;
+}
+
+// What the sign-in panel shows while wrong passwords make a login id wait.
+std::string TooManyTries(std::int64_t waitSeconds) {
+  std::string wait = waitSeconds < 120 ? std::to_string(waitSeconds) + "초"
+                                       : std::to_string((waitSeconds + 59) / 60) + "분";
+  return "비밀번호가 여러 번 틀렸습니다. " + wait + " 뒤에 다시 해 보세요.";
 }
 
 // The pupil whose live key the form carries.
@@ -77,12 +87,18 @@ PupilRecord ReportingPupil(PlatformStore& store, const Form& form, std::int64_t 
 
 } // namespace
 
-PlatformApi::PlatformApi(PlatformStore& store, const PlatformOptions& options) : _store(store), _options(options) {}
+PlatformApi::PlatformApi(PlatformStore& store, const PlatformOptions& options)
+    : _store(store), _options(options), _signIns(options.guest.loginId), _writes(options.writesPerKey) {}
 
-ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form) {
+void PlatformApi::CountWrite(const Form& form, std::int64_t now) {
+  if (!_writes.Take(Field(form, "uuid", kMaxKeyBytes), now))
+    throw Refusal{-1, "기록을 너무 자주 보냈습니다. 잠시 뒤에 다시 보내 주세요."};
+}
+
+ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form, std::string_view clientAddress) {
   using Handler = nlohmann::json (PlatformApi::*)(const Form&);
   static const std::map<std::string_view, Handler> handlers = {
-      {"game/login", &PlatformApi::SignIn},
+      {"game/login", nullptr}, // needs the client's address too
       {"game/userInfo", &PlatformApi::UserInfo},
       {"game/over", &PlatformApi::PlayTimeReport},
       {"game/prog/save", &PlatformApi::LevelClearReport},
@@ -94,6 +110,7 @@ ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form) {
   if (handler == handlers.end())
     return {404, ErrorBody(404, fullPath, "요청한 경로가 없습니다.", _options.now())};
   try {
+    if (path == "game/login") return {200, SignIn(form, clientAddress)};
     return {200, (this->*handler->second)(form)};
   } catch (const Refusal& refusal) {
     return {200, Answer(refusal.code, refusal.message, nullptr)};
@@ -116,13 +133,18 @@ std::string PlatformApi::AnswerText(const nlohmann::json& body) {
   return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-nlohmann::json PlatformApi::SignIn(const Form& form) {
+nlohmann::json PlatformApi::SignIn(const Form& form, std::string_view clientAddress) {
   CheckGame(form, "gameNo", -2);
   const std::string& loginId = Field(form, "loginId", kMaxLoginIdBytes);
   const std::string& password = Field(form, "loginPw", kMaxPasswordBytes);
   std::int64_t now = _options.now();
+  if (std::int64_t wait = _signIns.Attempt(loginId, clientAddress, now)) throw Refusal{-1, TooManyTries(wait)};
   std::optional<std::string> key = _store.SignIn(loginId, password, now, now + _options.keyLifetimeSeconds);
-  if (!key) throw Refusal{-1, "아이디 또는 비밀번호가 올바르지 않습니다."};
+  if (!key) {
+    _signIns.Wrong(clientAddress, now);
+    throw Refusal{-1, "아이디 또는 비밀번호가 올바르지 않습니다."};
+  }
+  _signIns.Right(loginId);
   return Success({{"uuid", *key}});
 }
 
@@ -150,6 +172,7 @@ nlohmann::json PlatformApi::PlayTimeReport(const Form& form) {
   CheckGame(form, "gameNo", -1);
   std::int64_t now = _options.now();
   PupilRecord pupil = ReportingPupil(_store, form, now);
+  CountWrite(form, now);
   _store.RecordPlayTime(pupil.userNo, now);
   return Success();
 }
@@ -157,11 +180,12 @@ nlohmann::json PlatformApi::PlayTimeReport(const Form& form) {
 nlohmann::json PlatformApi::LevelClearReport(const Form& form) {
   CheckGame(form, "gameNo", -1);
   LevelClear clear;
-  clear.grade = static_cast<int>(NumberField(form, "grade", kMaxReportNumber));
-  clear.stage = static_cast<int>(NumberField(form, "stageNum", kMaxReportNumber));
-  clear.level = static_cast<int>(NumberField(form, "level", kMaxReportNumber));
+  clear.grade = static_cast<int>(NumberField(form, "grade", kMaxGrade));
+  clear.stage = static_cast<int>(NumberField(form, "stageNum", kStages, 1));
+  clear.level = static_cast<int>(NumberField(form, "level", kLevelsPerStage, 1));
   std::int64_t now = _options.now();
   PupilRecord pupil = ReportingPupil(_store, form, now);
+  CountWrite(form, now);
   _store.RecordLevelClear(pupil.userNo, clear, now);
   return Success();
 }
@@ -172,8 +196,10 @@ nlohmann::json PlatformApi::SaveStarData(const Form& form) {
   if (!upload) throw Refusal{-1, "별 기록의 형식이 올바르지 않습니다."};
   std::int64_t now = _options.now();
   PupilRecord pupil = KeyHolder(_store, form, now);
-  nlohmann::json merged = _store.MergeStarDocument(pupil.userNo, *upload, now);
-  return Success({{"progDetailContent", merged.dump()}});
+  CountWrite(form, now);
+  std::optional<nlohmann::json> merged = _store.MergeStarDocument(pupil.userNo, *upload, now);
+  if (!merged) throw Refusal{kStarDocumentFull, "별 기록이 너무 커서 저장할 수 없습니다. 저장된 별은 그대로 있습니다."};
+  return Success({{"progDetailContent", merged->dump()}});
 }
 
 nlohmann::json PlatformApi::LoadStarData(const Form& form) {

@@ -1,7 +1,9 @@
 #pragma once
 // The six requests of the school platform's game API, from a decoded form to
 // a JSON answer {"code", "error", "data"}: code 1 is success, -1 a refusal
-// with a message for the pupil, -2 a fatal refusal at sign-in. The HTTP
+// with a message for the pupil, -2 a fatal refusal at sign-in, -3 a star
+// upload refused because the stored document would grow past its cap (what
+// is stored stays; a game that only knows -1 reads it as a refusal). The HTTP
 // layer (PlatformServer) only moves text; every rule about what is accepted
 // lives here.
 //
@@ -11,13 +13,16 @@
 //                                                         startTime/endTime when set
 //   game/over              userNo, gameNo, uuid        play-time report
 //   game/prog/save         userNo, gameNo, grade, stageNum, level, uuid
+//                          (grade 0-5, stage 1-6, level 1-5: the game's levels)
 //   game/prog/detail/save  gameId, starData, uuid      merged by the greater count
 //   game/get/prog/detail   uuid, gameId                -> data.progDetailContent
 //
 // Reports name the pupil by "userNo" and must carry a live sign-in key of
 // that same pupil, so nobody can post clears or play time for another.
+#include "server/KeyWriteLimiter.h"
 #include "server/PlatformOptions.h"
 #include "server/PlatformStore.h"
+#include "server/SignInLimiter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +35,9 @@ namespace ZarvoPlatform {
 // Form fields as decoded from the request; a repeated name keeps its first value.
 using Form = std::multimap<std::string, std::string>;
 
+// The answer code of a star upload that would pass kMaxStarDocumentBytes.
+inline constexpr int kStarDocumentFull = -3;
+
 struct ApiAnswer {
   int httpStatus = 200;
   nlohmann::json body;
@@ -39,8 +47,9 @@ class PlatformApi {
 public:
   PlatformApi(PlatformStore& store, const PlatformOptions& options);
 
-  // `path` is what follows "/api/". Never throws.
-  ApiAnswer Handle(std::string_view path, const Form& form);
+  // `path` is what follows "/api/"; `clientAddress` is whom sign-in
+  // guesses are counted against. Never throws.
+  ApiAnswer Handle(std::string_view path, const Form& form, std::string_view clientAddress = {});
 
   // The answer that stands for an HTTP failure (unknown path, body too
   // large, server fault): the same keys as every answer, plus "status",
@@ -53,15 +62,19 @@ public:
   static std::string AnswerText(const nlohmann::json& body);
 
 private:
-  nlohmann::json SignIn(const Form& form);
+  nlohmann::json SignIn(const Form& form, std::string_view clientAddress);
   nlohmann::json UserInfo(const Form& form);
   nlohmann::json PlayTimeReport(const Form& form);
   nlohmann::json LevelClearReport(const Form& form);
   nlohmann::json SaveStarData(const Form& form);
   nlohmann::json LoadStarData(const Form& form);
+  // Refuses the write when the form's key has written too much of late.
+  void CountWrite(const Form& form, std::int64_t now);
 
   PlatformStore& _store;
   const PlatformOptions& _options;
+  SignInLimiter _signIns;
+  KeyWriteLimiter _writes;
 };
 
 } // namespace ZarvoPlatform

@@ -24,14 +24,21 @@ constexpr const char* kUsage = R"(zarvo-platform: the school platform's game API
 
 Commands:
   serve [--listen ADDR:PORT] [--db FILE] [--tls-cert FILE --tls-key FILE]
-        [--insecure-lan] [--guest-id ID]
+        [--insecure-lan] [--host-name NAME] [--guest-id ID]
       Answers the game. Listens on 127.0.0.1:18018 unless told otherwise
       (port 0 picks a free one; the first line printed names it). Any
       address other than loopback needs --tls-cert and --tls-key, or
-      --insecure-lan for plain HTTP on a network you trust.
+      --insecure-lan for plain HTTP on a network you trust. Plain HTTP
+      answers only requests naming the server by a number, by a loopback
+      name, by the listen address or by --host-name.
   add-pupil LOGIN --grade G [--db FILE]
-      Adds a pupil of grade 1 to 6. The password is read from standard
-      input (one line), never from the command line.
+      Adds a pupil of grade 1 to 6. The password (at least 6 characters)
+      is read from standard input (one line), never from the command line.
+  set-password LOGIN [--db FILE]
+      Gives a pupil a new password, read as add-pupil reads it. Games
+      already signed in stay signed in; revoke-keys ends them.
+  revoke-keys LOGIN [--db FILE]
+      Ends every sign-in of the pupil: each game must sign in again.
   list-pupils [--db FILE]
       Prints user number, login id, grade and whether it is the guest.
   progress LOGIN [--db FILE]
@@ -57,7 +64,8 @@ struct Arguments {
   std::set<std::string> switches;
 };
 
-const std::set<std::string> kValueOptions = {"--db", "--grade", "--listen", "--tls-cert", "--tls-key", "--guest-id"};
+const std::set<std::string> kValueOptions = {"--db",      "--grade",    "--listen",  "--tls-cert",
+                                             "--tls-key", "--guest-id", "--host-name"};
 const std::set<std::string> kSwitches = {"--insecure-lan"};
 
 struct UsageError {
@@ -89,9 +97,7 @@ std::string Value(const Arguments& arguments, const std::string& name, const std
 
 // The administration commands leave the guest account as the server keeps it.
 PlatformStore OpenStore(const Arguments& arguments) {
-  std::filesystem::path database = Value(arguments, "--db", DefaultDatabasePath());
-  if (database.has_parent_path()) std::filesystem::create_directories(database.parent_path());
-  return PlatformStore(database.string(), std::nullopt);
+  return PlatformStore(Value(arguments, "--db", DefaultDatabasePath()), std::nullopt);
 }
 
 void ExpectWords(const Arguments& arguments, std::size_t count) {
@@ -125,23 +131,63 @@ std::string ReadPassword(CliStreams& streams) {
   return password;
 }
 
+// A password a teacher can agree with a child and still not a PIN: four
+// digits fall to guessing within a school day.
+constexpr std::size_t kMinPasswordLength = 6;
+
+// The password from standard input, or empty after telling why it will not do.
+std::string NewPassword(CliStreams& streams) {
+  std::string password = ReadPassword(streams);
+  if (password.empty()) {
+    streams.err << "zarvo-platform: no password on standard input\n";
+  } else if (password.size() < kMinPasswordLength) {
+    streams.err << "zarvo-platform: a password has at least " << kMinPasswordLength << " characters\n";
+    password.clear();
+  }
+  return password;
+}
+
 int AddPupil(const Arguments& arguments, CliStreams& streams) {
   ExpectWords(arguments, 2);
   const std::string& loginId = arguments.words[1];
   if (!ValidLoginId(loginId)) throw UsageError{"a login id is 1 to 64 printable characters without spaces"};
   std::string gradeText = Value(arguments, "--grade", "");
   if (gradeText.size() != 1 || gradeText[0] < '1' || gradeText[0] > '6') throw UsageError{"--grade is 1 to 6"};
-  std::string password = ReadPassword(streams);
-  if (password.empty()) {
-    streams.err << "zarvo-platform: no password on standard input\n";
-    return 1;
-  }
+  std::string password = NewPassword(streams);
+  if (password.empty()) return 1;
   PlatformStore store = OpenStore(arguments);
   if (store.AddPupil(loginId, gradeText[0] - '0', password) == AddPupilResult::LoginTaken) {
     streams.err << "zarvo-platform: the login id " << loginId << " is taken\n";
     return 1;
   }
   streams.out << "added " << loginId << "\n";
+  return 0;
+}
+
+int SetPassword(const Arguments& arguments, CliStreams& streams) {
+  ExpectWords(arguments, 2);
+  const std::string& loginId = arguments.words[1];
+  std::string password = NewPassword(streams);
+  if (password.empty()) return 1;
+  PlatformStore store = OpenStore(arguments);
+  if (!store.SetPassword(loginId, password)) {
+    streams.err << "zarvo-platform: no pupil " << loginId << " (the guest's password is set with serve)\n";
+    return 1;
+  }
+  streams.out << "new password for " << loginId << "\n";
+  return 0;
+}
+
+int RevokeKeys(const Arguments& arguments, CliStreams& streams) {
+  ExpectWords(arguments, 2);
+  const std::string& loginId = arguments.words[1];
+  PlatformStore store = OpenStore(arguments);
+  std::optional<std::int64_t> ended = store.RevokeKeys(loginId);
+  if (!ended) {
+    streams.err << "zarvo-platform: no pupil " << loginId << "\n";
+    return 1;
+  }
+  streams.out << "ended " << *ended << " sign-ins of " << loginId << "\n";
   return 0;
 }
 
@@ -206,6 +252,7 @@ int Serve(const Arguments& arguments, CliStreams& streams, const std::function<v
   options.tlsCertificate = Value(arguments, "--tls-cert", "");
   options.tlsPrivateKey = Value(arguments, "--tls-key", "");
   options.insecureLan = arguments.switches.contains("--insecure-lan");
+  options.hostName = Value(arguments, "--host-name", "");
   options.guest.loginId = Value(arguments, "--guest-id", kDefaultGuestLoginId);
   if (const char* password = std::getenv("ZARVO_GUEST_PASSWORD"); password && *password)
     options.guest.password = password;
@@ -219,6 +266,11 @@ int Serve(const Arguments& arguments, CliStreams& streams, const std::function<v
   PlatformServer server(options);
   ServerStart started = server.Start();
   if (!started.ok) return 1;
+  if (options.insecureLan && options.tlsCertificate.empty() && !IsLoopbackHost(options.listenHost))
+    streams.err << "zarvo-platform: warning: --insecure-lan: passwords and sign-in keys cross the network in "
+                   "clear text; anyone on this network can read them. Use it only on a network you trust, or "
+                   "give --tls-cert and --tls-key."
+                << std::endl;
   streams.out << "zarvo-platform: listening on " << server.BaseUrl() << std::endl;
   waitForStop();
   server.Stop();
@@ -238,6 +290,8 @@ int RunPlatformCommand(const std::vector<std::string>& args, CliStreams streams,
     std::string command = arguments.words.empty() ? "" : arguments.words[0];
     if (command == "serve") return Serve(arguments, streams, waitForStop);
     if (command == "add-pupil") return AddPupil(arguments, streams);
+    if (command == "set-password") return SetPassword(arguments, streams);
+    if (command == "revoke-keys") return RevokeKeys(arguments, streams);
     if (command == "list-pupils") return ListPupils(arguments, streams);
     if (command == "progress") return Progress(arguments, streams);
     if (command == "set-shutdown") return SetShutdown(arguments, streams);

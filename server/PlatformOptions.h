@@ -3,6 +3,7 @@
 // the guest account, how long a sign-in key lasts. The defaults are what
 // the game's installation settings expect of the bundled server.
 #include "server/HttpLimits.h"
+#include "server/KeyWriteLimiter.h"
 #include "server/PlatformStore.h"
 
 #include <chrono>
@@ -38,9 +39,14 @@ struct PlatformOptions {
   std::string tlsCertificate; // both set: HTTPS
   std::string tlsPrivateKey;
   bool insecureLan = false; // plain HTTP on an address other than loopback
+  // The name pupils' games use for this server when it is neither a number
+  // nor the listen address ("zarvo.school.lan"); other names are refused.
+  std::string hostName;
   GuestAccount guest{kDefaultGuestLoginId, kDefaultGuestPassword};
   std::int64_t keyLifetimeSeconds = kDefaultKeyLifetimeSeconds;
   HttpLimits http;
+  // Records one sign-in key may write (clears, play time, stars).
+  KeyWriteRule writesPerKey;
   // Seconds since the epoch; tests move it to expire keys.
   std::function<std::int64_t()> now = [] {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())

@@ -4,6 +4,8 @@
 #include "server/ListenAddress.h"
 #include "server/PlatformApi.h"
 #include "server/PlatformStore.h"
+#include "server/RequestHost.h"
+#include "server/TlsPolicy.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -23,6 +25,7 @@ std::string_view StatusMessage(int status) {
   case 404: return "요청한 경로가 없습니다.";
   case 413:
   case 431: return "요청이 너무 큽니다.";
+  case 421: return "이 서버의 주소가 아닙니다.";
   case 500: return "서버 오류가 발생했습니다.";
   default: return "요청을 처리할 수 없습니다.";
   }
@@ -99,6 +102,16 @@ private:
   }
 };
 
+// The form as the body carries it. Values in the URL's query are never
+// read: a password there ends up in proxy and server logs, and a query
+// value must not override what the body says.
+Form BodyForm(const httplib::Request& request) {
+  Form form;
+  if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
+    httplib::detail::parse_query_text(request.body, form);
+  return form;
+}
+
 } // namespace
 
 PlatformServer::PlatformServer(PlatformOptions options) : _options(std::move(options)) {}
@@ -124,8 +137,6 @@ ServerStart PlatformServer::Start() {
     return Refuse("refusing plain HTTP on " + _options.listenHost +
                   ": give a TLS certificate and key, or allow it on a trusted network with --insecure-lan");
   try {
-    std::filesystem::path database(_options.databasePath);
-    if (database.has_parent_path()) std::filesystem::create_directories(database.parent_path());
     _store = std::make_unique<PlatformStore>(_options.databasePath, _options.guest);
   } catch (const std::exception& failure) {
     return Refuse(failure.what());
@@ -138,6 +149,7 @@ ServerStart PlatformServer::Start() {
                                                                   _options.tlsPrivateKey.c_str());
     if (!secure->is_valid()) return Refuse("cannot read the TLS certificate or its private key");
     tlsContext = secure->ssl_context();
+    if (!UseModernTls(tlsContext)) return Refuse("OpenSSL refuses the server's TLS settings");
     _http = std::move(secure);
   } else {
     _http = std::make_unique<GatedHttp<httplib::Server>>();
@@ -196,12 +208,22 @@ void PlatformServer::Route() {
   // An answer goes out as headers and body in two writes; without this the
   // body waits for the game's delayed acknowledgement (about 40 ms).
   _http->set_tcp_nodelay(true);
-  // The game sends plain forms: a packed body would be unpacked whole by
-  // httplib, past every cap, so it is refused before its body is read.
-  _http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+  // Before any route runs: the game sends plain forms, and a packed body
+  // would be unpacked whole by httplib, past every cap, so it is refused
+  // before its body is read; and a name pointed at this machine by someone
+  // else's web page is refused.
+  _http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
     std::string encoding = request.get_header_value("Content-Encoding");
-    if (encoding.empty() || encoding == "identity") return httplib::Server::HandlerResponse::Unhandled;
-    response.status = 415;
+    if (!encoding.empty() && encoding != "identity") {
+      response.status = 415;
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    bool tls = !_options.tlsCertificate.empty();
+    if (ServedHost(request.get_header_value("Host"), _options.listenHost, _options.hostName, tls))
+      return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 421;
+    nlohmann::json body = PlatformApi::ErrorBody(421, request.path, StatusMessage(421), _options.now());
+    response.set_content(PlatformApi::AnswerText(body), "application/json; charset=utf-8");
     return httplib::Server::HandlerResponse::Handled;
   });
   _http->set_logger([](const httplib::Request&, const httplib::Response& response) {
@@ -210,7 +232,7 @@ void PlatformServer::Route() {
   _http->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
     std::string_view path = request.path;
     ApiAnswer answer = path.starts_with(kApiPrefix)
-                           ? _api->Handle(path.substr(kApiPrefix.size()), request.params)
+                           ? _api->Handle(path.substr(kApiPrefix.size()), BodyForm(request), request.remote_addr)
                            : ApiAnswer{404, PlatformApi::ErrorBody(404, path, StatusMessage(404), _options.now())};
     response.status = answer.httpStatus;
     response.set_content(PlatformApi::AnswerText(answer.body), "application/json; charset=utf-8");

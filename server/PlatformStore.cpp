@@ -23,6 +23,10 @@ CREATE TABLE IF NOT EXISTS sign_in_keys (
   issued_at INTEGER NOT NULL,
   expires_at INTEGER NOT NULL
 ) WITHOUT ROWID;
+-- Expired keys are cleared at each sign-in; with a million live keys a
+-- scan of them all would hold every request behind the store's lock.
+CREATE INDEX IF NOT EXISTS sign_in_keys_by_expiry ON sign_in_keys(expires_at);
+CREATE INDEX IF NOT EXISTS sign_in_keys_by_pupil ON sign_in_keys(user_no);
 CREATE TABLE IF NOT EXISTS progress (
   user_no INTEGER PRIMARY KEY REFERENCES pupils(user_no),
   document TEXT NOT NULL,
@@ -65,6 +69,7 @@ PupilRecord ReadPupil(const SqliteStatement& row) {
 PlatformStore::PlatformStore(const std::string& path, const std::optional<GuestAccount>& guest) : _db(path) {
   InitSecrets();
   CreateSchema();
+  _reader = std::make_unique<SqliteDatabase>(path);
   if (guest) EnsureGuest(*guest);
 }
 
@@ -83,8 +88,8 @@ void PlatformStore::EnsureGuest(const GuestAccount& guest) {
   if (existing) {
     std::string hash;
     {
-      std::lock_guard hold(_lock);
-      auto select = _db.Prepare("SELECT password_hash FROM pupils WHERE user_no = ?");
+      std::lock_guard hold(_readLock);
+      auto select = _reader->Prepare("SELECT password_hash FROM pupils WHERE user_no = ?");
       select.Bind(1, existing->userNo);
       if (select.Step()) hash = select.Text(0);
     }
@@ -109,16 +114,16 @@ AddPupilResult PlatformStore::AddPupil(const std::string& loginId, int grade, st
 }
 
 std::vector<PupilRecord> PlatformStore::ListPupils() {
-  std::lock_guard hold(_lock);
-  auto select = _db.Prepare("SELECT user_no, login_id, grade, is_guest FROM pupils ORDER BY user_no");
+  std::lock_guard hold(_readLock);
+  auto select = _reader->Prepare("SELECT user_no, login_id, grade, is_guest FROM pupils ORDER BY user_no");
   std::vector<PupilRecord> pupils;
   while (select.Step()) pupils.push_back(ReadPupil(select));
   return pupils;
 }
 
 std::optional<PupilRecord> PlatformStore::FindPupil(const std::string& loginId) {
-  std::lock_guard hold(_lock);
-  auto select = _db.Prepare("SELECT user_no, login_id, grade, is_guest FROM pupils WHERE login_id = ?");
+  std::lock_guard hold(_readLock);
+  auto select = _reader->Prepare("SELECT user_no, login_id, grade, is_guest FROM pupils WHERE login_id = ?");
   select.Bind(1, loginId);
   if (!select.Step()) return std::nullopt;
   return ReadPupil(select);
@@ -129,8 +134,8 @@ std::optional<std::string> PlatformStore::SignIn(const std::string& loginId, std
   std::optional<std::int64_t> userNo;
   std::string hash = DecoyHash();
   {
-    std::lock_guard hold(_lock);
-    auto select = _db.Prepare("SELECT user_no, password_hash FROM pupils WHERE login_id = ?");
+    std::lock_guard hold(_readLock);
+    auto select = _reader->Prepare("SELECT user_no, password_hash FROM pupils WHERE login_id = ?");
     select.Bind(1, loginId);
     if (select.Step()) {
       userNo = select.Int(0);
@@ -151,10 +156,31 @@ std::optional<std::string> PlatformStore::SignIn(const std::string& loginId, std
   return key;
 }
 
+bool PlatformStore::SetPassword(const std::string& loginId, std::string_view password) {
+  std::string hash = HashPassword(password);
+  std::lock_guard hold(_lock);
+  _db.Prepare("UPDATE pupils SET password_hash = ? WHERE login_id = ? AND is_guest = 0")
+      .Bind(1, hash)
+      .Bind(2, loginId)
+      .Run();
+  auto changed = _db.Prepare("SELECT changes()");
+  return changed.Step() && changed.Int(0) == 1;
+}
+
+std::optional<std::int64_t> PlatformStore::RevokeKeys(const std::string& loginId) {
+  std::lock_guard hold(_lock);
+  auto select = _db.Prepare("SELECT user_no FROM pupils WHERE login_id = ?");
+  select.Bind(1, loginId);
+  if (!select.Step()) return std::nullopt;
+  _db.Prepare("DELETE FROM sign_in_keys WHERE user_no = ?").Bind(1, select.Int(0)).Run();
+  auto changed = _db.Prepare("SELECT changes()");
+  return changed.Step() ? changed.Int(0) : 0;
+}
+
 std::optional<PupilRecord> PlatformStore::KeyOwner(std::string_view key, std::int64_t now) {
   std::vector<unsigned char> digest = SignInKeyDigest(key);
-  std::lock_guard hold(_lock);
-  auto select = _db.Prepare(
+  std::lock_guard hold(_readLock);
+  auto select = _reader->Prepare(
       "SELECT p.user_no, p.login_id, p.grade, p.is_guest, k.key_digest, k.expires_at "
       "FROM sign_in_keys k JOIN pupils p ON p.user_no = k.user_no WHERE k.key_digest = ?");
   select.BindBlob(1, digest);
@@ -175,62 +201,76 @@ void PlatformStore::RecordPlayTime(std::int64_t userNo, std::int64_t now) {
 }
 
 LevelClear PlatformStore::LastLevelClear(std::int64_t userNo) {
-  std::lock_guard hold(_lock);
+  std::lock_guard hold(_readLock);
   auto select =
-      _db.Prepare("SELECT grade, stage, level FROM level_clears WHERE user_no = ? ORDER BY id DESC LIMIT 1");
+      _reader->Prepare("SELECT grade, stage, level FROM level_clears WHERE user_no = ? ORDER BY id DESC LIMIT 1");
   select.Bind(1, userNo);
   if (!select.Step()) return {};
   return LevelClear{static_cast<int>(select.Int(0)), static_cast<int>(select.Int(1)), static_cast<int>(select.Int(2))};
 }
 
 std::int64_t PlatformStore::LevelClearCount(std::int64_t userNo) {
-  std::lock_guard hold(_lock);
-  auto select = _db.Prepare("SELECT count(*) FROM level_clears WHERE user_no = ?");
+  std::lock_guard hold(_readLock);
+  auto select = _reader->Prepare("SELECT count(*) FROM level_clears WHERE user_no = ?");
   select.Bind(1, userNo);
   return select.Step() ? select.Int(0) : 0;
 }
 
 std::int64_t PlatformStore::PlayTimeCount(std::int64_t userNo) {
-  std::lock_guard hold(_lock);
-  auto select = _db.Prepare("SELECT count(*) FROM play_reports WHERE user_no = ?");
+  std::lock_guard hold(_readLock);
+  auto select = _reader->Prepare("SELECT count(*) FROM play_reports WHERE user_no = ?");
   select.Bind(1, userNo);
   return select.Step() ? select.Int(0) : 0;
 }
 
-nlohmann::json PlatformStore::StarDocument(std::int64_t userNo) {
-  std::lock_guard hold(_lock);
-  auto select = _db.Prepare("SELECT document FROM progress WHERE user_no = ?");
-  select.Bind(1, userNo);
-  if (!select.Step()) return nlohmann::json::object();
-  return ParseStarDocument(select.Text(0)).value_or(nlohmann::json::object());
+namespace {
+
+// A stored document that no longer reads is kept as it is: answering {} or
+// merging into {} would let the next save overwrite every star in it.
+nlohmann::json StoredDocument(SqliteStatement& select) {
+  std::optional<nlohmann::json> stored = ParseStoredStarDocument(select.Text(0));
+  if (!stored) throw std::runtime_error("a stored progress document cannot be read");
+  return *stored;
 }
 
-nlohmann::json PlatformStore::MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload,
-                                                std::int64_t now) {
+} // namespace
+
+nlohmann::json PlatformStore::StarDocument(std::int64_t userNo) {
+  std::lock_guard hold(_readLock);
+  auto select = _reader->Prepare("SELECT document FROM progress WHERE user_no = ?");
+  select.Bind(1, userNo);
+  if (!select.Step()) return nlohmann::json::object();
+  return StoredDocument(select);
+}
+
+std::optional<nlohmann::json> PlatformStore::MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload,
+                                                               std::int64_t now) {
   std::lock_guard hold(_lock);
   SqliteTransaction transaction(_db);
   auto select = _db.Prepare("SELECT document FROM progress WHERE user_no = ?");
   select.Bind(1, userNo);
   nlohmann::json stored = nlohmann::json::object();
-  if (select.Step()) stored = ParseStarDocument(select.Text(0)).value_or(nlohmann::json::object());
+  if (select.Step()) stored = StoredDocument(select);
   nlohmann::json merged = MergeStarDocuments(stored, upload);
+  std::string text = merged.dump();
+  if (text.size() > kMaxStarDocumentBytes) return std::nullopt;
   auto upsert = _db.Prepare(
       "INSERT INTO progress (user_no, document, updated_at) VALUES (?, ?, ?) "
       "ON CONFLICT(user_no) DO UPDATE SET document = excluded.document, updated_at = excluded.updated_at");
-  upsert.Bind(1, userNo).Bind(2, merged.dump()).Bind(3, now).Run();
+  upsert.Bind(1, userNo).Bind(2, text).Bind(3, now).Run();
   transaction.Commit();
   return merged;
 }
 
 std::optional<std::string> PlatformStore::Setting(const std::string& name) {
-  auto select = _db.Prepare("SELECT value FROM settings WHERE name = ?");
+  auto select = _reader->Prepare("SELECT value FROM settings WHERE name = ?");
   select.Bind(1, name);
   if (!select.Step()) return std::nullopt;
   return select.Text(0);
 }
 
 std::optional<ShutdownWindow> PlatformStore::Shutdown() {
-  std::lock_guard hold(_lock);
+  std::lock_guard hold(_readLock);
   std::optional<std::string> start = Setting("shutdownStart");
   std::optional<std::string> end = Setting("shutdownEnd");
   if (!start || !end) return std::nullopt;
@@ -249,8 +289,8 @@ void PlatformStore::SetShutdown(const std::optional<ShutdownWindow>& window) {
 }
 
 std::string PlatformStore::IntegrityCheck() {
-  std::lock_guard hold(_lock);
-  return _db.PragmaText("PRAGMA integrity_check");
+  std::lock_guard hold(_readLock);
+  return _reader->PragmaText("PRAGMA integrity_check");
 }
 
 } // namespace ZarvoPlatform

@@ -2,13 +2,14 @@
 // The platform's storage: one SQLite file holding the pupils, their sign-in
 // keys, progress documents, level-clear and play-time records, and the
 // daily shutdown window. Safe to call from the server's worker threads:
-// statements run one at a time under a lock, and password hashing, the slow
-// part of a sign-in, runs outside it.
+// writes run one at a time under a lock, reads one at a time under another,
+// and password hashing, the slow part of a sign-in, runs outside both.
 #include "server/SqliteDatabase.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -56,6 +57,13 @@ public:
   // empty when the id or the password is wrong.
   std::optional<std::string> SignIn(const std::string& loginId, std::string_view password, std::int64_t now,
                                     std::int64_t expiresAt);
+  // A new password for a pupil (the guest's is the server's setting); false
+  // when there is no such pupil. Keys already handed out stay valid.
+  bool SetPassword(const std::string& loginId, std::string_view password);
+  // Ends every sign-in key of the pupil at once; the number ended, or empty
+  // when there is no such pupil.
+  std::optional<std::int64_t> RevokeKeys(const std::string& loginId);
+
   // The pupil a key belongs to while it has not expired.
   std::optional<PupilRecord> KeyOwner(std::string_view key, std::int64_t now);
 
@@ -66,10 +74,14 @@ public:
   std::int64_t LevelClearCount(std::int64_t userNo);
   std::int64_t PlayTimeCount(std::int64_t userNo);
 
-  // The stored progress document ({} when there is none).
+  // The stored progress document ({} when there is none). Throws when the
+  // stored text cannot be read, rather than pass it off as empty.
   nlohmann::json StarDocument(std::int64_t userNo);
-  // Merges an upload into the stored document and returns the result.
-  nlohmann::json MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload, std::int64_t now);
+  // Merges an upload into the stored document and returns the result; empty,
+  // with the stored document unchanged, when the result would pass
+  // kMaxStarDocumentBytes.
+  std::optional<nlohmann::json> MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload,
+                                                  std::int64_t now);
 
   std::optional<ShutdownWindow> Shutdown();
   // Times must already be valid "HH:mm"; empty turns the window off.
@@ -83,8 +95,14 @@ private:
   void EnsureGuest(const GuestAccount& guest);
   std::optional<std::string> Setting(const std::string& name);
 
+  // Writes go one at a time through `_db`. Reads have a connection of their
+  // own: while another process (an add-pupil run, a backup) holds the
+  // file's write lock, a write waits for it under `_lock` and every key
+  // check and star read goes on beside it, as WAL lets readers do.
   std::mutex _lock;
   SqliteDatabase _db;
+  std::mutex _readLock;
+  std::unique_ptr<SqliteDatabase> _reader;
 };
 
 } // namespace ZarvoPlatform

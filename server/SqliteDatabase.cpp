@@ -1,6 +1,14 @@
 #include "server/SqliteDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
 
 namespace ZarvoPlatform {
 
@@ -8,6 +16,28 @@ namespace {
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what) {
   throw SqliteError(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+// The database holds password hashes and every pupil's records: only the
+// server's own user may read it. Folders made for it are 0700 and a new
+// file 0600, whatever the umask; SQLite gives the -wal and -shm files the
+// database's mode. Folders and files that exist are left as the school set them.
+void PrepareFile(const std::string& path) {
+  if (path.empty() || path == ":memory:") return;
+  std::vector<std::filesystem::path> missing;
+  for (std::filesystem::path folder = std::filesystem::path(path).parent_path();
+       !folder.empty() && !std::filesystem::exists(folder); folder = folder.parent_path())
+    missing.push_back(folder);
+  for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+    if (::mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST)
+      throw SqliteError("cannot create the folder " + folder->string() + ": " + std::strerror(errno));
+    ::chmod(folder->c_str(), 0700);
+  }
+  int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (file >= 0) {
+    ::fchmod(file, 0600);
+    ::close(file);
+  }
 }
 
 } // namespace
@@ -64,6 +94,7 @@ std::vector<unsigned char> SqliteStatement::Blob(int column) const {
 bool SqliteStatement::IsNull(int column) const { return sqlite3_column_type(_stmt, column) == SQLITE_NULL; }
 
 SqliteDatabase::SqliteDatabase(const std::string& path) {
+  PrepareFile(path);
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
     std::string message = std::string("cannot open database ") + path + ": " + sqlite3_errmsg(_db);

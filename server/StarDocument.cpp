@@ -35,10 +35,7 @@ nlohmann::json MergeValue(const nlohmann::json& stored, const nlohmann::json& up
   return upload;
 }
 
-} // namespace
-
-std::optional<nlohmann::json> ParseStarDocument(std::string_view text) {
-  if (text.size() > kMaxStarDocumentBytes) return std::nullopt;
+std::optional<nlohmann::json> ReadObject(std::string_view text) {
   try {
     auto depthCheck = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
       if (depth > kMaxDepth) throw TooDeep{};
@@ -53,6 +50,28 @@ std::optional<nlohmann::json> ParseStarDocument(std::string_view text) {
     return std::nullopt;
   }
 }
+
+// Every number is a star count: 3.5, -1 or 2^64-1 would read back in the
+// game as something else than was sent.
+bool OnlyStarCounts(const nlohmann::json& value) {
+  if (value.is_number_float()) return false;
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= kMaxStars;
+  if (value.is_number_integer()) return value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() <= kMaxStars;
+  if (value.is_structured())
+    return std::all_of(value.begin(), value.end(), [](const nlohmann::json& inner) { return OnlyStarCounts(inner); });
+  return true;
+}
+
+} // namespace
+
+std::optional<nlohmann::json> ParseStarDocument(std::string_view text) {
+  if (text.size() > kMaxStarDocumentBytes) return std::nullopt;
+  std::optional<nlohmann::json> document = ReadObject(text);
+  if (!document || !OnlyStarCounts(*document)) return std::nullopt;
+  return document;
+}
+
+std::optional<nlohmann::json> ParseStoredStarDocument(std::string_view text) { return ReadObject(text); }
 
 nlohmann::json MergeStarDocuments(const nlohmann::json& stored, const nlohmann::json& upload) {
   if (!stored.is_object()) return upload;

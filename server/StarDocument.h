@@ -11,12 +11,22 @@
 
 namespace ZarvoPlatform {
 
-// The largest document text accepted (a full 6 x 6 x 5 table is ~500 bytes).
+// The largest document text stored (a full 6 x 6 x 5 table is ~500 bytes).
+// An upload that would make the stored document larger is refused whole,
+// so what is stored is never traded for an empty document.
 inline constexpr std::size_t kMaxStarDocumentBytes = 64 * 1024;
+// A level's stars are counted 0 to 3.
+inline constexpr int kMaxStars = 3;
 
 // Reads an uploaded document: a JSON object, not larger or deeper than a
-// progress document can sensibly be. Empty when it is anything else.
+// progress document can sensibly be, whose numbers are all star counts
+// (integers 0 to 3). Empty when it is anything else.
 std::optional<nlohmann::json> ParseStarDocument(std::string_view text);
+
+// Reads a document the server stored itself. Only the depth is checked: a
+// document stored before the size and value rules still reads back whole.
+// Empty when the text is no JSON object.
+std::optional<nlohmann::json> ParseStoredStarDocument(std::string_view text);
 
 // The stored document with `upload` merged in: in arrays of numbers each
 // element keeps the greater value; objects merge key by key; a stored value

@@ -81,6 +81,8 @@ protected:
     EXPECT_EQ(Store().LevelClearCount(std::stoll(userNo)), 0);
     EXPECT_EQ(Store().PlayTimeCount(std::stoll(userNo)), 0);
     EXPECT_EQ(Store().StarDocument(std::stoll(userNo)).dump(), R"({"grade1":{"stage1":[3,0,0,0,0]}})");
+    // The wrong passwords sent above make mina's next try wait a little.
+    clock += 15 * 60;
     EXPECT_EQ(UserNo(SignIn("mina", "hunter2")), userNo);
   }
 

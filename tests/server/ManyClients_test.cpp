@@ -56,15 +56,20 @@ TEST_F(ManyClientsTest, FiftyGamesConnectAndReportInTheSameMoment) {
     std::string key = SignIn("pupil" + std::to_string(p), "pw" + std::to_string(p));
     pupils.push_back({key, UserNo(key)});
   }
-  std::string guestKey = GuestKey();
-  Account guest{guestKey, UserNo(guestKey)};
+  // Every guest game signs in for a key of its own; five share each key
+  // here, as the pupils' tablets do, to keep each key's writes a class's.
+  std::vector<Account> guests;
+  for (int g = 0; g < kPupils; ++g) {
+    std::string guestKey = GuestKey();
+    guests.push_back({guestKey, UserNo(guestKey)});
+  }
 
   // Every game opens its connection at once, as a class pressing Play together.
   std::latch start(kGames);
   std::vector<int> accepted(kGames, 0), wellFormed(kGames, 0);
   std::vector<std::thread> games;
   for (int i = 0; i < kGames; ++i) {
-    const Account& account = i % 2 == 1 ? guest : pupils[i / 2 % kPupils];
+    const Account& account = i % 2 == 1 ? guests[i / 2 % kPupils] : pupils[i / 2 % kPupils];
     games.emplace_back([&, i] {
       httplib::Client game("127.0.0.1", server->Port());
       game.set_keep_alive(true); // one connection per game, as the game's client keeps it
@@ -90,7 +95,7 @@ TEST_F(ManyClientsTest, FiftyGamesConnectAndReportInTheSameMoment) {
   }
   for (int p = 0; p < kPupils; ++p)
     EXPECT_EQ(Store().LevelClearCount(std::stoll(pupils[p].userNo)), 5 * kReportsEach) << "pupil " << p;
-  EXPECT_EQ(Store().LevelClearCount(std::stoll(guest.userNo)), kGames / 2 * kReportsEach);
+  EXPECT_EQ(Store().LevelClearCount(std::stoll(guests[0].userNo)), kGames / 2 * kReportsEach);
   EXPECT_EQ(Store().IntegrityCheck(), "ok");
 }
 

@@ -71,6 +71,34 @@ TEST_F(PlatformApiTest, SignInRefusals) {
   EXPECT_EQ(Post("game/login", cases[0].form).body["error"], "아이디 또는 비밀번호가 올바르지 않습니다.");
 }
 
+// A password in the URL ends up in proxy and server logs; and what the query
+// says must not override the body the game sent.
+TEST_F(PlatformApiTest, OnlyTheBodyCarriesTheForm) {
+  struct Case {
+    const char* what;
+    std::string target;
+    httplib::Params body;
+    int code;
+  };
+  const Case cases[] = {
+      {"all in the query", "/api/game/login?gameNo=18&loginId=mina&loginPw=hunter2", {}, -1},
+      {"password in the query", "/api/game/login?loginPw=hunter2", {{"gameNo", "18"}, {"loginId", "mina"}}, -1},
+      {"query overriding the id", "/api/game/login?loginId=joon",
+       {{"gameNo", "18"}, {"loginId", "mina"}, {"loginPw", "hunter2"}}, 1},
+  };
+  for (const Case& c : cases) {
+    Reply reply = ReadReply(client->Post(c.target.c_str(), c.body));
+    EXPECT_EQ(reply.Code(), c.code) << c.what << ": " << reply.body.dump();
+    EXPECT_TRUE(WellFormed(reply.body)) << c.what;
+  }
+  // The key of the last case is mina's, whatever the query named.
+  httplib::Params mina{{"gameNo", "18"}, {"loginId", "mina"}, {"loginPw", "hunter2"}};
+  Reply signedIn = ReadReply(client->Post("/api/game/login?loginId=joon&loginPw=correct%20horse", mina));
+  ASSERT_EQ(signedIn.Code(), 1);
+  Reply info = Post("game/userInfo", {{"gameNo", "18"}, {"uuid", signedIn.body["data"]["uuid"]}});
+  EXPECT_EQ(info.body["data"]["userNo"], UserNo(SignIn("mina", "hunter2")));
+}
+
 TEST_F(PlatformApiTest, UserInfoCarriesTheShutdownWindowAndTheLastClear) {
   Store().SetShutdown(ZarvoPlatform::ShutdownWindow{"22:00", "06:00"});
   std::string key = SignIn("mina", "hunter2");

@@ -4,6 +4,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <sstream>
@@ -56,6 +57,9 @@ TEST_F(PlatformCliTest, AddPupilRefusals) {
       {"login taken", {"add-pupil", "mina", "--grade", "2"}, "other\n", 1},
       {"no password", {"add-pupil", "joon", "--grade", "2"}, "", 1},
       {"empty password line", {"add-pupil", "joon", "--grade", "2"}, "\n", 1},
+      {"one character", {"add-pupil", "joon", "--grade", "2"}, "7\n", 1},
+      {"a four-digit PIN", {"add-pupil", "joon", "--grade", "2"}, "1234\n", 1},
+      {"five characters", {"add-pupil", "joon", "--grade", "2"}, "abcde\n", 1},
       {"no grade", {"add-pupil", "joon"}, "pw\n", 2},
       {"grade 7", {"add-pupil", "joon", "--grade", "7"}, "pw\n", 2},
       {"grade 0", {"add-pupil", "joon", "--grade", "0"}, "pw\n", 2},
@@ -64,6 +68,62 @@ TEST_F(PlatformCliTest, AddPupilRefusals) {
   };
   for (const Case& c : cases) EXPECT_EQ(Run(c.args, c.input).status, c.status) << c.what;
   EXPECT_EQ(Run({"list-pupils"}).out, "1\tmina\t3\n");
+}
+
+TEST_F(PlatformCliTest, SetPasswordReadsTheNewOneFromStandardInput) {
+  ASSERT_EQ(Run({"add-pupil", "mina", "--grade", "3"}, "hunter2\n").status, 0);
+  Outcome changed = Run({"set-password", "mina"}, "purple-dino\n");
+  ASSERT_EQ(changed.status, 0) << changed.err;
+  EXPECT_EQ(changed.out, "new password for mina\n");
+  {
+    ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
+    EXPECT_FALSE(store.SignIn("mina", "hunter2", 0, 100));
+    EXPECT_TRUE(store.SignIn("mina", "purple-dino", 0, 100));
+  }
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"too short", {"set-password", "mina"}, "1234\n", 1, "zarvo-platform: a password has at least 6 characters\n"},
+      {"no password", {"set-password", "mina"}, "", 1, "zarvo-platform: no password on standard input\n"},
+      {"no such pupil", {"set-password", "joon"}, "purple-dino\n", 1,
+       "zarvo-platform: no pupil joon (the guest's password is set with serve)\n"},
+      {"no login", {"set-password"}, "purple-dino\n", 2,
+       "zarvo-platform: wrong number of arguments for set-password (see zarvo-platform --help)\n"},
+  };
+  for (const Case& c : cases) {
+    Outcome refused = Run(c.args, c.input);
+    EXPECT_EQ(refused.status, c.status) << c.what;
+    EXPECT_EQ(refused.err, c.err) << c.what;
+  }
+  ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
+  EXPECT_TRUE(store.SignIn("mina", "purple-dino", 0, 100));
+}
+
+TEST_F(PlatformCliTest, RevokeKeysEndsEverySignInOfThePupilOnly) {
+  ASSERT_EQ(Run({"add-pupil", "mina", "--grade", "3"}, "hunter2\n").status, 0);
+  ASSERT_EQ(Run({"add-pupil", "joon", "--grade", "4"}, "correct horse\n").status, 0);
+  std::string minas[2], joons;
+  {
+    ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
+    minas[0] = *store.SignIn("mina", "hunter2", 0, 100);
+    minas[1] = *store.SignIn("mina", "hunter2", 0, 100);
+    joons = *store.SignIn("joon", "correct horse", 0, 100);
+  }
+  Outcome revoked = Run({"revoke-keys", "mina"});
+  ASSERT_EQ(revoked.status, 0) << revoked.err;
+  EXPECT_EQ(revoked.out, "ended 2 sign-ins of mina\n");
+  EXPECT_EQ(Run({"revoke-keys", "nobody"}).status, 1);
+  ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
+  EXPECT_FALSE(store.KeyOwner(minas[0], 10));
+  EXPECT_FALSE(store.KeyOwner(minas[1], 10));
+  EXPECT_TRUE(store.KeyOwner(joons, 10));
+  // A sign-in after the revocation works as ever.
+  EXPECT_TRUE(store.SignIn("mina", "hunter2", 0, 100));
 }
 
 TEST_F(PlatformCliTest, ProgressShowsStarsAndReports) {
@@ -124,14 +184,51 @@ TEST_F(PlatformCliTest, ServeRefusesPlainHttpOnTheNetwork) {
   EXPECT_NE(refused.err.find("--insecure-lan"), std::string::npos) << refused.err;
 }
 
+TEST_F(PlatformCliTest, ServeWarnsThatPlainHttpOnTheNetworkIsReadable) {
+  Outcome served = Run({"serve", "--listen", "0.0.0.0:0", "--insecure-lan"});
+  EXPECT_EQ(served.status, 0) << served.err;
+  EXPECT_NE(served.err.find("zarvo-platform: warning: --insecure-lan: passwords and sign-in keys cross the network "
+                            "in clear text"),
+            std::string::npos)
+      << served.err;
+  // On loopback nothing leaves the machine: no warning.
+  Outcome local = Run({"serve", "--listen", "127.0.0.1:0", "--insecure-lan"});
+  EXPECT_EQ(local.status, 0) << local.err;
+  EXPECT_EQ(local.err.find("warning"), std::string::npos) << local.err;
+}
+
+// A school's own name for its server is answered; a name it did not give is not.
+TEST_F(PlatformCliTest, ServeAnswersTheHostNameItIsGiven) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  int named = 0, other = 0;
+  int status = ZarvoPlatform::RunPlatformCommand(
+      {"serve", "--listen", "127.0.0.1:0", "--host-name", "zarvo.school.lan", "--db", Database()},
+      {in, out, err, false}, [&] {
+        std::string line = out.str();
+        int port = std::stoi(line.substr(line.rfind(':') + 1));
+        httplib::Client game("127.0.0.1", port);
+        httplib::Params guest{{"gameNo", "18"}, {"loginId", "guest"}, {"loginPw", "zarvo-guest"}};
+        auto answer = [&](const std::string& host) {
+          httplib::Result result = game.Post("/api/game/login", {{"Host", host}}, guest);
+          return result ? result->status : 0;
+        };
+        named = answer("zarvo.school.lan:" + std::to_string(port));
+        other = answer("zarvo.other.lan");
+      });
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(named, 200);
+  EXPECT_EQ(other, 421);
+}
+
 TEST_F(PlatformCliTest, ServeWillNotMakeAPupilTheGuest) {
-  ASSERT_EQ(Run({"add-pupil", "guest", "--grade", "2"}, "mine\n").status, 0);
+  ASSERT_EQ(Run({"add-pupil", "guest", "--grade", "2"}, "mine-too\n").status, 0);
   Outcome refused = Run({"serve", "--listen", "127.0.0.1:0"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("--guest-id"), std::string::npos) << refused.err;
   EXPECT_EQ(Run({"serve", "--listen", "127.0.0.1:0", "--guest-id", "visitor"}).status, 0);
   ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
-  EXPECT_TRUE(store.SignIn("guest", "mine", 0, 100));
+  EXPECT_TRUE(store.SignIn("guest", "mine-too", 0, 100));
   EXPECT_TRUE(store.SignIn("visitor", "zarvo-guest", 0, 100));
 }
 

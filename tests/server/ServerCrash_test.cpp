@@ -68,6 +68,14 @@ private:
   int _output = -1;
 };
 
+// n levels, the last with one star: star counts stay 0 to 3 however long a game writes.
+nlohmann::json Levels(int n) {
+  nlohmann::json levels = nlohmann::json::array();
+  for (int level = 1; level < n; ++level) levels.push_back(0);
+  levels.push_back(1);
+  return levels;
+}
+
 TEST(ServerCrash, AKilledServerLosesNothingItConfirmed) {
   ZarvoTest::TempFolder folder;
   std::string database = (folder.Path() / "platform.sqlite3").string();
@@ -95,8 +103,8 @@ TEST(ServerCrash, AKilledServerLosesNothingItConfirmed) {
       if (info.Code() != 1) return;
       std::string userNo = info.body["data"]["userNo"];
       for (int n = 1;; ++n) {
-        // Odd writes report a clear; even ones raise this game's own level
-        // in the progress document to n, so the stored value shows the last one kept.
+        // Odd writes report a clear; even ones give this game's own stage
+        // n levels (a star on the last), so the stored length shows the last one kept.
         bool clear = n % 2 == 1;
         std::string stage = "stage" + std::to_string(i + 1);
         Reply reply = clear ? post("/api/game/prog/save", {{"userNo", userNo},
@@ -107,7 +115,7 @@ TEST(ServerCrash, AKilledServerLosesNothingItConfirmed) {
                                                            {"uuid", key}})
                             : post("/api/game/prog/detail/save",
                                    {{"gameId", "18"},
-                                    {"starData", nlohmann::json{{"grade1", {{stage, {n}}}}}.dump()},
+                                    {"starData", nlohmann::json{{"grade1", {{stage, Levels(n)}}}}.dump()},
                                     {"uuid", key}});
         if (reply.Code() != 1) return; // the server is gone
         std::lock_guard hold(lock);
@@ -135,7 +143,7 @@ TEST(ServerCrash, AKilledServerLosesNothingItConfirmed) {
   nlohmann::json stars = store.StarDocument(guestNo);
   for (int i = 0; i < kGames; ++i) {
     std::string stage = "stage" + std::to_string(i + 1);
-    int kept = stars["grade1"].contains(stage) ? stars["grade1"][stage][0].get<int>() : 0;
+    int kept = stars["grade1"].contains(stage) ? static_cast<int>(stars["grade1"][stage].size()) : 0;
     EXPECT_GE(kept, starsConfirmed[i]) << stage;
   }
 }

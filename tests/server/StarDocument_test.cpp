@@ -47,8 +47,13 @@ TEST(StarDocumentMerge, Cases) {
 TEST(StarDocumentParse, OnlyObjectsOfSensibleSizeAndDepth) {
   EXPECT_TRUE(ParseStarDocument(R"({"grade1":{"stage1":[3,2,0,0,0]}})"));
   EXPECT_TRUE(ParseStarDocument("{}"));
+  EXPECT_TRUE(ParseStarDocument(R"({"grade1":{"stage1":[0,1,2,3,0]},"note":"from the platform"})"));
   const std::string refused[] = {
       "", "[]", "3", "\"x\"", "{", "{\"grade1\":}", R"({"a":[[[[[[[[[1]]]]]]]]]})",
+      // Star counts are integers 0 to 3, wherever they stand.
+      R"({"grade1":{"stage1":[3.5]}})", R"({"grade1":{"stage1":[18446744073709551615]}})",
+      R"({"grade1":{"stage1":[4]}})", R"({"grade1":{"stage1":[-1]}})", R"({"grade1":{"stage1":[1e0]}})",
+      R"({"note":7})",
       "{\"pad\":\"" + std::string(ZarvoPlatform::kMaxStarDocumentBytes, 'x') + "\"}",
   };
   for (const std::string& text : refused) EXPECT_FALSE(ParseStarDocument(text)) << text.substr(0, 40);

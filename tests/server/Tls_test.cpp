@@ -37,6 +37,37 @@ TEST_F(TlsTest, AVerifyingClientSignsInOverHttps) {
   EXPECT_FALSE(plain.Post("/api/game/login", httplib::Params{{"gameNo", "18"}}));
 }
 
+// Only TLS 1.2 ciphers with forward secrecy and authenticated encryption
+// are offered; TLS 1.3 is always both.
+TEST_F(TlsTest, OnlyModernCiphersAreSpoken) {
+  CertificateFiles files = WriteTestCertificate(folder.Path());
+  ZarvoPlatform::PlatformServer server(Options(files));
+  ASSERT_TRUE(server.Start().ok);
+  struct Case {
+    const char* ciphers;
+    int maxVersion;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"ECDHE-ECDSA-AES128-GCM-SHA256", TLS1_2_VERSION, true},
+      {"ECDHE-ECDSA-CHACHA20-POLY1305", TLS1_2_VERSION, true},
+      {"ECDHE-ECDSA-AES128-SHA", TLS1_2_VERSION, false},
+      {"ECDHE-ECDSA-AES256-SHA384", TLS1_2_VERSION, false},
+      {"ALL:@SECLEVEL=0", TLS1_1_VERSION, false},
+      {"DEFAULT", TLS1_3_VERSION, true},
+  };
+  for (const Case& c : cases) {
+    httplib::SSLClient secure("127.0.0.1", server.Port());
+    secure.set_ca_cert_path(files.certificate.c_str());
+    secure.enable_server_certificate_verification(true);
+    ASSERT_EQ(SSL_CTX_set_cipher_list(secure.ssl_context(), c.ciphers), 1) << c.ciphers;
+    SSL_CTX_set_max_proto_version(secure.ssl_context(), c.maxVersion);
+    if (c.maxVersion < TLS1_2_VERSION) SSL_CTX_set_min_proto_version(secure.ssl_context(), TLS1_VERSION);
+    auto result = secure.Post("/api/game/login", httplib::Params{{"gameNo", "18"}});
+    EXPECT_EQ(static_cast<bool>(result), c.answered) << c.ciphers << " " << c.maxVersion;
+  }
+}
+
 TEST_F(TlsTest, TheServerWillNotStartWithoutAUsableCertificate) {
   CertificateFiles files = WriteTestCertificate(folder.Path());
   CertificateFiles missingKey{files.certificate, folder.Path() / "none.pem"};

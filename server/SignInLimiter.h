@@ -1,0 +1,64 @@
+#pragma once
+// How fast a login id, and an address, may guess passwords. Every wrong
+// password adds a strike; past a few free strikes each further try waits
+// twice as long as the one before, up to a quarter of an hour. Strikes
+// fade with time, so a pupil who mistypes now and then never waits, and
+// a class behind one school address can mistype together.
+//
+//   if (std::int64_t wait = limiter.Attempt(loginId, address, now)) refuse(wait);
+//   passwordRight ? limiter.Right(loginId) : limiter.Wrong(address, now);
+//
+// A try strikes its login id before the password is checked, so guesses
+// sent all at once wait like guesses sent one by one; a right password
+// clears them. The address is struck only by a wrong password (a class
+// signing in together is no guess) and a right one does not clear it: the
+// guest's public password would wipe it between guesses. The guest's login
+// id itself is never held back: its password is no secret, and every
+// guest in the school signs in with it.
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace ZarvoPlatform {
+
+struct StrikeRule {
+  double freeStrikes;   // strikes before any wait
+  double fadeSeconds;   // one strike fades after this long
+  std::int64_t maxWait; // seconds
+};
+
+// Three tries, then 1, 2, 4, 8 ... seconds: under ten guesses a minute.
+inline constexpr StrikeRule kLoginStrikes{3, 300, 15 * 60};
+// A class of thirty behind one address may mistype often.
+inline constexpr StrikeRule kAddressStrikes{30, 20, 15 * 60};
+
+class SignInLimiter {
+public:
+  // `openLoginId`: the login whose password is public (the guest's).
+  explicit SignInLimiter(std::string openLoginId) : _openLoginId(std::move(openLoginId)) {}
+
+  // Seconds until a try of `loginId` from `address` is heard, or 0 when it
+  // is heard now; a heard try counts as wrong until Right says otherwise.
+  std::int64_t Attempt(std::string_view loginId, std::string_view address, std::int64_t now);
+  void Right(std::string_view loginId);
+  void Wrong(std::string_view address, std::int64_t now);
+
+private:
+  struct Strikes {
+    double count = 0;
+    std::int64_t last = 0;
+  };
+  using Book = std::unordered_map<std::string, Strikes>;
+
+  static std::int64_t Wait(const Book& book, std::string_view name, const StrikeRule& rule, std::int64_t now);
+  static void Strike(Book& book, std::string_view name, const StrikeRule& rule, std::int64_t now);
+
+  std::string _openLoginId;
+  std::mutex _lock;
+  Book _logins;
+  Book _addresses;
+};
+
+} // namespace ZarvoPlatform
