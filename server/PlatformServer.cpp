@@ -21,10 +21,12 @@ constexpr std::size_t kWorkerThreads = 64;
 // document is under 2 KB encoded); this caps every other kind of body.
 constexpr std::size_t kMaxBodyBytes = 2 * 1024 * 1024;
 constexpr std::size_t kKeepAliveRequests = 1000;
-// httplib's Stop waits for every kept-alive connection to idle out; a game
-// reports once a minute, so holding an idle one longer than a second only
-// delays the end of the game that runs this server.
-constexpr time_t kKeepAliveSeconds = 1;
+// httplib's stop waits for every kept-alive connection to idle out, and it
+// counts that time in whole seconds: at 1 the game took a second to quit.
+// At 0 a connection stays open while its next request follows within the
+// 10 ms httplib looks for one, as a class's burst of reports does; a game
+// reports once a minute and opens a new loopback connection for that.
+constexpr time_t kKeepAliveSeconds = 0;
 constexpr std::string_view kApiPrefix = "/api/";
 
 std::string_view StatusMessage(int status) {
