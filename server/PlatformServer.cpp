@@ -5,10 +5,13 @@
 #include "server/PlatformStore.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 namespace ZarvoPlatform {
 
@@ -21,12 +24,10 @@ constexpr std::size_t kWorkerThreads = 64;
 // document is under 2 KB encoded); this caps every other kind of body.
 constexpr std::size_t kMaxBodyBytes = 2 * 1024 * 1024;
 constexpr std::size_t kKeepAliveRequests = 1000;
-// httplib's stop waits for every kept-alive connection to idle out, and it
-// counts that time in whole seconds: at 1 the game took a second to quit.
-// At 0 a connection stays open while its next request follows within the
-// 10 ms httplib looks for one, as a class's burst of reports does; a game
-// reports once a minute and opens a new loopback connection for that.
-constexpr time_t kKeepAliveSeconds = 0;
+// A game reports once a minute, so a connection idle for a second is let go.
+// httplib counts this in whole seconds and gives a new connection as long
+// for its first request: 0 would drop the requests of slow games.
+constexpr time_t kKeepAliveSeconds = 1;
 constexpr std::string_view kApiPrefix = "/api/";
 
 std::string_view StatusMessage(int status) {
@@ -36,6 +37,44 @@ std::string_view StatusMessage(int status) {
   case 500: return "서버 오류가 발생했습니다.";
   default: return "요청을 처리할 수 없습니다.";
   }
+}
+
+int PortOf(const sockaddr_storage& address) {
+  if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+  if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+  return -1;
+}
+
+int LocalPort(int socket) {
+  sockaddr_storage address{};
+  socklen_t size = sizeof address;
+  return ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 ? PortOf(address) : -1;
+}
+
+int PeerPort(int socket) {
+  sockaddr_storage address{};
+  socklen_t size = sizeof address;
+  return ::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 ? PortOf(address) : -1;
+}
+
+// The connections this server accepted: the process's sockets whose own end
+// is the server's port, bar the listening one. Linux lists a process's open
+// descriptors in /proc/self/fd.
+std::vector<int> AcceptedConnections(int port) {
+  std::vector<int> sockets;
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", failure)) {
+    const std::string name = entry.path().filename().string();
+    int socket = -1;
+    if (std::from_chars(name.data(), name.data() + name.size(), socket).ec != std::errc{}) continue;
+    if (LocalPort(socket) != port) continue;
+    int listening = 0;
+    socklen_t size = sizeof listening;
+    if (::getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && !listening) {
+      sockets.push_back(socket);
+    }
+  }
+  return sockets;
 }
 
 } // namespace
@@ -120,6 +159,17 @@ void PlatformServer::Route() {
   // An answer goes out as headers and body in two writes; without this the
   // body waits for the game's delayed acknowledgement (about 40 ms).
   _http->set_tcp_nodelay(true);
+  // From a request read to its answer written (httplib logs an answer once
+  // it is sent), the connection is answering and Stop leaves it alone.
+  _http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+    std::lock_guard hold(_answeringLock);
+    _answering.insert(request.remote_port);
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  _http->set_logger([this](const httplib::Request& request, const httplib::Response&) {
+    std::lock_guard hold(_answeringLock);
+    if (auto found = _answering.find(request.remote_port); found != _answering.end()) _answering.erase(found);
+  });
   _http->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
     std::string_view path = request.path;
     ApiAnswer answer = path.starts_with(kApiPrefix)
@@ -144,11 +194,30 @@ void PlatformServer::Route() {
 void PlatformServer::Stop() {
   if (!_http) return;
   _http->stop();
+  // Until the listener's workers are done, connections it accepted may
+  // still be waiting for a next request.
+  while (!_listenerDone) {
+    EndIdleConnections();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   if (_listener.joinable()) _listener.join();
   _http.reset();
   _api.reset();
   _store.reset();
   _options.log("zarvo-platform: stopped");
+}
+
+// httplib's stop lets every worker finish its connection, and a worker on
+// an idle kept-alive connection waits out the keep-alive second for a next
+// request that never comes. Shutting the reading side of such a connection
+// ends that wait at once. Not so for one that is answering: httplib takes a
+// connection it cannot read from as closed by the game and would not send
+// the answer.
+void PlatformServer::EndIdleConnections() {
+  std::lock_guard hold(_answeringLock);
+  for (int socket : AcceptedConnections(_port)) {
+    if (!_answering.contains(PeerPort(socket))) ::shutdown(socket, SHUT_RD);
+  }
 }
 
 std::string PlatformServer::BaseUrl() const {

@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -50,6 +52,7 @@ public:
 private:
   ServerStart Refuse(std::string error);
   void Route();
+  void EndIdleConnections();
 
   PlatformOptions _options;
   std::unique_ptr<PlatformStore> _store;
@@ -59,6 +62,9 @@ private:
   std::atomic<bool> _listenerDone = false;
   int _port = 0;
   int _socket = -1; // the listening socket, once bound
+  // The games' ports of the connections answering a request right now.
+  std::mutex _answeringLock;
+  std::multiset<int> _answering;
 };
 
 } // namespace ZarvoPlatform
