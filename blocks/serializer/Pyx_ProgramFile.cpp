@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <unistd.h>
+#include <fmt/format.h>
 
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_ProgrammingEnv.h"
@@ -56,8 +57,7 @@ bool WriteAll(int fd, std::string_view text) {
 // file systems; the number keeps two saves at once from sharing it.
 fs::path TemporaryBeside(const fs::path& file) {
   static std::atomic<unsigned> counter{0};
-  return file.parent_path() /
-         ("." + file.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
+  return file.parent_path() / fmt::format(".{}.{}-{}.tmp", file.filename().string(), ::getpid(), counter++);
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -179,7 +179,7 @@ Pyx_LoadReport Pyx_ProgramFile::Load(const fs::path& file, I_Pyx_ProgrammingEnv*
     return report;
   }
   Pyx_LoadReport report = LoadText(read.text, env);
-  if (!report.ok) report.error = "'" + file.filename().string() + "', " + report.error;
+  if (!report.ok) report.error = fmt::format("'{}', {}", file.filename().string(), report.error);
   return report;
 }
 
@@ -214,8 +214,8 @@ Pyx_TextResult Pyx_ProgramFile::ReadWhole(const fs::path& file) {
   const std::uintmax_t size = fs::file_size(file, ec);
   if (ec) return {false, {}, "cannot read '" + file.filename().string() + "': " + ec.message()};
   if (size > kMaxFileBytes) {
-    return {false, {}, "'" + file.filename().string() + "' is " + std::to_string(size) +
-                           " bytes, more than a program file can be (" + std::to_string(kMaxFileBytes) + ")"};
+    return {false, {}, fmt::format("'{}' is {} bytes, more than a program file can be ({})",
+                                   file.filename().string(), size, kMaxFileBytes)};
   }
   std::ifstream in(file, std::ios::binary);
   std::string text(static_cast<std::size_t>(size), '\0');
