@@ -15,7 +15,7 @@ namespace Corvel {
 // Reaching through an empty handle is a programmer's mistake: the game stops
 // there with a message instead of reading through a null pointer. (Saying so
 // also lets the optimiser see that what follows an arrow is never null.)
-[[noreturn]] inline void StopAtEmptyRef() {
+[[noreturn, gnu::cold, gnu::noinline]] inline void StopAtEmptyRef() {
   std::fputs("Corvel::Ref: reached through an empty handle\n", stderr);
   std::abort();
 }
