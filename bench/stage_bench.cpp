@@ -78,6 +78,10 @@ void RunningLevel() {
   const double wall = ZarvoBench::BestOf(5, [&] { world.StepFrames(kFrames); });
   const double gameSeconds = kFrames * static_cast<double>(Corvel::World::kFixedFrameTime);
   const ZvMainAvatar* dinosaur = ZvMainAvatar::Instance();
+  if (!dinosaur) {
+    std::fprintf(stderr, "stage_bench: the level has no dinosaur\n");
+    return;
+  }
   if (dinosaur->ActionState() == eAvatarState::Die) std::fprintf(stderr, "stage_bench: the dinosaur died\n");
   // About one block a second: a run that stalled would measure an idle stage.
   if (dinosaur->CodingBlockCount < 100) {

@@ -71,8 +71,9 @@ public:
 
   Pyx_EventsManager* Events() const { return _events.Get(); }
   Pyx_VariablesManager* Variables() const { return _variables.Get(); }
-  Pyx_ExecutionManager* Execution() const { return _execution.Get(); }
-  Pyx_ProgrammingEnv* Env() const { return _env.Get(); }
+  // The manager and the environment are there for the builder's whole life.
+  Pyx_ExecutionManager* Execution() const { return &*_execution; }
+  Pyx_ProgrammingEnv* Env() const { return &*_env; }
   Pyx_TargetObject* Target() const { return _target.Get(); }
   Corvel::SceneObject* Root() const { return _root.Get(); }
 

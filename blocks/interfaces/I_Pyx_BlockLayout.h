@@ -15,4 +15,7 @@ public:
   virtual Corvel::Vector2 Size() const = 0;
   virtual const Pyx_RefArray<I_Pyx_BlockSection>& SectionsArray() const = 0;
   virtual void UpdateLayout() = 0;
+  // Lays the block out again on the next frame, after a change that moved no
+  // rectangle and no object (a header that read its items again).
+  virtual void MarkForLayout() = 0;
 };

@@ -9,6 +9,7 @@
 #include "blocks/model/Pyx_HighlightShadow.h"
 #include "blocks/model/Pyx_ItemSize.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -45,6 +46,11 @@ void Pyx_BlockSectionBody::UpdateChildBlocksList() {
     if (auto* block = child->GetComponent<I_Pyx_Block>()) _childBlocksArray.emplace_back(block);
   }
   _childBlocksCount = static_cast<int>(_childBlocksArray.size());
+  _listedHierarchyVersion = Owner()->GetWorld().HierarchyVersion();
+}
+
+bool Pyx_BlockSectionBody::ChildBlocksListIsCurrent() const {
+  return _listedHierarchyVersion == Owner()->GetWorld().HierarchyVersion();
 }
 
 Corvel::Vector2 Pyx_BlockSectionBody::Size() const {
@@ -63,7 +69,7 @@ void Pyx_BlockSectionBody::UpdateLayout() {
   const bool trigger = owner && owner->Type() == BlockTypeEnum::trigger;
   if (_image && _blockLayout) _image->SetColor(_blockLayout->Color());
   const float minimum = trigger ? 0 : kMinHeight;
-  UpdateChildBlocksList();
+  if (!ChildBlocksListIsCurrent()) UpdateChildBlocksList();
   float sum = 0;
   for (const auto& child : _childBlocksArray) {
     I_Pyx_BlockLayout* layout = child ? child->Layout() : nullptr;

@@ -2,6 +2,8 @@
 // The body of a section: its direct children are the nested blocks, in
 // execution order, active or not. The body spot on the same object is where
 // a dragged block lands as the first child.
+#include <cstdint>
+
 #include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
@@ -38,6 +40,11 @@ protected:
   void Awake() override;
 
 private:
+  // Looking for the block component on every child, every frame, cost more
+  // than the rest of a running level's frame: the list is read again only
+  // after the world's hierarchy changed.
+  bool ChildBlocksListIsCurrent() const;
+
   Corvel::Ref<Corvel::RectTransform> _rectTransform;
   Corvel::Ref<I_Pyx_BlockSection> _section;
   Corvel::Ref<I_Pyx_BlockLayout> _blockLayout;
@@ -46,5 +53,6 @@ private:
   Corvel::Ref<I_Pyx_BlockSection> _blockSection;
   Corvel::Ref<I_Pyx_Spot> _spot;
   int _childBlocksCount = 0;
+  std::uint64_t _listedHierarchyVersion = 0;
   Corvel::Ref<Corvel::Shadow> _shadow;
 };

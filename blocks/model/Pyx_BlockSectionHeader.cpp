@@ -50,6 +50,8 @@ void Pyx_BlockSectionHeader::UpdateItemsArray() {
     if (child->IsTornDown() || !child->ActiveSelf()) continue;
     if (auto* item = child->GetComponent<I_Pyx_BlockSectionHeaderItem>()) _itemsArray.emplace_back(item);
   }
+  // The header's width follows its items: the block lays itself out again.
+  if (_blockLayout) _blockLayout->MarkForLayout();
 }
 
 void Pyx_BlockSectionHeader::UpdateInputsArray() {

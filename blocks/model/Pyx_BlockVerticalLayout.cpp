@@ -5,6 +5,7 @@
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
 #include "blocks/model/Pyx_ItemSize.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -37,6 +38,18 @@ void Pyx_BlockVerticalLayout::Start() {
   _rectTransform->SetPivot({0, 1});
   UpdateLayout();
   Corvel::LayoutRebuilder::ForceRebuildLayoutImmediate(*_rectTransform);
+}
+
+void Pyx_BlockVerticalLayout::Update() {
+  const Corvel::World& world = Owner()->GetWorld();
+  const std::uint64_t hierarchy = world.HierarchyVersion();
+  const std::uint64_t reshapes = Corvel::RectTransform::ReshapeCount();
+  if (_settled && hierarchy == _settledHierarchy && reshapes == _settledReshapes && blockColor == _settledColor) return;
+  UpdateLayout();
+  _settled = hierarchy == world.HierarchyVersion() && reshapes == Corvel::RectTransform::ReshapeCount();
+  _settledHierarchy = hierarchy;
+  _settledReshapes = reshapes;
+  _settledColor = blockColor;
 }
 
 void Pyx_BlockVerticalLayout::UpdateLayout() {

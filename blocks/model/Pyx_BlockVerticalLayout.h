@@ -1,7 +1,10 @@
 #pragma once
 // A block's sections stacked top to bottom, in the block's colour. The
-// sections are collected once, when the block is created; the editor lays
-// them out every frame.
+// sections are collected once, when the block is created; the block lays
+// them out every frame until a pass changes nothing, and again whenever a
+// rectangle, the hierarchy or its colour changes.
+#include <cstdint>
+
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
 #include "blocks/interfaces/I_Pyx_BlockSection.h"
 #include "engine/core/Behaviour.h"
@@ -20,6 +23,7 @@ public:
   const Pyx_RefArray<I_Pyx_BlockSection>& SectionsArray() const override { return _sectionsArray; }
   // Its own size from the sections' current sizes, then every section.
   void UpdateLayout() override;
+  void MarkForLayout() override { _settled = false; }
 
   // Re-reads the sections from the direct children.
   void CollectSections();
@@ -30,9 +34,17 @@ protected:
   void Awake() override;
   // Pivot on the top-left corner, where blocks snap, and a first layout.
   void Start() override;
-  void Update() override { UpdateLayout(); }
+  // A pass that changed no rectangle is a fixed point: the next one would
+  // read the same sizes, children and colour and write the same sizes, so it
+  // is skipped until one of them changes. Laying out fifty blocks every
+  // frame of a run cost a third of the frame.
+  void Update() override;
 
 private:
   Corvel::Ref<Corvel::RectTransform> _rectTransform;
   Pyx_RefArray<I_Pyx_BlockSection> _sectionsArray;
+  bool _settled = false;
+  std::uint64_t _settledHierarchy = 0;
+  std::uint64_t _settledReshapes = 0;
+  Corvel::Color _settledColor;
 };

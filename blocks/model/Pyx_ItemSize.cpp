@@ -5,13 +5,13 @@
 namespace Pyx_ItemSize {
 
 Corvel::Vector2 Of(const Corvel::Transform* transform) {
-  auto* rect = dynamic_cast<const Corvel::RectTransform*>(transform);
+  const Corvel::RectTransform* rect = Corvel::AsRectTransform(transform);
   return rect ? rect->Size() : Corvel::Vector2{0, 0};
 }
 
 // Layout runs every frame: an unchanged size marks nothing for rebuilding.
 void Set(Corvel::Transform* transform, Corvel::Vector2 size) {
-  auto* rect = dynamic_cast<Corvel::RectTransform*>(transform);
+  Corvel::RectTransform* rect = Corvel::AsRectTransform(transform);
   if (!rect) return;
   Corvel::Vector2 current = rect->Size();
   if (current.x != size.x) rect->SetSizeWithCurrentAnchors(Corvel::RectAxis::Horizontal, size.x);

@@ -16,7 +16,7 @@ std::string TwoDecimals(float value) {
 } // namespace
 
 std::string Pyx_BlockXMLUtils::Vector3ToString(Corvel::Vector3 value) {
-  return "(" + TwoDecimals(value.x) + ", " + TwoDecimals(value.y) + ", " + TwoDecimals(value.z) + ")";
+  return fmt::format("({}, {}, {})", TwoDecimals(value.x), TwoDecimals(value.y), TwoDecimals(value.z));
 }
 
 Corvel::Vector3 Pyx_BlockXMLUtils::StringToVector3(std::string_view text) {

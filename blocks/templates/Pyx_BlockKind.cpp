@@ -1,5 +1,7 @@
 #include "blocks/templates/Pyx_BlockKind.h"
 
+#include <fmt/format.h>
+
 #include "engine/log/Log.h"
 
 namespace {
@@ -87,7 +89,7 @@ std::optional<KindError> ReadKind(const Json& json, Pyx_BlockKind& out) {
   }
   if (!json.contains("type") || !json["type"].is_string()) return KindError{"type", "must name a block type"};
   std::optional<BlockTypeEnum> type = ParseBlockType(json["type"].get<std::string>());
-  if (!type) return KindError{"type", "\"" + json["type"].get<std::string>() + "\" is no block type"};
+  if (!type) return KindError{"type", fmt::format("\"{}\" is no block type", json["type"].get<std::string>())};
   out.type = *type;
   if (json.contains("color")) out.color = json["color"];
   if (json.contains("instruction")) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <fmt/format.h>
 
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/text/FontLibrary.h"
@@ -125,7 +126,7 @@ TemplateNode Pyx_BlockTemplateBuilder::Section(const Pyx_BlockKind& kind, std::s
       .AddComponent("HorizontalLayoutGroup", Group(15, 15, kMiddleLeft))
       .AddComponent("Pyx_BlockSectionHeader", {{"minHeight", authored.minHeight}});
   for (std::size_t j = 0; j < authored.header.size(); ++j) {
-    header.AddChild(Item(authored.header[j], "s" + std::to_string(index) + "i" + std::to_string(j)));
+    header.AddChild(Item(authored.header[j], fmt::format("s{}i{}", index, j)));
   }
   section.AddChild(std::move(header));
 

@@ -3,12 +3,22 @@
 // component implements. It reads as empty once its target is torn down, the
 // way an "or none" field of the game behaves.
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <type_traits>
 
 #include "engine/core/EngineObject.h"
 
 namespace Corvel {
+
+// Reaching through an empty handle is a programmer's mistake: the game stops
+// there with a message instead of reading through a null pointer. (Saying so
+// also lets the optimiser see that what follows an arrow is never null.)
+[[noreturn, gnu::cold, gnu::noinline]] inline void StopAtEmptyRef() {
+  std::fputs("Corvel::Ref: reached through an empty handle\n", stderr);
+  std::abort();
+}
 
 template <class T>
 class Ref {
@@ -22,8 +32,8 @@ public:
   Ref(const std::unique_ptr<U>& owner) { Reset(owner.get()); }
 
   T* Get() const { return (_life && _life->target) ? _target : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  T* operator->() const { return Reached(); }
+  T& operator*() const { return *Reached(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool IsEmpty() const { return Get() == nullptr; }
 
@@ -43,6 +53,12 @@ public:
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
 
 private:
+  T* Reached() const {
+    T* target = Get();
+    if (!target) StopAtEmptyRef();
+    return target;
+  }
+
   std::shared_ptr<ObjectLife> _life;
   T* _target = nullptr;
 };

@@ -232,6 +232,8 @@ void World::Destroy(SceneObject* object) {
   if (!object || object->IsTornDown() || object->_destroyRequested) return;
   object->_destroyRequested = true;
   _destroyQueue.emplace_back(object);
+  // Lists that leave out what is about to go must look again.
+  HierarchyChanged();
 }
 
 void World::Destroy(Component* component) {

@@ -42,6 +42,10 @@ public:
   template <class T> T* FindObjectOfType(IncludeInactive inactive = IncludeInactive::No) const;
   template <class T> std::vector<T*> FindObjectsOfType(IncludeInactive inactive = IncludeInactive::No) const;
   std::size_t ObjectCount() const;
+  // Changes whenever an object or component is created, moved, reordered or
+  // torn down, and when an object is marked for destruction, so a cache of
+  // what sits where knows when to look again.
+  std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
 
   // Marks for teardown at the end of this frame; the object stays in the
   // hierarchy, findable and counted, until then. A second call does nothing.

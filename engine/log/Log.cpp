@@ -35,8 +35,8 @@ void Log::Write(LogLevel level, std::string_view message) {
   std::vector<std::shared_ptr<LogSink>> sinks;
   {
     std::lock_guard lock(state.mutex);
-    sinks = state.sinks;
-    if (state.consoleEnabled) sinks.insert(sinks.begin(), state.console);
+    if (state.consoleEnabled) sinks.push_back(state.console);
+    sinks.insert(sinks.end(), state.sinks.begin(), state.sinks.end());
   }
   for (auto& sink : sinks) sink->Write(level, message);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <fmt/format.h>
 
 #include "engine/text/NumberText.h"
 
@@ -57,7 +58,7 @@ std::optional<long long> WholeFromText(std::string_view text) {
   return value;
 }
 
-std::string IndexText(std::size_t index) { return "[" + std::to_string(index) + "]"; }
+std::string IndexText(std::size_t index) { return fmt::format("[{}]", index); }
 
 } // namespace FieldCodecDetail
 

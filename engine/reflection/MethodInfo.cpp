@@ -1,5 +1,7 @@
 #include "engine/reflection/MethodInfo.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Component.h"
 #include "engine/text/NumberText.h"
 
@@ -13,8 +15,8 @@ std::string CountText(std::size_t count) {
 
 // A short quote of the value for messages, when it is a text or a number.
 std::string QuotedValue(const std::any& value) {
-  if (auto text = ArgumentDetail::AsText(value)) return " \"" + std::string(*text) + "\"";
-  if (auto number = ArgumentDetail::AsNumber(value)) return " " + NumberToText(*number);
+  if (auto text = ArgumentDetail::AsText(value)) return fmt::format(" \"{}\"", *text);
+  if (auto number = ArgumentDetail::AsNumber(value)) return fmt::format(" {}", NumberToText(*number));
   return {};
 }
 

@@ -72,11 +72,12 @@ private:
 
   void ReadName(const nlohmann::json& json, ModelPart& part, const std::string& path) {
     auto name = json.find("name");
-    if (name == json.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) {
+    const std::string* text = name != json.end() ? name->get_ptr<const std::string*>() : nullptr;
+    if (!text || text->empty()) {
       Fail(path + ".name", "every part needs a name");
       return;
     }
-    part.name = name->get<std::string>();
+    part.name = *text;
     if (!_names.insert(part.name).second) Fail(path + ".name", "a second part named '" + part.name + "'");
   }
 

@@ -67,9 +67,10 @@ std::optional<TemplateError> TemplateJson::ReadComponents(const nlohmann::json& 
   auto it = json.find("components");
   if (it == json.end()) return std::nullopt;
   if (!it->is_array()) return TemplateError{JoinPath(path, "components"), "expected an array"};
-  out.components.resize(it->size());
-  for (std::size_t i = 0; i < it->size(); ++i) {
-    if (auto error = ReadComponent((*it)[i], out.components[i], IndexPath(path, "components", i))) return error;
+  const nlohmann::json& list = *it;
+  out.components.resize(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (auto error = ReadComponent(list[i], out.components[i], IndexPath(path, "components", i))) return error;
   }
   return std::nullopt;
 }
@@ -93,9 +94,10 @@ std::optional<TemplateError> TemplateJson::ReadChildren(const nlohmann::json& js
   auto it = json.find("children");
   if (it == json.end()) return std::nullopt;
   if (!it->is_array()) return TemplateError{JoinPath(path, "children"), "expected an array"};
-  out.children.resize(it->size());
-  for (std::size_t i = 0; i < it->size(); ++i) {
-    if (auto error = Read((*it)[i], out.children[i], IndexPath(path, "children", i))) return error;
+  const nlohmann::json& list = *it;
+  out.children.resize(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (auto error = Read(list[i], out.children[i], IndexPath(path, "children", i))) return error;
   }
   return std::nullopt;
 }

@@ -153,6 +153,7 @@ void RectTransform::Apply() {
   _appliedPivot = _pivot;
   _applied = true;
   if (!reshaped) return;
+  ++_reshapeCount;
   ChildrenFollow();
   NotifySizeChanged();
 }

@@ -79,6 +79,11 @@ public:
   const UiParts& Parts() const;
   void InvalidateParts() { _partsValid = false; }
 
+  // Counts every change of any rectangle's size or pivot (UI runs on the main
+  // thread). A per-frame layout whose last pass changed nothing can skip the
+  // next one while this count and the world's hierarchy stay as they were.
+  static std::uint64_t ReshapeCount() { return _reshapeCount; }
+
 protected:
   void OnParentChanged() override;
 
@@ -102,6 +107,7 @@ private:
   bool _applied = false;
   mutable UiParts _parts;
   mutable bool _partsValid = false;
+  static inline std::uint64_t _reshapeCount = 0;
 };
 
 // The rectangle behind a transform, or null for a plain one. RectTransform is

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <fmt/format.h>
 
 namespace Halvorn::Zarvo {
 
@@ -159,7 +160,7 @@ private:
       if (AllTileCharacters(line)) {
         return Fault(_haveGrid ? "the grid has more than 9 rows" : "a grid row comes before \"grid\"");
       }
-      return Fault("\"" + std::string(key) + "\" takes one value");
+      return Fault(fmt::format("\"{}\" takes one value", key));
     }
     if (key == "start") return ReadStart(words[1]);
     if (key == "time") return ReadTime(words[1]);

@@ -1,13 +1,17 @@
 // Blocks lay themselves out every frame: headers around their items,
 // bodies around their nested blocks, which overlap by 10 units, and a foot
-// below the last body of a block that is not a trigger.
+// below the last body of a block that is not a trigger. A block whose
+// layout has settled still follows every change its layout reads.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "EditorFixture.h"
 #include "blocks/editor/I_Pyx_Spot.h"
+#include "blocks/interfaces/I_Pyx_BlockLayout.h"
+#include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/templates/Pyx_BlockTemplateImporter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace Corvel;
@@ -93,6 +97,40 @@ TEST_F(BlockLayout, TheGhostOpensTheBodyItSitsIn) {
   Editor()->Preview().Clear();
   Settle();
   EXPECT_EQ(SizeOf(Body(trigger)).y, 0);
+}
+
+// Each change comes after the blocks have settled, when a layout pass would
+// change nothing; the sizes are the ones a fresh layout gives.
+TEST_F(BlockLayout, ASettledBlockFollowsEveryChangeItsLayoutReads) {
+  SceneObject* loop = Make(R"({"type": "loop", "sections": [{"header": [], "body": true}]})");
+  SceneObject* labelled = Make(R"({"type": "simple", "sections": [{"header": [{"label": "a", "width": 100}]}]})");
+  SceneObject* plain = Make(R"({"type": "simple", "sections": [{"header": []}]})");
+  labelled->SetParent(Body(loop), KeepWorld::No);
+  plain->SetParent(Body(loop), KeepWorld::No);
+  Settle();
+  ASSERT_EQ(SizeOf(Body(loop)).y, 160) << "60 + 60 - 10, and the foot";
+
+  SceneObject* label = Header(labelled)->GetChild(0);
+  label->GetComponent<RectTransform>()->SetSizeDelta({100, 60});
+  Settle();
+  EXPECT_EQ(SizeOf(Header(labelled)), (Vector2{150, 90})) << "an item grew";
+  EXPECT_EQ(SizeOf(Body(loop)).y, 180) << "a nested block grew";
+
+  world->Destroy(plain);
+  Step();
+  EXPECT_EQ(SizeOf(Body(loop)).y, 120) << "a nested block waits for its teardown";
+  Settle();
+
+  loop->GetComponent<I_Pyx_BlockLayout>()->SetColor(Color{1, 0, 0, 1});
+  Settle();
+  EXPECT_EQ(Body(loop)->GetComponent<Image>()->GetColor(), (Color{1, 0, 0, 1})) << "the block's colour changed";
+
+  // An item covered by an operation is switched off; the header reads its
+  // items again while a block is dragged.
+  label->SetActive(false);
+  Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnDrag);
+  Settle();
+  EXPECT_EQ(SizeOf(Header(labelled)), (Vector2{150, 70})) << "the header lost its item";
 }
 
 } // namespace
