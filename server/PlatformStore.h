@@ -6,7 +6,7 @@
 // part of a sign-in, runs outside it.
 #include "server/SqliteDatabase.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <mutex>

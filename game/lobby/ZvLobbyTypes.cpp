@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "framework/window/HWindow_base.h"
 #include "game/ZvGameTypes.h"
+#include "game/ZvNestedField.h"
 #include "game/lobby/ZvScene_Lobby.h"
 #include "game/lobby/ZvWindow_Lobby.h"
 #include "net/StarActiveManager.h"
