@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ParamNames.h"
+
 namespace {
 
 using Halvorn::Zarvo::eGameState;
@@ -54,6 +56,11 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, StarCountTest,
                          ::testing::Values(StarCase{0, 0.0f, 3}, StarCase{3, 59.9f, 3}, StarCase{4, 0.5f, 3},
                                            StarCase{4, 1.0f, 2}, StarCase{5, 0.9f, 2}, StarCase{5, 1.0f, 1},
                                            StarCase{15, 0.0f, 1}, StarCase{15, 1.0f, 0},
-                                           StarCase{16, 0.0f, 0}));
+                                           StarCase{16, 0.0f, 0}),
+                         [](const auto& row) {
+                           // "4m0Dot5s": four whole minutes and half a second
+                           return std::to_string(row.param.minutes) + "m" + ZarvoTest::NumberName(row.param.seconds) +
+                                  "s";
+                         });
 
 } // namespace
