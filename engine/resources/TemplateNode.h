@@ -5,8 +5,9 @@
 //   TemplateNode board{.name = "Board"};
 //   board.AddComponent("ZvBoard", {{"size", 9}});
 //   TemplateNode& tile = board.AddChild({.name = "Tile", .position = {1, 0, 2}});
-// Component fields stay JSON until the template is instantiated. Every member
-// has a default, so designated initialisers may leave any out.
+// Component fields stay JSON until the template is instantiated (fields
+// written in place, as above, need <nlohmann/json.hpp>). Every member has a
+// default, so designated initialisers may leave any out.
 #include <memory>
 #include <string>
 #include <vector>
