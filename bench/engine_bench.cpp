@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/EngineTypes.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/resources/Template.h"
 
 using namespace Corvel;

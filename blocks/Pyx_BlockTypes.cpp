@@ -41,7 +41,7 @@
 #include "blocks/samples/Pyx_SampleBlocks.h"
 #include "blocks/templates/Pyx_BlockTemplateImporter.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "game/ZvGameTypes.h"
 
 #include "blocks/Pyx_BlockTypes.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/object/HFrameworkTypes.h"
@@ -11,6 +11,7 @@
 #include "game/ZvBaseObject.h"
 #include "game/ZvHudIndex.h"
 #include "game/ZvIpName.h"
+#include "game/ZvNestedField.h"
 #include "game/ZvRoot.h"
 #include "game/ZvSceneSlot.h"
 #include "game/scene/ZvScene_MainGame.h"

@@ -168,7 +168,9 @@ void NetworkManager::OnLogInAnswer(const std::string& body, bool isGuest) {
     ILogInPanel* panel = FindInScene<ILogInPanel>(Corvel::IncludeInactive::Yes);
     switch (ApiAnswer::Code(answer)) {
       case -2:
-        if (auto* popup = FindInScene<ICommonPopup>()) popup->PopupOpen(false, ApiAnswer::Error(answer), &QuitApplication, {});
+        if (auto* popup = FindInScene<ICommonPopup>()) {
+          popup->PopupOpen(PopupButtons::ConfirmOnly, ApiAnswer::Error(answer), &QuitApplication, {});
+        }
         break;
       case -1:
         if (panel) panel->ErrorPopup(ApiAnswer::Error(answer));
@@ -218,7 +220,9 @@ void NetworkManager::OnUserInfoAnswer(const std::string& body) {
     const nlohmann::json answer = ApiAnswer::Parse(body);
     const std::int32_t code = ApiAnswer::Code(answer);
     if (code == -1) {
-      if (auto* popup = FindInScene<ICommonPopup>()) popup->PopupOpen(false, ApiAnswer::Error(answer), &QuitApplication, {});
+      if (auto* popup = FindInScene<ICommonPopup>()) {
+        popup->PopupOpen(PopupButtons::ConfirmOnly, ApiAnswer::Error(answer), &QuitApplication, {});
+      }
       return;
     }
     if (code != 1) {
@@ -347,7 +351,7 @@ void NetworkManager::CheckShutdownWindow() {
   if (!isLogin || !_hasShutdownWindow) return;
   if (!ShutdownWindow::IsOpen(shutDownStartDateTime, shutDownEndDateTime, clock())) return;
   if (auto* popup = FindInScene<ICommonPopup>()) {
-    popup->PopupOpen(false, "종료시간이 되어 게임이 종료됩니다.", &QuitApplication, {});
+    popup->PopupOpen(PopupButtons::ConfirmOnly, "종료시간이 되어 게임이 종료됩니다.", &QuitApplication, {});
   }
 }
 

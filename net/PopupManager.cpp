@@ -16,10 +16,10 @@ bool PopupManager::IsOpen() const {
   return box && box->ActiveSelf();
 }
 
-void PopupManager::PopupOpen(bool isCancel, const std::string& msg, std::function<void()> confirmAction,
+void PopupManager::PopupOpen(PopupButtons buttons, const std::string& msg, std::function<void()> confirmAction,
                              std::function<void()> cancelAction) {
   if (IsOpen()) return;
-  if (auto* button = cancelButton.Get()) button->SetActive(isCancel);
+  if (auto* button = cancelButton.Get()) button->SetActive(buttons == PopupButtons::ConfirmAndCancel);
   if (auto* text = message.Get()) text->SetText(msg);
   if (confirmAction) confirm = std::move(confirmAction);
   if (cancelAction) cancel = std::move(cancelAction);

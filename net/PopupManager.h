@@ -26,7 +26,7 @@ public:
   std::function<void()> cancel;
 
   // Null actions keep the ones set before.
-  void PopupOpen(bool isCancel, const std::string& msg, std::function<void()> confirmAction,
+  void PopupOpen(PopupButtons buttons, const std::string& msg, std::function<void()> confirmAction,
                  std::function<void()> cancelAction) override;
   void ConfirmButton();
   void CancelButton();

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace StarDocument {
 

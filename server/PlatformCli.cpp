@@ -16,6 +16,8 @@
 #include <mutex>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 namespace ZarvoPlatform {
 
 namespace {

@@ -6,7 +6,7 @@
 // and password hashing, the slow part of a sign-in, runs outside both.
 #include "server/SqliteDatabase.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>

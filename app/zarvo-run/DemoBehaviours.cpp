@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 
 using namespace Corvel;
 

@@ -1,5 +1,7 @@
 #include "blocks/editor/Pyx_EditorScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "blocks/editor/CustomScrollRect.h"
 #include "blocks/editor/Pyx_CanvasSpots.h"
 #include "blocks/editor/Pyx_DragDropManager.h"

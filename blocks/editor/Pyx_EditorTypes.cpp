@@ -18,7 +18,7 @@
 #include "blocks/editor/Pyx_UI_SelectionButton.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
 #include "blocks/editor/Pyx_UI_VariableViewer.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 
 void RegisterEditorTypes(Corvel::TypeRegistry& r) {
   r.Register<Pyx_DragDropManager>("Pyx_DragDropManager")

@@ -3,7 +3,7 @@
 #include "blocks/editor/Pyx_EditorKeys.h"
 #include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 
 void RegisterProgramFileTypes(Corvel::TypeRegistry& r) {
   r.Register<Pyx_UndoHistory>("Pyx_UndoHistory")

@@ -1,5 +1,7 @@
 #include "blocks/editor/Pyx_UI_SelectionBlock.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateResource.h"
@@ -10,8 +12,8 @@ namespace {
 // The size a template node's rectangle is built with, when it says.
 bool TemplateSize(const Corvel::TemplateNode& node, Corvel::Vector2& size) {
   for (const auto& component : node.components) {
-    if (component.type != "RectTransform" || !component.fields.contains("sizeDelta")) continue;
-    const auto& delta = component.fields["sizeDelta"];
+    if (component.type != "RectTransform" || !component.Fields().contains("sizeDelta")) continue;
+    const auto& delta = component.Fields()["sizeDelta"];
     if (!delta.is_array() || delta.size() != 2 || !delta[0].is_number() || !delta[1].is_number()) return false;
     size = {delta[0].get<float>(), delta[1].get<float>()};
     return true;

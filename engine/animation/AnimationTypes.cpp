@@ -1,7 +1,7 @@
 #include "engine/animation/AnimationTypes.h"
 
 #include "engine/animation/AnimationController.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace Corvel {
 

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioTypes.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace Corvel {
 

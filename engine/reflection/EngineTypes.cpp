@@ -4,7 +4,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 

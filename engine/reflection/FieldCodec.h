@@ -33,11 +33,10 @@
 #include "engine/reflection/Demangle.h"
 #include "engine/reflection/FieldContext.h"
 #include "engine/reflection/FieldError.h"
+#include "engine/reflection/ReferenceVisitor.h"
 #include "engine/reflection/StandardInteger.h"
 
 namespace Corvel {
-
-using ReferenceVisitor = std::function<void(nlohmann::json& id)>;
 
 template <class T>
 struct FieldCodec;

@@ -1,5 +1,7 @@
 #include "engine/reflection/FieldInfo.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvel {
 
 FieldInfo::FieldInfo(std::string name, std::type_index valueType, std::string expected, Access access)

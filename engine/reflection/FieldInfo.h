@@ -2,21 +2,23 @@
 // A serialised field of a registered component type: a data member, or a
 // getter and setter pair, read and written as JSON through its FieldCodec.
 // Templates check a field's JSON when they load and set it when they build
-// objects; copies of live objects read it back.
+// objects; copies of live objects read it back. Looking fields up needs only
+// the JSON library's declarations; making one (FieldBinding.h, through
+// TypeBuilder) needs the codecs and the whole library.
 #include <functional>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <typeindex>
-#include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "engine/reflection/FieldCodec.h"
+#include "engine/reflection/FieldError.h"
+#include "engine/reflection/ReferenceVisitor.h"
 
 namespace Corvel {
 
 class Component;
+class FieldContext;
 
 class FieldInfo {
 public:
@@ -27,14 +29,8 @@ public:
     std::function<void(nlohmann::json&, const ReferenceVisitor&)> visitReferences;
   };
 
+  // Made through FieldBinding::ForMember and ForProperty.
   FieldInfo(std::string name, std::type_index valueType, std::string expected, Access access);
-
-  // `member` is a data member of T or of one of its bases.
-  template <class T, class V, class C>
-  static FieldInfo ForMember(std::string name, V C::*member);
-  // `getter` returns the value (or a const reference); `setter` takes it.
-  template <class T, class Getter, class Setter>
-  static FieldInfo ForProperty(std::string name, Getter getter, Setter setter);
 
   const std::string& Name() const { return _name; }
   std::type_index ValueType() const { return _valueType; }
@@ -51,62 +47,10 @@ public:
   void VisitReferences(nlohmann::json& value, const ReferenceVisitor& visit) const;
 
 private:
-  template <class V>
-  static Access AccessThrough(std::function<V(const Component&)> read, std::function<void(Component&, V)> write);
-
   std::string _name;
   std::type_index _valueType;
   std::string _expected;
   Access _access;
 };
-
-// ----- templates
-
-template <class V>
-FieldInfo::Access FieldInfo::AccessThrough(std::function<V(const Component&)> read,
-                                           std::function<void(Component&, V)> write) {
-  using Codec = FieldCodec<V>;
-  Access access;
-  access.check = [](const nlohmann::json& json, FieldContext* context) { return Codec::Check(json, context); };
-  access.set = [write](Component& component, const nlohmann::json& json, FieldContext* context) {
-    V value{};
-    std::optional<FieldError> error = Codec::Read(json, value, context);
-    if (!error) write(component, std::move(value));
-    return error;
-  };
-  access.get = [read](const Component& component, FieldContext* context) {
-    return Codec::Write(read(component), context);
-  };
-  access.visitReferences = [](nlohmann::json& json, const ReferenceVisitor& visit) {
-    Codec::VisitReferences(json, visit);
-  };
-  return access;
-}
-
-template <class T, class V, class C>
-FieldInfo FieldInfo::ForMember(std::string name, V C::*member) {
-  static_assert(!std::is_function_v<V>, "Field takes a data member; register functions with Method");
-  static_assert(std::is_base_of_v<C, T>, "Field: the member belongs to another type");
-  std::function<V(const Component&)> read = [member](const Component& c) {
-    return static_cast<const T&>(c).*member;
-  };
-  std::function<void(Component&, V)> write = [member](Component& c, V value) {
-    static_cast<T&>(c).*member = std::move(value);
-  };
-  return FieldInfo(std::move(name), typeid(V), FieldCodec<V>::kExpected, AccessThrough<V>(read, write));
-}
-
-template <class T, class Getter, class Setter>
-FieldInfo FieldInfo::ForProperty(std::string name, Getter getter, Setter setter) {
-  using V = std::decay_t<std::invoke_result_t<Getter, const T&>>;
-  static_assert(std::is_invocable_v<Setter, T&, V>, "Property: the setter does not take the getter's value");
-  std::function<V(const Component&)> read = [getter](const Component& c) {
-    return std::invoke(getter, static_cast<const T&>(c));
-  };
-  std::function<void(Component&, V)> write = [setter](Component& c, V value) {
-    std::invoke(setter, static_cast<T&>(c), std::move(value));
-  };
-  return FieldInfo(std::move(name), typeid(V), FieldCodec<V>::kExpected, AccessThrough<V>(read, write));
-}
 
 } // namespace Corvel

@@ -6,12 +6,15 @@
 //       .Property("label", &Spinner::Label, &Spinner::SetLabel)
 //       .Method("Jump", &Spinner::Jump);
 // A builder for a refused registration (a name clash) accepts the calls and
-// records nothing.
+// records nothing. Registering fields brings in their codecs and the whole
+// JSON library; code that only looks types up includes TypeRegistry.h.
 #include <string>
 #include <type_traits>
 #include <utility>
 
+#include "engine/reflection/FieldBinding.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace Corvel {
 
@@ -30,13 +33,13 @@ public:
 
   template <class V, class C>
   TypeBuilder& Field(std::string name, V C::*member) {
-    if (_info) _info->AddField(FieldInfo::ForMember<T>(std::move(name), member));
+    if (_info) _info->AddField(FieldBinding::ForMember<T>(std::move(name), member));
     return *this;
   }
 
   template <class Getter, class Setter>
   TypeBuilder& Property(std::string name, Getter getter, Setter setter) {
-    if (_info) _info->AddField(FieldInfo::ForProperty<T>(std::move(name), getter, setter));
+    if (_info) _info->AddField(FieldBinding::ForProperty<T>(std::move(name), getter, setter));
     return *this;
   }
 
@@ -53,5 +56,11 @@ public:
 private:
   TypeInfo* _info;
 };
+
+template <class T>
+TypeBuilder<T> TypeRegistry::Register(std::string name) {
+  static_assert(std::is_base_of_v<Component, T>, "Register takes a component type");
+  return TypeBuilder<T>(Admit(TypeInfo::Make<T>(std::move(name))));
+}
 
 } // namespace Corvel

@@ -4,6 +4,8 @@
 // registered explicitly (EngineTypes.cpp for the engine's own, a function per
 // layer above), never from static initialisers, which a static library would
 // drop. The engine's types are registered on first use. Main thread only.
+// Registering goes through TypeBuilder.h, which brings in the field codecs;
+// lookups need only this header.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,10 +14,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeInfo.h"
 
 namespace Corvel {
+
+template <class T>
+class TypeBuilder;
 
 class TypeRegistry {
 public:
@@ -24,7 +28,8 @@ public:
   // Registering a name again for the same C++ type returns the same entry,
   // so registration functions may run more than once. A name already taken
   // by another type, or a type already registered under another name, is the
-  // caller's error: it is logged and the builder records nothing.
+  // caller's error: it is logged and the builder records nothing. Defined
+  // in TypeBuilder.h.
   template <class T>
   TypeBuilder<T> Register(std::string name);
 
@@ -57,11 +62,5 @@ private:
   mutable std::unordered_map<std::type_index, const TypeInfo*> _typeOfCache;
   bool _engineTypesRegistered = false;
 };
-
-template <class T>
-TypeBuilder<T> TypeRegistry::Register(std::string name) {
-  static_assert(std::is_base_of_v<Component, T>, "Register takes a component type");
-  return TypeBuilder<T>(Admit(TypeInfo::Make<T>(std::move(name))));
-}
 
 } // namespace Corvel

@@ -63,7 +63,7 @@ void Template::ForgetExternalReferences(TemplateNode& node) const {
   };
   for (ComponentSpec& spec : node.components) {
     const TypeInfo* type = registry.Find(spec.type);
-    for (auto& [name, value] : spec.fields.items()) {
+    for (auto& [name, value] : spec.Fields().items()) {
       if (const FieldInfo* field = type ? type->FindField(name) : nullptr) field->VisitReferences(value, forget);
     }
   }

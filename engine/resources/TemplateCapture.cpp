@@ -1,5 +1,7 @@
 #include "engine/resources/TemplateCapture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Log.h"
 #include "engine/reflection/TypeRegistry.h"
 
@@ -57,7 +59,7 @@ void TemplateCapture::CaptureComponents(const SceneObject& object, TemplateNode&
 void TemplateCapture::CaptureFields() {
   for (const CapturedComponent& captured : _captured) {
     for (const FieldInfo* field : captured.type->Fields()) {
-      captured.spec->fields[field->Name()] = field->GetAsJson(*captured.component, this);
+      captured.spec->Fields()[field->Name()] = field->GetAsJson(*captured.component, this);
     }
   }
 }

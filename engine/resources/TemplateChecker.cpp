@@ -83,7 +83,7 @@ std::optional<TemplateError> TemplateChecker::CheckFields(const TemplateNode& no
 
 std::optional<TemplateError> TemplateChecker::CheckComponentFields(const ComponentSpec& spec, const TypeInfo& type,
                                                                    const std::string& path) {
-  for (const auto& [name, value] : spec.fields.items()) {
+  for (const auto& [name, value] : spec.Fields().items()) {
     std::string fieldPath = TemplateJson::JoinPath(TemplateJson::JoinPath(path, "fields"), name);
     const FieldInfo* field = type.FindField(name);
     if (!field) return TemplateError{fieldPath, type.Name() + " has no field '" + name + "'"};

@@ -1,5 +1,7 @@
 #include "engine/resources/TemplateInstantiator.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Log.h"
 #include "engine/reflection/TypeRegistry.h"
 
@@ -45,7 +47,7 @@ void TemplateInstantiator::AddComponents(const TemplateNode& node, SceneObject& 
 
 void TemplateInstantiator::SetFields() {
   for (const PendingFields& pending : _pending) {
-    for (const auto& [name, value] : pending.spec->fields.items()) {
+    for (const auto& [name, value] : pending.spec->Fields().items()) {
       const FieldInfo* field = pending.type->FindField(name);
       auto error = field ? field->SetFromJson(*pending.component, value, this) : std::nullopt;
       // The template was checked when it loaded; this only fires when an

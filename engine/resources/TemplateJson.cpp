@@ -85,7 +85,7 @@ std::optional<TemplateError> TemplateJson::ReadComponent(const nlohmann::json& j
   auto fields = json.find("fields");
   if (fields == json.end()) return std::nullopt;
   if (!fields->is_object()) return TemplateError{JoinPath(path, "fields"), "expected an object of field values"};
-  out.fields = *fields;
+  out.Fields() = *fields;
   return std::nullopt;
 }
 
@@ -115,7 +115,7 @@ nlohmann::json TemplateJson::Write(const TemplateNode& node) {
   if (!node.components.empty()) {
     nlohmann::json& components = json["components"] = nlohmann::json::array();
     for (const ComponentSpec& spec : node.components) {
-      components.push_back({{"type", spec.type}, {"fields", spec.fields}});
+      components.push_back({{"type", spec.type}, {"fields", spec.Fields()}});
     }
   }
   if (!node.children.empty()) {

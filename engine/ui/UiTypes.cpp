@@ -3,7 +3,7 @@
 // setters, so a loaded value has the same effects as one set in code.
 #include "engine/ui/UiTypes.h"
 
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

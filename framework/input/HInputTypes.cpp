@@ -1,6 +1,6 @@
 #include "framework/input/HInputTypes.h"
 
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "framework/input/HHeadUpDisplay.h"
 #include "framework/input/HHeadUpDisplayCanvas.h"
 #include "framework/input/HHeadUpDisplayManager.h"

@@ -1,7 +1,7 @@
 #include "framework/object/HFrameworkTypes.h"
 
 #include "engine/core/Ref.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "framework/object/HObject.h"
 #include "framework/scene/HScene.h"
 #include "framework/scene/HSceneManager.h"

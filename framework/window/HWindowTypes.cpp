@@ -1,6 +1,6 @@
 #include "framework/window/HWindowTypes.h"
 
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/UiBehaviour.h"
 #include "framework/object/HObject.h"
 #include "framework/window/HSlider.h"

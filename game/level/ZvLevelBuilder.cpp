@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/AnimationGraph.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
@@ -101,14 +103,14 @@ TemplateNode TileMaps(const ZvLevelDescription& level) {
 std::optional<ZvLevelError> FillMonster(TemplateNode& node, const ZvLevelUnit& unit, const std::string& path) {
   Corvel::ComponentSpec* monster = ZvTemplateNodes::FindComponentWithField(node, "AttackTile");
   if (!monster) return ZvLevelError{unit.line, "the unit template " + path + " has no monster with an AttackTile"};
-  monster->fields["AttackTile"] = TileId(*unit.attackTile);
-  monster->fields["MonsterType"] = 1;
+  monster->Fields()["AttackTile"] = TileId(*unit.attackTile);
+  monster->Fields()["MonsterType"] = 1;
   if (unit.route.empty()) return std::nullopt;
   json route = json::array();
   for (ZvTileCoord waypoint : unit.route) route.push_back(TileId(waypoint));
   Corvel::ComponentSpec* walker = ZvTemplateNodes::FindComponentWithField(node, "MonsterRoute");
   if (!walker) return ZvLevelError{unit.line, "the unit template " + path + " has no MonsterRoute to walk"};
-  walker->fields["MonsterRoute"] = std::move(route);
+  walker->Fields()["MonsterRoute"] = std::move(route);
   return std::nullopt;
 }
 
@@ -137,7 +139,7 @@ std::optional<ZvLevelError> CheckAnimations(const TemplateNode& node, const ZvLe
   std::optional<Corvel::AnimationRequirements> needs = AnimationNeeds(unit.kind);
   if (!needs) return std::nullopt;
   const Corvel::ComponentSpec* controller = FindController(node);
-  const json* file = controller ? &controller->fields["controller"] : nullptr;
+  const json* file = controller ? &controller->Fields()["controller"] : nullptr;
   if (!file || !file->is_string()) {
     return ZvLevelError{unit.line, "the unit template " + path + " has no animation controller"};
   }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateResource.h"

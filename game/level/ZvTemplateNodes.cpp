@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/reflection/FieldInfo.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -25,8 +27,8 @@ void RenameReferences(Corvel::TemplateNode& node, const Renames& renames) {
   const Corvel::TypeRegistry& registry = Corvel::TypeRegistry::Instance();
   for (Corvel::ComponentSpec& component : node.components) {
     const Corvel::TypeInfo* type = registry.Find(component.type);
-    if (!type || !component.fields.is_object()) continue;
-    for (auto& [name, value] : component.fields.items()) {
+    if (!type || !component.Fields().is_object()) continue;
+    for (auto& [name, value] : component.Fields().items()) {
       const Corvel::FieldInfo* field = type->FindField(name);
       if (!field) continue;
       field->VisitReferences(value, [&renames](nlohmann::json& id) {

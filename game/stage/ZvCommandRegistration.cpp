@@ -1,8 +1,9 @@
 #include "game/stage/ZvCommandRegistration.h"
 
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "game/ZvBaseObject.h"
 #include "game/ZvGameTypes.h"
+#include "game/ZvNestedField.h"
 #include "game/stage/ZvMonster.h"
 #include "game/stage/ZvMonster_Cant.h"
 #include "game/stage/ZvMonster_Rex.h"

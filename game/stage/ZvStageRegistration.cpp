@@ -1,9 +1,10 @@
 #include "game/stage/ZvStageRegistration.h"
 
 #include "engine/core/Transform.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "game/ZvBaseObject.h"
 #include "game/ZvGameTypes.h"
+#include "game/ZvNestedField.h"
 #include "game/level/ZvLevelImporter.h"
 #include "game/stage/ZvAvatar.h"
 #include "game/stage/ZvMainAvatar.h"

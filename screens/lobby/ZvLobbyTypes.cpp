@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "framework/window/HWindow_base.h"
 #include "game/ZvGameTypes.h"
+#include "game/ZvNestedField.h"
 #include "net/StarActiveManager.h"
 #include "screens/lobby/ZvScene_Lobby.h"
 #include "screens/lobby/ZvWindow_Lobby.h"

@@ -1,8 +1,9 @@
 #include "screens/window/ZvGameWindowTypes.h"
 
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "framework/window/HWindow_base.h"
 #include "game/ZvGameTypes.h"
+#include "game/ZvNestedField.h"
 #include "screens/window/ZvWindow_MainGame.h"
 
 namespace Halvorn::Zarvo {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ParamNames.h"
+
 namespace {
 
 using Corvel::Vector3;
@@ -23,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, WorldToTileTest,
                          ::testing::Values(WorldToTileCase{-1.2f, 0.0f}, WorldToTileCase{-1.6f, -1.0f},
                                            WorldToTileCase{-1.5f, -1.0f}, WorldToTileCase{0.0f, 0.0f},
                                            WorldToTileCase{0.49f, 0.0f}, WorldToTileCase{0.5f, 1.0f},
-                                           WorldToTileCase{8.49f, 8.0f}, WorldToTileCase{8.5f, 9.0f}));
+                                           WorldToTileCase{8.49f, 8.0f}, WorldToTileCase{8.5f, 9.0f}),
+                         [](const auto& row) { return "At" + ZarvoTest::NumberName(row.param.world); });
 
 TEST(ZvBaseTest, WorldToTileDropsTheHeight) {
   EXPECT_EQ(ZvBase::WorldToTile({3.2f, 7.0f, 4.6f}), (Vector3{3.0f, 0.0f, 5.0f}));

@@ -37,23 +37,23 @@ protected:
   }
 };
 
-TEST_F(ZvRootTest, SettingsDefaults) {
-  ZvRoot::NGameSetting setting;
-  EXPECT_TRUE(setting.Sound);
-  EXPECT_EQ(setting.StartStage, 1);
-  EXPECT_FLOAT_EQ(setting.GameSpeed, 1.0f);
-  EXPECT_EQ(setting.MaxLevelPerStage, 5);
-  EXPECT_EQ(setting.StartScene, "ZvScene_Lobby");
-  EXPECT_EQ(setting.BGMSoundName, "TestBGM");
-  EXPECT_EQ(setting.StageDesertSoundName, "Stage_Desert_BGM");
-  EXPECT_EQ(setting.StageSnowSoundName, "Stage_Snow_BGM");
-  EXPECT_EQ(setting.StageForestSoundName, "Stage_Forest_BGM");
-  EXPECT_EQ(setting.ButtonClickSoundName, "Click_4");
-  EXPECT_EQ(setting.ButtonClickBackSoundName, "Click_Back");
-  EXPECT_EQ(setting.GameClearSoundName, "Game_Clear");
-  EXPECT_EQ(setting.GameFailSoundName, "Game_Fail");
-  EXPECT_EQ(setting.GamePlayingSoundName, "Game_Playing");
-  EXPECT_EQ(setting.CodingBlock, "CodingBlockDown");
+// The settings a root ships with, as the game uses them: the lobby opens
+// first, to its music, and a run clicks and plays with the shipped sounds.
+TEST_F(ZvRootTest, ARootWithTheShippedSettingsOpensTheLobbyToItsMusicAndGivesTheRunItsSounds) {
+  HSceneManager* scenes = MakeScenes();
+  auto* sound = SceneObject::Create("SoundManager")->AddComponent<Halvorn::HSoundManager>();
+  SceneObject* rootObject = SceneObject::Create("Root");
+  rootObject->SetActive(false);
+  auto* root = rootObject->AddComponent<ZvRoot>();
+  root->Manager.SceneManager = scenes;
+  root->Manager.SoundManager = sound;
+  rootObject->SetActive(true);
+  Step();
+  ASSERT_NE(scenes->ActiveScene(), nullptr);
+  EXPECT_EQ(scenes->ActiveScene()->Name(), "ZvScene_Lobby");
+  EXPECT_EQ(sound->PrevBgmName(), "TestBGM");
+  EXPECT_EQ(Pyx_RunSettings::Current().ButtonClickSoundName, "Click_4");
+  EXPECT_EQ(Pyx_RunSettings::Current().GamePlayingSoundName, "Game_Playing");
 }
 
 TEST_F(ZvRootTest, CreatedRootFixesFrameworkDefaultsAndRunSettings) {

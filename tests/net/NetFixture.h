@@ -54,7 +54,8 @@ public:
   bool showing = false;
   std::function<void()> confirm;
 
-  void PopupOpen(bool, const std::string& msg, std::function<void()> confirmAction, std::function<void()>) override {
+  void PopupOpen(PopupButtons, const std::string& msg, std::function<void()> confirmAction,
+                 std::function<void()>) override {
     if (showing) return;
     showing = true;
     shown.push_back(msg);

@@ -37,8 +37,8 @@ protected:
 
 TEST_F(PopupManagerTest, StartsHiddenAndShowsOneMessageAtATime) {
   EXPECT_FALSE(popup->IsOpen());
-  popup->PopupOpen(false, "종료시간이 되어 게임이 종료됩니다.", Note("first"), nullptr);
-  popup->PopupOpen(true, "다른 메시지", Note("second"), Note("cancel"));
+  popup->PopupOpen(PopupButtons::ConfirmOnly, "종료시간이 되어 게임이 종료됩니다.", Note("first"), nullptr);
+  popup->PopupOpen(PopupButtons::ConfirmAndCancel, "다른 메시지", Note("second"), Note("cancel"));
   EXPECT_EQ(popup->message->GetText(), "종료시간이 되어 게임이 종료됩니다.");
   EXPECT_FALSE(popup->cancelButton->ActiveSelf());
   ClickOn(Button("Confirm"));
@@ -48,7 +48,7 @@ TEST_F(PopupManagerTest, StartsHiddenAndShowsOneMessageAtATime) {
 }
 
 TEST_F(PopupManagerTest, TheCancelButtonShowsOnRequestAndRunsItsAction) {
-  popup->PopupOpen(true, "그만할까요?", Note("confirm"), Note("cancel"));
+  popup->PopupOpen(PopupButtons::ConfirmAndCancel, "그만할까요?", Note("confirm"), Note("cancel"));
   Step();  // the button row lays itself out at the end of the frame
   ASSERT_TRUE(popup->cancelButton->ActiveInHierarchy());
   ClickOn(popup->cancelButton.Get());
@@ -56,17 +56,17 @@ TEST_F(PopupManagerTest, TheCancelButtonShowsOnRequestAndRunsItsAction) {
 }
 
 TEST_F(PopupManagerTest, AClosedPopupForgetsItsActions) {
-  popup->PopupOpen(false, "하나", Note("old"), nullptr);
+  popup->PopupOpen(PopupButtons::ConfirmOnly, "하나", Note("old"), nullptr);
   popup->ClosePopup();
   EXPECT_FALSE(popup->IsOpen());
-  popup->PopupOpen(false, "둘", nullptr, nullptr);
+  popup->PopupOpen(PopupButtons::ConfirmOnly, "둘", nullptr, nullptr);
   EXPECT_EQ(popup->message->GetText(), "둘");
   ClickOn(Button("Confirm"));
   EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(PopupManagerTest, ASecondPopupInALaterSceneRemovesItselfAndTheFirstStays) {
-  popup->PopupOpen(false, "첫 번째", nullptr, nullptr);
+  popup->PopupOpen(PopupButtons::ConfirmOnly, "첫 번째", nullptr, nullptr);
   world->ReplaceScene([] { Corvel::Resources::InstantiateTemplate("05. Gui/PopupManager"); });
   Step(2);
   EXPECT_EQ(world->FindObjectsOfType<PopupManager>(Corvel::IncludeInactive::Yes).size(), 1u);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ParamNames.h"
+
 namespace {
 
 using Halvorn::Zarvo::eGameState;
@@ -21,11 +23,24 @@ TEST_F(ZvNetDataCenterTest, AFreshSessionIsStageOneLevelOnePaused) {
   EXPECT_EQ(ZvNetDataCenter::NetUser().UserID, "");
 }
 
-TEST_F(ZvNetDataCenterTest, StageAndLevelAreTheGameStateRecords) {
+// The headless runner plays several sessions in one process: a session that
+// chose a level, signed in and scored leaves nothing to the next.
+TEST_F(ZvNetDataCenterTest, AResetSessionForgetsTheChosenLevelTheUserAndTheScore) {
   ZvNetDataCenter::SetStage(4);
   ZvNetDataCenter::SetGameLevel(2);
-  EXPECT_EQ(ZvNetDataCenter::NetGameState().Stage, 4);
-  EXPECT_EQ(ZvNetDataCenter::NetGameState().GameLevel, 2);
+  ZvNetDataCenter::NetUser().UserID = "pupil7";
+  ZvNetDataCenter::Score = 40;
+  ZvNetDataCenter::GameItemCount_Meat = 3;
+  ZvNetDataCenter::GameTimer = 12.5f;
+  ZvNetDataCenter::GameState = eGameState::Playing;
+  ZvNetDataCenter::ResetSession();
+  EXPECT_EQ(ZvNetDataCenter::Stage(), 1);
+  EXPECT_EQ(ZvNetDataCenter::GameLevel(), 1);
+  EXPECT_EQ(ZvNetDataCenter::NetUser().UserID, "");
+  EXPECT_EQ(ZvNetDataCenter::Score, 0);
+  EXPECT_EQ(ZvNetDataCenter::GameItemCount_Meat, 0);
+  EXPECT_FLOAT_EQ(ZvNetDataCenter::GameTimer, 0.0f);
+  EXPECT_EQ(ZvNetDataCenter::GameState, eGameState::Pause);
 }
 
 TEST_F(ZvNetDataCenterTest, InitGameLevelClearsScoreAndMeat) {
@@ -52,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, StarCountTest,
                          ::testing::Values(StarCase{0, 0.0f, 3}, StarCase{3, 59.9f, 3}, StarCase{4, 0.5f, 3},
                                            StarCase{4, 1.0f, 2}, StarCase{5, 0.9f, 2}, StarCase{5, 1.0f, 1},
                                            StarCase{15, 0.0f, 1}, StarCase{15, 1.0f, 0},
-                                           StarCase{16, 0.0f, 0}));
+                                           StarCase{16, 0.0f, 0}),
+                         [](const auto& row) {
+                           // "4m0Dot5s": four whole minutes and half a second
+                           return std::to_string(row.param.minutes) + "m" + ZarvoTest::NumberName(row.param.seconds) +
+                                  "s";
+                         });
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace ZarvoTest {
 

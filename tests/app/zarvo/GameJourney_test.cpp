@@ -7,6 +7,8 @@
 // retried and then cleared.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/stage/ZvMainAvatar.h"
 #include "JourneyFixture.h"
 

@@ -11,6 +11,7 @@
 #include "blocks/support/BlocksFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "support/ParamNames.h"
 
 using namespace ZarvoTest;
 using Corvel::SceneObject;
@@ -55,7 +56,8 @@ TEST_P(RepeatCounts, RunsTheBodyAsOftenAsTheCountSays) {
 INSTANTIATE_TEST_SUITE_P(Counts, RepeatCounts,
                          ::testing::Values(RepeatCase{"3", 3, false}, RepeatCase{"0", 0, false},
                                            RepeatCase{"abc", 0, false}, RepeatCase{"", 0, false},
-                                           RepeatCase{"2.5", 29, true}, RepeatCase{"-1", 29, true}));
+                                           RepeatCase{"2.5", 29, true}, RepeatCase{"-1", 29, true}),
+                         [](const auto& row) { return "Count_" + TextName(row.param.count); });
 
 struct TruthCase {
   const char* text;
@@ -92,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, Truths,
                          ::testing::Values(TruthCase{"1", true, true}, TruthCase{"true", true, true},
                                            TruthCase{"True", false, true}, TruthCase{"TRUE", false, true},
                                            TruthCase{"0", false, false}, TruthCase{"false", false, false},
-                                           TruthCase{"yes", false, false}, TruthCase{"", false, false}));
+                                           TruthCase{"yes", false, false}, TruthCase{"", false, false}),
+                         [](const auto& row) { return "Text_" + TextName(row.param.text); });
 
 TEST_F(ControlBlocks, IfWithHoldingConditionAndEmptyBodyGoesOnInTheSameFrame) {
   SceneObject* t = program->AddBlock("Blocks/WhenPlayClicked");
@@ -230,4 +233,5 @@ TEST_P(ImmediateWaits, GoOnInTheFrameTheWaitFirstRuns) {
   EXPECT_EQ(ProbeNames(), (std::vector<std::string>{"After"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seconds, ImmediateWaits, ::testing::Values("0", "-2", "soon", ""));
+INSTANTIATE_TEST_SUITE_P(Seconds, ImmediateWaits, ::testing::Values("0", "-2", "soon", ""),
+                         [](const auto& row) { return "Seconds_" + TextName(row.param); });

@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/ParamNames.h"
 
 using namespace ZarvoTest;
 using Corvel::SceneObject;
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LiteralCase{"", {"", 0.0f, true}}, LiteralCase{" -2 ", {" -2 ", -2.0f, false}},
                       LiteralCase{"1,000", {"1,000", 1000.0f, false}}, LiteralCase{"1e3", {"1e3", 1000.0f, false}},
                       LiteralCase{"3,5", {"3,5", 35.0f, false}}, LiteralCase{"0x10", {"0x10", 0.0f, true}},
-                      LiteralCase{"삼", {"삼", 0.0f, true}}));
+                      LiteralCase{"삼", {"삼", 0.0f, true}}),
+    [](const auto& row) { return ZarvoTest::TextName(row.param.text); });
 
 TEST_F(Inputs, TypingIntoTheFieldUpdatesTheValuesAtOnce) {
   SceneObject* wait = program->AddBlock("Blocks/Wait");

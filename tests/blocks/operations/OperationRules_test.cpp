@@ -7,6 +7,7 @@
 
 #include "blocks/model/Pyx_InputValues.h"
 #include "blocks/operations/Pyx_OperationRules.h"
+#include "support/ParamNames.h"
 
 namespace {
 
@@ -35,6 +36,13 @@ struct ValueCase {
 void PrintTo(const LogicCase& c, std::ostream* os) { *os << c.op << "(" << c.left << ", " << c.right << ")"; }
 void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.op << "(" << c.left << ", " << c.right << ")"; }
 
+// "Sum_Space2Space_3" for Sum(" 2 ", "3").
+template <class Case>
+std::string OperationName(const ::testing::TestParamInfo<Case>& row) {
+  return std::string(row.param.op) + "_" + ZarvoTest::TextName(row.param.left) + "_" +
+         ZarvoTest::TextName(row.param.right);
+}
+
 class LogicRules : public ::testing::TestWithParam<LogicCase> {};
 class ValueRules : public ::testing::TestWithParam<ValueCase> {};
 
@@ -55,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LogicCase{"Nor", Rules::Nor, "true", "0", "0"}, LogicCase{"Xor", Rules::Xor, "1", "0", "1"},
                       LogicCase{"Xor", Rules::Xor, "true", "1", "0"}, LogicCase{"Xor", Rules::Xor, "0", "abc", "0"},
                       LogicCase{"Xnor", Rules::Xnor, "1", "true", "1"}, LogicCase{"Xnor", Rules::Xnor, "0", "x", "1"},
-                      LogicCase{"Xnor", Rules::Xnor, "1", "0", "0"}));
+                      LogicCase{"Xnor", Rules::Xnor, "1", "0", "0"}),
+    OperationName<LogicCase>);
 
 TEST_P(ValueRules, FollowTheTextAndNumberRules) {
   const ValueCase& c = GetParam();
@@ -74,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"BiggerThan", Rules::BiggerThan, "2", "10", "0"},
         ValueCase{"BiggerThan", Rules::BiggerThan, "10", "2", "1"},
         ValueCase{"BiggerThan", Rules::BiggerThan, "1,000", "999", "1"},
-        ValueCase{"BiggerThan", Rules::BiggerThan, "abc", "12", "1"}));
+        ValueCase{"BiggerThan", Rules::BiggerThan, "abc", "12", "1"}),
+    OperationName<ValueCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, ValueRules,
@@ -88,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"Division", Rules::Division, "1", "4", "0.25"},
                       ValueCase{"Division", Rules::Division, "1", "0", "Infinity"},
                       ValueCase{"Division", Rules::Division, "-1", "0", "-Infinity"},
-                      ValueCase{"Division", Rules::Division, "0", "0", "NaN"}));
+                      ValueCase{"Division", Rules::Division, "0", "0", "NaN"}),
+    OperationName<ValueCase>);
 
 // Exactly one text operand: the text again and again, as often as the other
 // number truncated toward zero says. Two texts: the numbers' result, 0 and 0.
@@ -103,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Repetition, ValueRules,
                                            ValueCase{"Division", Rules::Division, "ab", "3", "ababab"},
                                            ValueCase{"Division", Rules::Division, "2", "x", "xx"},
                                            ValueCase{"Division", Rules::Division, "ab", "0.5", ""},
-                                           ValueCase{"Division", Rules::Division, "ab", "cd", "NaN"}));
+                                           ValueCase{"Division", Rules::Division, "ab", "cd", "NaN"}),
+                         OperationName<ValueCase>);
 
 struct NotCase {
   const char* value;
@@ -120,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NotRule,
                          ::testing::Values(NotCase{"true", "0"}, NotCase{"1", "0"}, NotCase{"0", "1"},
                                            NotCase{"false", "1"}, NotCase{"hello", "olleh"}, NotCase{"4", "-4"},
                                            NotCase{"-2.5", "2.5"}, NotCase{"공룡알", "알룡공"}, NotCase{"True", "eurT"},
-                                           NotCase{"", ""}));
+                                           NotCase{"", ""}),
+                         [](const auto& row) { return "Not_" + ZarvoTest::TextName(row.param.value); });
 
 TEST(OperationRules, RandomWithATextOperandGivesZero) {
   std::mt19937 generator(7);

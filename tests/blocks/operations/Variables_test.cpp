@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/ParamNames.h"
 
 using namespace ZarvoTest;
 using Corvel::SceneObject;
@@ -96,7 +97,11 @@ TEST_P(AddVariable, StoresTheSumOrTheJoinedTexts) {
 INSTANTIATE_TEST_SUITE_P(Table, AddVariable,
                          ::testing::Values(AddCase{"2", "3", "5"}, AddCase{"2", "b", "2b"}, AddCase{"a", "1", "a1"},
                                            AddCase{"0.5", "0.25", "0.75"}, AddCase{"2", "", "2"},
-                                           AddCase{"-1", "-1", "-2"}));
+                                           AddCase{"-1", "-1", "-2"}),
+                         [](const auto& row) {
+                           using ZarvoTest::TextName;
+                           return TextName(row.param.old) + "_Plus_" + TextName(row.param.amount);
+                         });
 
 TEST_F(Variables, SetVariableStoresTheTextOfItsValue) {
   Manager().AddOrUpdateVariable("name", "0");

@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "support/ChildProcess.h"
+#include "support/ParamNames.h"
 #include "support/TempFolder.h"
 
 using namespace ZarvoTest;
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedName{"내 코드", "내코드.Pyx"}, TypedName{"../../etc/passwd", "....etcpasswd.Pyx"},
                       TypedName{"..\\..\\x", "....x.Pyx"}, TypedName{"tab\there", "tabhere.Pyx"},
                       TypedName{"😀 smile!", "smile.Pyx"}, TypedName{"", ""}, TypedName{"..", ""},
-                      TypedName{"!!! ???", ""}, TypedName{".pyx", ""}, TypedName{"/", ""}));
+                      TypedName{"!!! ???", ""}, TypedName{".pyx", ""}, TypedName{"/", ""}),
+    [](const auto& row) { return ZarvoTest::TextName(row.param.typed); });
 
 TEST_P(ProgramFileNames, KeepOnlyLettersDigitsUnderscoresAndDots) {
   std::string error;

@@ -8,7 +8,7 @@
 #include "blocks/templates/Pyx_BlockTemplateImporter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace ZarvoTest {
 

@@ -161,6 +161,7 @@ TEST_F(BlockKindFiles, BlockTypesAreTheOnesTheSteppingRulesNeed) {
 }
 
 struct BadKind {
+  const char* name;
   const char* text;
   const char* message;
 };
@@ -177,26 +178,31 @@ TEST_P(BadKinds, AreRefusedWithOneErrorSayingWhere) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadKinds,
     ::testing::Values(
-        BadKind{"{", "Block kind Blocks/Bad.block: the file is not JSON."},
-        BadKind{R"({"type": "loops", "instruction": "Pyx_Ins_Repeat", "sections": [{"header": []}]})",
+        BadKind{"NotJson", "{", "Block kind Blocks/Bad.block: the file is not JSON."},
+        BadKind{"UnknownType", R"({"type": "loops", "instruction": "Pyx_Ins_Repeat", "sections": [{"header": []}]})",
                 "Block kind Blocks/Bad.block: type: \"loops\" is no block type."},
-        BadKind{R"({"type": "simple", "sections": [{"header": []}]})",
+        BadKind{"NoInstruction", R"({"type": "simple", "sections": [{"header": []}]})",
                 "Block kind Blocks/Bad.block: instruction: every block that stands in a program needs an instruction."},
-        BadKind{R"({"type": "simple", "instruction": "Pyx_Ins_Wait", "sections": []})",
+        BadKind{"NoSections", R"({"type": "simple", "instruction": "Pyx_Ins_Wait", "sections": []})",
                 "Block kind Blocks/Bad.block: sections: must be an array of at least one section."},
         BadKind{
+            "ItemOfTwoKinds",
             R"({"type": "simple", "instruction": "Pyx_Ins_Wait", "sections": [{"header": [{"label": "a", "input": "1"}]}]})",
             "Block kind Blocks/Bad.block: sections[0].header[0]: an item has exactly one of \"label\", \"input\", "
             "\"dropdown\", \"variable\"."},
         BadKind{
+            "DropdownValueNoOption",
             R"({"type": "simple", "instruction": "Pyx_Ins_Wait", "sections": [{"header": [{"dropdown": ["a"], "value": 1}]}]})",
             "Block kind Blocks/Bad.block: sections[0].header[0].value: the value must be -1 or the index of an "
             "option."},
-        BadKind{R"({"type": "trigger", "instruction": "Pyx_Ins_WhenPlayClicked", "sections": [{"header": []}]})",
+        BadKind{"TriggerWithoutBody",
+                R"({"type": "trigger", "instruction": "Pyx_Ins_WhenPlayClicked", "sections": [{"header": []}]})",
                 "Block kind Blocks/Bad.block: sections[0].body: a trigger's first section holds its script and needs a "
                 "body."},
-        BadKind{R"({"type": "operation", "instruction": "Pyx_Op_Sum", "sections": [{"header": [], "body": true}]})",
-                "Block kind Blocks/Bad.block: sections[0].body: an operation has no body."}));
+        BadKind{"OperationWithBody",
+                R"({"type": "operation", "instruction": "Pyx_Op_Sum", "sections": [{"header": [], "body": true}]})",
+                "Block kind Blocks/Bad.block: sections[0].body: an operation has no body."}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BlockKindFiles, UnknownInstructionIsReportedByTheTemplateCheck) {
   auto made = Pyx_BlockTemplateImporter::FromText(

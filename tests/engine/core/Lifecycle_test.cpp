@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 
+#include "support/ParamNames.h"
 #include "support/Probe.h"
 #include "support/WorldFixture.h"
 
@@ -265,6 +266,6 @@ TEST_P(LifecycleOrder, HooksRunInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LifecycleOrder, ::testing::ValuesIn(kCases),
-                         [](const auto& param) { return "Case" + std::to_string(param.index); });
+                         [](const auto& row) { return ZarvoTest::CamelName(row.param.name); });
 
 } // namespace

@@ -1,6 +1,10 @@
 // Delegates compare by target and method; events invoke in order and
-// tolerate listeners that change the list.
+// tolerate listeners that change the list; a listener whose target is torn
+// down stays silent.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/event/Event.h"
 #include "support/WorldFixture.h"
@@ -48,14 +52,34 @@ TEST_F(EventTest, RemoveTakesTheLastMatchAndInvokeWalksACopy) {
   EXPECT_EQ(changed.ListenerCount(), 0u);
 }
 
-TEST_F(EventTest, ADelegateToADestroyedTargetDoesNothing) {
-  auto* a = SceneObject::Create("a")->AddComponent<Counter>();
+// A listener records who heard what, so the record outlives the listeners.
+struct Hearer : Behaviour {
+  std::vector<std::string>* heard = nullptr;
+  void Hear(int v) { heard->push_back(Owner()->Name() + std::to_string(v)); }
+};
+
+TEST_F(EventTest, ATargetTornDownIsSkippedAndTheOthersStillHear) {
+  std::vector<std::string> heard;
   Event<int> changed;
-  changed.AddListener({a, &Counter::Hit});
-  DestroyImmediate(a->Owner());
-  changed.Invoke(1);  // must not touch freed memory (ASan watches)
-  Step();
+  auto listen = [&](const char* name) {
+    auto* hearer = SceneObject::Create(name)->AddComponent<Hearer>();
+    hearer->heard = &heard;
+    changed.AddListener({hearer, &Hearer::Hear});
+    return hearer->Owner();
+  };
+  SceneObject* a = listen("a");
+  SceneObject* b = listen("b");
+  listen("c");
+  DestroyImmediate(a);
   changed.Invoke(1);
+  // Destroy only marks: b hears until the end of the frame tears it down.
+  Destroy(b);
+  changed.Invoke(2);
+  Step();
+  changed.Invoke(3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"b1", "c1", "b2", "c2", "c3"}));
+  // The event keeps its silent listeners until they are removed.
+  EXPECT_EQ(changed.ListenerCount(), 3u);
 }
 
 } // namespace

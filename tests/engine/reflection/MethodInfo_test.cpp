@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "support/TestComponents.h"
 #include "support/WorldFixture.h"
 

@@ -1,7 +1,7 @@
 // Registration, lookups, inheritance of fields and methods, and type names.
 #include <gtest/gtest.h>
 
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "support/TestComponents.h"
 #include "support/WorldFixture.h"
 

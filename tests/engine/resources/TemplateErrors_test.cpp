@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/resources/Template.h"
 #include "support/TestComponents.h"
 #include "support/WorldFixture.h"

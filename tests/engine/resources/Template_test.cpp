@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/reflection/FieldContext.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/resources/Template.h"
 #include "support/Probe.h"

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "support/ParamNames.h"
 #include "support/Probe.h"
 #include "support/WorldFixture.h"
 
@@ -62,7 +63,14 @@ TEST_P(WaitForSecondsScaled, CountsGameTime) {
 INSTANTIATE_TEST_SUITE_P(Cases, WaitForSecondsScaled,
                          ::testing::Values(SecondsCase{1, 1.0f, 59, false}, SecondsCase{1, 1.0f, 60, true},
                                            SecondsCase{2, 1.0f, 30, true}, SecondsCase{0, 0.5f, 600, false},
-                                           SecondsCase{1, 0.0f, 1, true}, SecondsCase{0, 0.0f, 1, true}));
+                                           SecondsCase{1, 0.0f, 1, true}, SecondsCase{0, 0.0f, 1, true}),
+                         [](const auto& row) {
+                           // "Wait1sAtScale1After59Frames"
+                           const SecondsCase& c = row.param;
+                           return "Wait" + ZarvoTest::NumberName(c.seconds) + "sAtScale" +
+                                  ZarvoTest::NumberName(c.timeScale) + "After" + std::to_string(c.framesStepped) +
+                                  "Frames";
+                         });
 
 TEST_F(RoutineTest, RealtimeWaitIgnoresTheTimeScale) {
   Time::SetTimeScale(0);

@@ -79,6 +79,12 @@ TEST_F(HAssetManagerTest, WithTheDefaultKindLeftAtAddressableNothingLoads) {
 
 class HAssetKindTest : public HAssetManagerTest, public ::testing::WithParamInterface<eAssetType> {};
 
+std::string KindName(const ::testing::TestParamInfo<eAssetType>& row) {
+  static constexpr const char* kNames[] = {"AddressableAsset", "CorvelResources", "AssetBundle", "HBinary",
+                                           "RawBinary",        "Text",            "Json",        "Xml"};
+  return kNames[static_cast<int>(row.param)];
+}
+
 TEST_P(HAssetKindTest, KindsWithoutALoaderYieldNullAndStayUnloaded) {
   auto asset = HAssetManager::GetAsset(GetParam(), "01. Levels/Board");
   EXPECT_EQ(asset->Load<TemplateResource>(), nullptr);
@@ -94,7 +100,8 @@ TEST_P(HAssetKindTest, KindsWithoutALoaderYieldNullAndStayUnloaded) {
 INSTANTIATE_TEST_SUITE_P(Kinds, HAssetKindTest,
                          ::testing::Values(eAssetType::AddressableAsset, eAssetType::AssetBundle, eAssetType::HBinary,
                                            eAssetType::RawBinary, eAssetType::Text, eAssetType::Json,
-                                           eAssetType::Xml));
+                                           eAssetType::Xml),
+                         KindName);
 
 // ----- synchronous loads
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "framework/object/HObject.h"
 #include "framework/object/HReflection.h"
 #include "support/FrameworkFixture.h"

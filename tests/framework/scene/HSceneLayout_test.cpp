@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/resources/Template.h"
 #include "framework/object/HFrameworkTypes.h"
 #include "framework/scene/HScene.h"

@@ -11,7 +11,7 @@
 #include "engine/audio/AudioClipWriter.h"
 #include "engine/audio/ToneGenerator.h"
 #include "engine/core/SceneObject.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Image.h"
 #include "framework/asset/HAssetCastError.h"

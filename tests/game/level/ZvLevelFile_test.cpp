@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/ParamNames.h"
+
 namespace {
 
 using Halvorn::Zarvo::eMoveDirection;
@@ -124,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"route on a Rex", Level("unit Rex 4 4 route 4 4\n"), 12, "only a Cant"},
         BadCase{"meat that attacks", Level("unit Meat 1 1 attack 1 2\n"), 12, "no attack tile"},
         BadCase{"attack off the board", Level("unit Rex 4 4 attack 4 9\n"), 12, "attack tile 4x9"},
-        BadCase{"unknown option", Level("unit Rex 4 4 angry\n"), 12, "unknown unit option \"angry\""}));
+        BadCase{"unknown option", Level("unit Rex 4 4 angry\n"), 12, "unknown unit option \"angry\""}),
+    [](const auto& row) { return ZarvoTest::CamelName(row.param.what); });
 
 TEST(ZvLevelFileTest, ErrorsDescribeFileAndLine) {
   EXPECT_EQ((ZvLevelError{12, "oops"}).Describe("01. Levels/Level01-01.level"), "01. Levels/Level01-01.level:12: oops");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/resources/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/stage/ZvMapUnit.h"

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/World.h"
 #include "engine/resources/Template.h"
 #include "game/stage/ZvMapItem.h"
@@ -241,7 +243,7 @@ TEST_F(MalformedBoardTest, TheLowerStartWinsAndItsDirectionTurnsTheDinosaur) {
   auto tmpl = Corvel::Template::FromNode(Board([](Corvel::TemplateNode& t) {
                                            t.children[0] = Tile(0, 0, eTileMapType::Road);
                                            t.children[12] = Tile(3, 1, eTileMapType::Start);
-                                           t.children[12].components[0].fields["MoveDirection"] = 4;
+                                           t.children[12].components[0].Fields()["MoveDirection"] = 4;
                                            t.children[30] = Tile(3, 3, eTileMapType::Start);
                                          }),
                                          "HandMade.json");
