@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "blocks/execution/Pyx_ExecutionManager.h"
+#include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/serializer/Pyx_BlocksSerializer.h"
 #include "blocks/serializer/Pyx_DataFolder.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
@@ -16,6 +17,7 @@
 #include "blocks/support/LanguageKinds.h"
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "support/TempFolder.h"
 
@@ -202,6 +204,30 @@ TEST_F(ProgramFile, SkipsABlockWithoutATemplateAndGoesOn) {
   EXPECT_EQ(report.blocksLoaded, 1);
   EXPECT_EQ(report.blocksSkipped, 1);
   EXPECT_EQ(TopLevelNames(), std::vector<std::string>{"Wait"});
+}
+
+// A world without a canvas never lays out; loading a program into it and
+// clearing the canvas again and again, as a fuzzer or a checker does, must
+// leave nothing of the cleared blocks behind: not in the scene, not among
+// the hub's listeners, not in the layout rebuilder's lists.
+TEST_F(ProgramFile, LoadingAndClearingAgainAndAgainKeepsNothingOfTheClearedBlocks) {
+  BuildEveryKind();
+  const std::string saved = Text();
+  ClearCanvas();
+  const std::size_t objects = world->ObjectCount();
+  std::size_t mostHeld = 0;
+  for (int load = 0; load < 30; ++load) {
+    Pyx_LoadReport report = Pyx_ProgramFile::LoadText(saved, program->Env());
+    ASSERT_TRUE(report.ok) << report.error;
+    ClearCanvas();
+    mostHeld = std::max(mostHeld, Corvel::LayoutRebuilder::HeldEntries());
+  }
+  EXPECT_EQ(world->ObjectCount(), objects);
+  EXPECT_EQ(program->Events()->ListenerCount(PyxEtenvTypes::OnPointerUpEnd), 0u);
+  EXPECT_EQ(StacksRegistered(), 0);
+  // One load marks about a hundred layout roots; thirty loads kept would be
+  // thousands.
+  EXPECT_LE(mostHeld, 300u);
 }
 
 struct BadFile {

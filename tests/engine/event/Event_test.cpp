@@ -1,6 +1,7 @@
 // Delegates compare by target and method; events invoke in order and
 // tolerate listeners that change the list.
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "engine/event/Event.h"
 #include "support/WorldFixture.h"
@@ -18,6 +19,12 @@ struct Counter : Behaviour {
     last = v;
   }
   void Other(int) {}
+};
+
+struct Recorder : Behaviour {
+  std::vector<int>* heard = nullptr;
+  int id = 0;
+  void Note(int) { heard->push_back(id); }
 };
 
 class EventTest : public WorldFixture {};
@@ -46,6 +53,32 @@ TEST_F(EventTest, RemoveTakesTheLastMatchAndInvokeWalksACopy) {
   EXPECT_EQ(a->hits, 1);
   EXPECT_EQ(a->last, 5);
   EXPECT_EQ(changed.ListenerCount(), 0u);
+}
+
+// A canvas of many blocks takes its listeners off one by one; the ones left
+// keep their order through that, and one added afterwards comes last.
+TEST_F(EventTest, ManyListenersTakenOffLeaveTheRestInOrder) {
+  std::vector<int> heard;
+  std::vector<Recorder*> recorders;
+  Event<int> changed;
+  for (int id = 0; id < 80; ++id) {
+    auto* r = SceneObject::Create("r")->AddComponent<Recorder>();
+    r->heard = &heard;
+    r->id = id;
+    recorders.push_back(r);
+    changed.AddListener({r, &Recorder::Note});
+  }
+  for (int id = 0; id < 80; ++id) {
+    if (id == 5 || id == 40 || id == 79) continue;
+    EXPECT_TRUE(changed.RemoveListener({recorders[id], &Recorder::Note}));
+  }
+  EXPECT_FALSE(changed.RemoveListener({recorders[6], &Recorder::Note}));
+  EXPECT_FALSE(changed.Contains({recorders[6], &Recorder::Note}));
+  EXPECT_TRUE(changed.Contains({recorders[40], &Recorder::Note}));
+  changed.AddListener({recorders[7], &Recorder::Note});
+  EXPECT_EQ(changed.ListenerCount(), 4u);
+  changed.Invoke(0);
+  EXPECT_EQ(heard, (std::vector<int>{5, 40, 79, 7}));
 }
 
 TEST_F(EventTest, ADelegateToADestroyedTargetDoesNothing) {
