@@ -99,6 +99,17 @@ TEST(ZarvoRunCheckTest, BlocksTheLevelDoesNotOfferStillRunAndAreNamed) {
       << run.out;
 }
 
+// A program with a block no template makes is not checked: what is left of
+// it would clear 1-1, but it is not the program that was written.
+TEST(ZarvoRunCheckTest, ABlockWithoutATemplateExitsTwoNamingItAndItsLine) {
+  ZarvoTest::TempFolder folder;
+  folder.Write("unknown.Pyx", "\n" + Program(Block("MoveForward", "", Number(6)) + Block("Teleport")));
+  RunnerOutput run = ZarvoRun("--level 1-1 --json --program '" + (folder.Path() / "unknown.Pyx").string() + "'", folder);
+  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_NE(run.err.find("no block named 'Teleport' (line 2)"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
 // The snow stage allows no number above 4: a program that types more still
 // runs, with what it typed, and the checker names those numbers.
 TEST(ZarvoRunCheckTest, NumbersAboveTheLevelsLargestStillRunAndAreNamed) {

@@ -203,7 +203,31 @@ TEST_F(ProgramFile, SkipsABlockWithoutATemplateAndGoesOn) {
   EXPECT_TRUE(report.ok);
   EXPECT_EQ(report.blocksLoaded, 1);
   EXPECT_EQ(report.blocksSkipped, 1);
+  EXPECT_EQ(report.unplaced, (std::vector<Pyx_UnplacedBlock>{{"Teleport", 1}}));
   EXPECT_EQ(TopLevelNames(), std::vector<std::string>{"Wait"});
+}
+
+// A block nested in another is left out as a top-level one is, and named
+// with its line: in a body, in an input, and in a later part of the file.
+TEST_F(ProgramFile, NamesEveryBlockItCouldNotPlaceWithItsLine) {
+  const std::string play = "<Block>\n<blockName>WhenPlayClicked</blockName>\n<position>(0, 0, 0)</position>\n"
+                           "<isVariable>false</isVariable><varName />\n<sections><Section>\n<childBlocks>\n"
+                           "<Block><blockName>Fly</blockName><position>(0, 0, 0)</position>"
+                           "<isVariable>false</isVariable><varName /><sections /></Block>\n"
+                           "</childBlocks>\n<inputs /></Section></sections>\n</Block>";
+  const std::string wait = "<Block>\n<blockName>Wait</blockName>\n<position>(0, 0, 0)</position>\n"
+                           "<isVariable>false</isVariable><varName />\n<sections><Section><childBlocks />\n<inputs>\n"
+                           "<Input><isOperation>true</isOperation><value />\n<operation><Block>"
+                           "<blockName>Teleport</blockName><position>(0, 0, 0)</position>"
+                           "<isVariable>false</isVariable><varName /><sections /></Block></operation></Input>\n"
+                           "</inputs></Section></sections>\n</Block>";
+  const fs::path file = folder.Write("nested.Pyx", play + "\n#\n" + wait + "\n#\n");
+  Pyx_LoadReport report = program->LoadProgram(file);
+  ASSERT_TRUE(report.ok) << report.error;
+  EXPECT_EQ(report.blocksLoaded, 2);
+  EXPECT_EQ(report.unplaced, (std::vector<Pyx_UnplacedBlock>{{"Fly", 7}, {"Teleport", 19}}));
+  EXPECT_EQ(report.UnplacedText(), "no block named 'Fly' (line 7); no block named 'Teleport' (line 19)");
+  EXPECT_EQ(TopLevelNames(), (std::vector<std::string>{"WhenPlayClicked", "Wait"}));
 }
 
 // A world without a canvas never lays out; loading a program into it and
