@@ -2,6 +2,9 @@
 // when frames are stepped as fast as they go (a repeat-forever loop of 50
 // blocks), and what flattening a 1000-block script into its instruction
 // array costs (target: 1 ms or less).
+//   nested_sum_96_ms   one read of a wait's seconds filled by 96 sums nested
+//                      one inside the next, 1 + 1 + ... = 96, as the wait
+//                      reads them when it runs
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -66,6 +69,26 @@ void Flatten1000Blocks() {
   ZarvoBench::Print("flatten_1000_blocks_ms", seconds * 1e3, "ms");
 }
 
+void NestedSum96() {
+  constexpr int kDepth = 96;
+  Corvel::World world;
+  Pyx_ProgramBuilder program;
+  SceneObject* wait = program.AddBlock("Blocks/Wait");
+  SceneObject* sum = program.FillInput("Blocks/Sum", wait, 0, 0);
+  for (int depth = 1; depth < kDepth; ++depth) {
+    program.SetInput(sum, 0, 1, "1");
+    sum = program.FillInput("Blocks/Sum", sum, 0, 0);
+  }
+  program.SetInput(sum, 0, 0, "0");
+  program.SetInput(sum, 0, 1, "1");
+  world.Step();
+  I_Pyx_BlockSectionHeaderInput* seconds = Pyx_ProgramBuilder::InputOf(wait, 0, 0);
+  float value = 0;
+  double best = ZarvoBench::BestOf(20, [&] { value = seconds->InputValues().floatValue; });
+  if (value != kDepth) std::fprintf(stderr, "blocks_bench: the nested sums gave %g\n", value);
+  ZarvoBench::Print("nested_sum_96_ms", best * 1e3, "ms");
+}
+
 } // namespace
 
 int main() {
@@ -73,5 +96,6 @@ int main() {
   RegisterBlockTypes();
   BlocksPerSecond();
   Flatten1000Blocks();
+  NestedSum96();
   return 0;
 }

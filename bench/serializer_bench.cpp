@@ -5,6 +5,14 @@
 //   program_load_200_blocks_ms    the text read back into blocks of an
 //                                 environment, as a load or an undo step does;
 //                                 most of it is instantiating the templates
+//   program_load_3000_blocks_ms   a 3000-block program read from its text
+//                                 onto the editor's canvas, its blocks
+//                                 started and laid out, the script
+//                                 flattened by a drop, then the canvas
+//                                 cleared (a trigger over 2999 waits;
+//                                 target: 300 ms or less)
+//   program_load_3000_loose_blocks_ms   the same with 3000 waits lying loose
+//                                 on the canvas
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -12,6 +20,9 @@
 #include "bench/BenchClock.h"
 #include "blocks/Pyx_BlockTypes.h"
 #include "blocks/Pyx_ProgramBuilder.h"
+#include "blocks/editor/Pyx_EditorScene.h"
+#include "blocks/model/Pyx_EventsManager.h"
+#include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "blocks/serializer/Pyx_BlocksSerializer.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
 #include "engine/core/SceneObject.h"
@@ -69,6 +80,39 @@ void ProgramLoad(Corvel::World& world, Pyx_ProgramBuilder& program) {
   ZarvoBench::Print("program_load_200_blocks_ms", best * 1000.0, "ms");
 }
 
+std::string LargeProgramText(bool loose) {
+  Corvel::World world;
+  Pyx_ProgramBuilder program;
+  SceneObject* trigger = loose ? nullptr : program.AddBlock("Blocks/WhenPlayClicked");
+  const int waits = loose ? 3000 : 2999;
+  for (int i = 0; i < waits; ++i) {
+    SceneObject* wait = loose ? program.AddBlock("Blocks/Wait") : program.AddBlock("Blocks/Wait", trigger);
+    program.SetInput(wait, 0, 0, "0");
+  }
+  world.Step();
+  return Pyx_ProgramFile::ProgramText(program.Env());
+}
+
+void ProgramLoad3000(const char* figure, bool loose) {
+  const std::string text = LargeProgramText(loose);
+  double best = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    Corvel::World world;
+    Pyx_EditorScene editor = Pyx_EditorScene::Build({});
+    world.Step();
+    int loaded = 0;
+    best = std::min(best, ZarvoBench::BestOf(1, [&] {
+      loaded = Pyx_ProgramFile::LoadText(text, editor.env.Get()).blocksLoaded;
+      world.Step();
+      Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnPointerUpEnd);
+      editor.env->ClearBlocks();
+      world.Step();
+    }));
+    if (loaded != (loose ? 3000 : 1)) std::printf("%s: %d blocks loaded\n", figure, loaded);
+  }
+  ZarvoBench::Print(figure, best * 1000.0, "ms");
+}
+
 } // namespace
 
 int main() {
@@ -81,5 +125,7 @@ int main() {
   program.Drop();
   XmlRoundTrip(program);
   ProgramLoad(world, program);
+  ProgramLoad3000("program_load_3000_blocks_ms", false);
+  ProgramLoad3000("program_load_3000_loose_blocks_ms", true);
   return 0;
 }

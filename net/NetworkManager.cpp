@@ -276,7 +276,7 @@ void NetworkManager::AskToSignInAs(const std::string& body, const std::string& n
     return;
   }
   popup->PopupOpen(
-      true, name + kSignInAsQuestion,
+      PopupButtons::ConfirmAndCancel, name + kSignInAsQuestion,
       [body] {
         if (auto* open = FindInScene<ICommonPopup>()) open->ClosePopup();
         isHandedOverKey = false;

@@ -33,16 +33,34 @@ void Pyx_DragDropManager::OnDisable() {
 
 void Pyx_DragDropManager::Start() { _contextMenuManager = Pyx_UI_ContextMenuManager::instance.Get(); }
 
+// An index entry counts only while its entry still reaches the spot: a
+// spot's address can come back for a new one after the old one has gone.
 void Pyx_DragDropManager::AddToSpotsList(I_Pyx_Spot* spot) {
   if (!spot) return;
-  for (const auto& listed : _spotsList) {
-    if (listed.Get() == spot) return;
-  }
+  auto [entry, added] = _spotIndex.try_emplace(spot, _spotsList.size());
+  if (!added && _spotsList[entry->second].Get() == spot) return;
+  entry->second = _spotsList.size();
   _spotsList.emplace_back(spot);
 }
 
 void Pyx_DragDropManager::RemoveFromSpotsList(I_Pyx_Spot* spot) {
-  std::erase_if(_spotsList, [spot](const Corvel::Ref<I_Pyx_Spot>& listed) { return listed.Get() == spot || !listed; });
+  auto entry = _spotIndex.find(spot);
+  if (entry == _spotIndex.end()) return;
+  Corvel::Ref<I_Pyx_Spot>& listed = _spotsList[entry->second];
+  if (listed.Get() == spot) listed.Reset();
+  _spotIndex.erase(entry);
+  ++_spotGaps;
+  SweepSpotGaps();
+}
+
+// A few gaps cost the ray cast nothing; once they outnumber the spots the
+// list is closed up, gone spots included, and the index made again.
+void Pyx_DragDropManager::SweepSpotGaps() {
+  if (_spotGaps < 32 || _spotGaps < _spotIndex.size()) return;
+  std::erase_if(_spotsList, [](const Corvel::Ref<I_Pyx_Spot>& listed) { return !listed; });
+  _spotIndex.clear();
+  for (std::size_t at = 0; at < _spotsList.size(); ++at) _spotIndex[_spotsList[at].Get()] = at;
+  _spotGaps = 0;
 }
 
 Corvel::Vector2 Pyx_DragDropManager::PointerPosition() const { return Input::MousePosition(); }

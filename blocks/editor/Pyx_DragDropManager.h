@@ -13,6 +13,9 @@
 #include "blocks/editor/I_Pyx_Spot.h"
 #include "blocks/editor/Pyx_DropPreview.h"
 #include "blocks/interfaces/Pyx_RefArray.h"
+#include <cstddef>
+#include <unordered_map>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -36,6 +39,8 @@ public:
 
   void AddToSpotsList(I_Pyx_Spot* spot) override;
   void RemoveFromSpotsList(I_Pyx_Spot* spot) override;
+  // In the order the spots came; a spot taken off leaves an empty entry
+  // until the gaps are swept, so readers skip empty ones.
   const Pyx_RefArray<I_Pyx_Spot>& SpotsList() const { return _spotsList; }
 
   void OnPointerDown();
@@ -80,6 +85,7 @@ private:
   void ProcessHold();
   void ProcessDrag();
   void PlayDropSound();
+  void SweepSpotGaps();
 
   Corvel::Ref<Pyx_UI_ContextMenuManager> _contextMenuManager;
   Corvel::Ref<Pyx_Raycaster> _raycaster;
@@ -87,6 +93,10 @@ private:
   Corvel::Ref<I_Pyx_Drag> _currentDrag;
   Corvel::Ref<I_Pyx_Spot> _currentSpot;
   Pyx_RefArray<I_Pyx_Spot> _spotsList;
+  // Where each listed spot sits in _spotsList: a canvas of thousands of
+  // blocks registers and drops its spots in one look-up each.
+  std::unordered_map<const I_Pyx_Spot*, std::size_t> _spotIndex;
+  std::size_t _spotGaps = 0;
   Corvel::Ref<Pyx_ProgrammingEnv> _programmingEnv;
   bool isDragging = false;
   float _holdCounter = 0;

@@ -22,7 +22,18 @@ namespace {
 constexpr const char* kBadName = "파일 이름에 글자나 숫자를 넣어 주세요.";
 constexpr const char* kSaveFailed = "저장하지 못했습니다: ";
 constexpr const char* kLoadFailed = "불러오지 못했습니다: ";
+constexpr const char* kUnplaced = "놓지 못한 블록: ";
 constexpr const char* kDeleteFailed = "지우지 못했습니다: ";
+
+// "놓지 못한 블록: 'Teleport' (12번째 줄), 'Fly' (30번째 줄)"
+std::string UnplacedStatus(const Pyx_LoadReport& report) {
+  std::string status = kUnplaced;
+  for (std::size_t i = 0; i < report.unplaced.size(); ++i) {
+    if (i > 0) status += ", ";
+    status += "'" + report.unplaced[i].name + "' (" + std::to_string(report.unplaced[i].line) + "번째 줄)";
+  }
+  return status;
+}
 
 } // namespace
 
@@ -133,6 +144,13 @@ void Pyx_UI_SaveLoadContextMenu::Load() {
     // The menu stays open so that the pupil reads why.
     Corvel::Log::Error("Pyx_UI_SaveLoadContextMenu.Load: {0}", report.error);
     SetStatus(std::string(kLoadFailed) + report.error);
+    return;
+  }
+  if (!report.unplaced.empty()) {
+    // The blocks that could be placed stay; the menu stays open to say
+    // which could not.
+    Corvel::Log::Warning("Pyx_UI_SaveLoadContextMenu.Load: {0}", report.UnplacedText());
+    SetStatus(UnplacedStatus(report));
     return;
   }
   SetStatus("");

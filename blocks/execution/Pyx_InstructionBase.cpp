@@ -1,5 +1,6 @@
 #include "blocks/execution/Pyx_InstructionBase.h"
 
+#include <cmath>
 #include <string>
 
 #include "blocks/interfaces/I_Pyx_Block.h"
@@ -13,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/text/NumberText.h"
 
 namespace {
 
@@ -116,6 +118,21 @@ std::string Pyx_InstructionBase::StringOf(I_Pyx_BlockSectionHeaderInput* input) 
 }
 
 float Pyx_InstructionBase::FloatOf(I_Pyx_BlockSectionHeaderInput* input) { return input ? input->FloatValue() : 0.0f; }
+
+float Pyx_InstructionBase::FloatWithin(I_Pyx_BlockSectionHeaderInput* input, float largest) {
+  // One read: an operation in the input runs once, as for FloatOf.
+  const Pyx_InputValues values = ValuesOf(input);
+  const float value = values.floatValue;
+  if (std::isnan(value)) {
+    Corvel::Log::Warning("{0}: '{1}' is not a number it can use; it counts as 0.", Owner()->Name(), values.stringValue);
+    return 0.0f;
+  }
+  if (std::fabs(value) <= largest) return value;
+  const float kept = std::copysign(largest, value);
+  Corvel::Log::Warning("{0}: '{1}' is beyond what it can use; it uses {2}.", Owner()->Name(), values.stringValue,
+                       Corvel::NumberToText(kept));
+  return kept;
+}
 
 void Pyx_InstructionBase::ExecuteSection(int sectionIndex) {
   int target = sectionIndex >= 0 && sectionIndex < static_cast<int>(_locationsArray.size())

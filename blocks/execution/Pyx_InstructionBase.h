@@ -81,6 +81,13 @@ protected:
   static Pyx_InputValues ValuesOf(I_Pyx_BlockSectionHeaderInput* input);
   static std::string StringOf(I_Pyx_BlockSectionHeaderInput* input);
   static float FloatOf(I_Pyx_BlockSectionHeaderInput* input);
+  // An input's number brought within [-largest, largest] for a block that
+  // moves something by it: a number too big for a float (1e39, 400 nines,
+  // "Infinity") or a huge one would send the target beyond any board and
+  // its position to infinity. Not a number counts as 0. A number brought
+  // back is logged with what was written, the same in the game and the
+  // checker.
+  float FloatWithin(I_Pyx_BlockSectionHeaderInput* input, float largest);
 
 private:
   void PassControlTo(int target);

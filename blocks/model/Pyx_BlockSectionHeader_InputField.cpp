@@ -15,6 +15,13 @@ Corvel::InputField* Pyx_BlockSectionHeader_InputField::Field() {
   return _inputField.Get();
 }
 
+void Pyx_BlockSectionHeader_InputField::Awake() {
+  Corvel::InputField* field = Field();
+  if (field && (field->CharacterLimit() == 0 || field->CharacterLimit() > kMaxCharacters)) {
+    field->SetCharacterLimit(kMaxCharacters);
+  }
+}
+
 void Pyx_BlockSectionHeader_InputField::OnEnable() {
   UpdateValues();
   if (Corvel::InputField* field = Field()) {

@@ -5,6 +5,9 @@
 // field's change event, those of other components included. When editing
 // ends, a number above the largest its programming environment accepts is
 // brought back to that number, in the field where the pupil sees it.
+// A field holds at most kMaxCharacters characters, typed or loaded: nothing
+// a block does needs more, and a 100,000-character text pasted or saved
+// into a move would be carried through every read and every layout.
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderInput.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderItem.h"
 #include "engine/core/Behaviour.h"
@@ -18,6 +21,8 @@ class Pyx_BlockSectionHeader_InputField : public Corvel::Behaviour,
                                           public I_Pyx_BlockSectionHeaderItem,
                                           public I_Pyx_BlockSectionHeaderInput {
 public:
+  static constexpr int kMaxCharacters = 64;
+
   Corvel::Transform* Transform() override { return GetTransform(); }
   Corvel::Vector2 Size() const override;
   I_Pyx_Spot* Spot() override;
@@ -29,6 +34,7 @@ public:
   Corvel::InputField* Field();
 
 protected:
+  void Awake() override;
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;

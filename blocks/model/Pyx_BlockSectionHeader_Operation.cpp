@@ -33,8 +33,10 @@ float Pyx_BlockSectionHeader_Operation::FloatValue() {
   return parsed.value;
 }
 
+// One run of the operation gives both parts: reading it twice would double
+// the work at every level of nesting, and 96 nested sums would never end.
 Pyx_InputValues Pyx_BlockSectionHeader_Operation::InputValues() {
-  std::string text = StringValue();
-  float number = FloatValue();
-  return Pyx_InputValues{std::move(text), number, _isText};
+  Pyx_InputValues values = Pyx_InputValues::FromText(StringValue());
+  _isText = values.isText;
+  return values;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // An operation block in the place of an input. It has no spot and keeps no
-// value: every read runs the operation again. InputValues runs it twice,
-// once for the text and once for the number, so an operation with chance in
-// it (random) can give a text and a number that differ.
+// value: every read runs the operation again, once per read. InputValues
+// parses the number from the same text, so a random operation gives a text
+// and a number that agree, and nesting costs one run per nested block.
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderInput.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderItem.h"

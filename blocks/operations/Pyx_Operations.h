@@ -92,8 +92,8 @@ public:
   std::string Operation() override;
 };
 
-// Every read is a fresh draw, so the text and the number of one value
-// record read from it differ.
+// Every read is a fresh draw; the text and the number of one value record
+// come from the same draw.
 class Pyx_Op_Random : public Pyx_ValueOperation {
 public:
   std::string Operation() override;

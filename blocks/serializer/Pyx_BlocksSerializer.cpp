@@ -303,6 +303,11 @@ SceneObject* Pyx_BlocksSerializer::SerializableToBlock(const Pyx_SerializableBlo
   return object;
 }
 
+bool Pyx_BlocksSerializer::HasBlockTemplate(const std::string& blockName) {
+  if (!IsPlainName(blockName)) return false;
+  return Corvel::Resources::Exists("Blocks/" + blockName) || Corvel::Resources::Exists("Blocks/Custom/" + blockName);
+}
+
 bool Pyx_BlocksSerializer::SaveBlock(I_Pyx_Block* block) {
   if (!block) return false;
   const std::string xml = SerializableToXML(BlockToSerializable(block));

@@ -44,6 +44,10 @@ public:
   // One block to and from "code.txt" in the saves folder, through the first
   // programming environment of the scene; kept for the block engine's own
   // tools, nothing in the game calls them.
+  // Whether a block of that name can be placed: a plain name with a template
+  // in the block store.
+  static bool HasBlockTemplate(const std::string& blockName);
+
   static bool SaveBlock(I_Pyx_Block* block);
   static Corvel::SceneObject* Load();
 };

@@ -110,6 +110,41 @@ std::vector<std::string_view> Pyx_ProgramFile::SplitParts(std::string_view text)
   return parts;
 }
 
+namespace {
+
+// The blocks of one part that no template makes, found in its text so that
+// each comes with its line. A name written as an empty element has no text
+// between tags and is reported as ''.
+void FindUnplaced(std::string_view text, std::string_view part, std::vector<Pyx_UnplacedBlock>& out) {
+  constexpr std::string_view kOpen = "<blockName>";
+  constexpr std::string_view kClose = "</blockName>";
+  const std::size_t partStart = static_cast<std::size_t>(part.data() - text.data());
+  std::size_t lineCounted = 0;
+  int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(partStart), '\n'));
+  for (std::size_t at = part.find(kOpen); at != std::string_view::npos; at = part.find(kOpen, at + 1)) {
+    const std::size_t nameStart = at + kOpen.size();
+    const std::size_t nameEnd = part.find(kClose, nameStart);
+    if (nameEnd == std::string_view::npos) break;
+    std::string name(part.substr(nameStart, nameEnd - nameStart));
+    if (Pyx_BlocksSerializer::HasBlockTemplate(name)) continue;
+    line += static_cast<int>(std::count(part.begin() + static_cast<std::ptrdiff_t>(lineCounted),
+                                        part.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    lineCounted = at;
+    out.push_back({std::move(name), line});
+  }
+}
+
+} // namespace
+
+std::string Pyx_LoadReport::UnplacedText() const {
+  std::string text;
+  for (const Pyx_UnplacedBlock& block : unplaced) {
+    if (!text.empty()) text += "; ";
+    text += "no block named '" + block.name + "' (line " + std::to_string(block.line) + ")";
+  }
+  return text;
+}
+
 Pyx_LoadReport Pyx_ProgramFile::LoadText(std::string_view text, I_Pyx_ProgrammingEnv* env) {
   Pyx_LoadReport report;
   if (!env) {
@@ -126,6 +161,7 @@ Pyx_LoadReport Pyx_ProgramFile::LoadText(std::string_view text, I_Pyx_Programmin
       env->UpdateBlocksList();
       return report;
     }
+    FindUnplaced(text, parts[i], report.unplaced);
     if (Pyx_BlocksSerializer::SerializableToBlock(*record, env)) {
       ++report.blocksLoaded;
     } else {

@@ -34,11 +34,25 @@ struct Pyx_TextResult {
   std::string error;
 };
 
+// A block named in a file that no template of the block store makes: it is
+// left out, with whatever it held, and the pupil or the teacher is told.
+struct Pyx_UnplacedBlock {
+  std::string name;
+  int line = 0;  // of the file's text, from 1
+  bool operator==(const Pyx_UnplacedBlock&) const = default;
+};
+
 struct Pyx_LoadReport {
   bool ok = false;
   int blocksLoaded = 0;   // top-level blocks rebuilt
   int blocksSkipped = 0;  // top-level blocks whose template is not there
   std::string error;      // why loading stopped, when not ok
+  // Every block left out for want of a template, nested ones included, in
+  // the order of the file.
+  std::vector<Pyx_UnplacedBlock> unplaced;
+
+  // "no block named 'Teleport' (line 12)", one per block, joined by "; ".
+  std::string UnplacedText() const;
 };
 
 class Pyx_ProgramFile {

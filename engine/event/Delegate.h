@@ -43,6 +43,9 @@ public:
 
   explicit operator bool() const { return static_cast<bool>(_call); }
   const void* Target() const { return _target; }
+  // What equal delegates share: the target, or the identity of a function
+  // object. Lists index their delegates by it.
+  const void* Key() const { return _identity ? static_cast<const void*>(_identity.get()) : _target; }
   bool IsTargetAlive() const { return !_life || _life->target != nullptr; }
 
   void operator()(Args... args) const {

@@ -9,6 +9,7 @@
 // built) or at once with ForceRebuildLayoutImmediate. Marks made while a
 // root rebuilds that lead back to the same root are dropped, since that
 // rebuild covers them. Main thread only.
+#include <cstddef>
 #include <vector>
 
 namespace Corvel {
@@ -30,6 +31,10 @@ public:
 
   static void Register(LayoutGroup& group);
   static void Unregister(LayoutGroup& group);
+
+  // Dirty roots and groups held, gone ones not yet swept included: what a
+  // long run without a rebuild keeps in memory.
+  static std::size_t HeldEntries();
 
 private:
   static void Rebuild(RectTransform& root);

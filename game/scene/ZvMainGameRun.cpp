@@ -139,6 +139,12 @@ ZvMainGameRun::ProgramSource ZvMainGameRun::FromFile(const std::filesystem::path
   return [file](Pyx_ProgramBuilder& program, std::string& error) {
     Pyx_LoadReport report = Pyx_ProgramFile::Load(file, program.Env());
     if (!report.ok) error = "the program " + file.string() + " does not load: " + report.error;
+    // A program missing a block is not the program its maker wrote; a check
+    // of what is left would judge another program.
+    if (report.ok && !report.unplaced.empty()) {
+      error = "the program " + file.string() + " does not load: " + report.UnplacedText();
+      return false;
+    }
     return report.ok;
   };
 }

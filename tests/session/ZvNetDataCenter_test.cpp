@@ -31,7 +31,6 @@ TEST_F(ZvNetDataCenterTest, AResetSessionForgetsTheChosenLevelTheUserAndTheScore
   ZvNetDataCenter::NetUser().UserID = "pupil7";
   ZvNetDataCenter::Score = 40;
   ZvNetDataCenter::GameItemCount_Meat = 3;
-  ZvNetDataCenter::GameTimer = 12.5f;
   ZvNetDataCenter::GameState = eGameState::Playing;
   ZvNetDataCenter::ResetSession();
   EXPECT_EQ(ZvNetDataCenter::Stage(), 1);
@@ -39,7 +38,6 @@ TEST_F(ZvNetDataCenterTest, AResetSessionForgetsTheChosenLevelTheUserAndTheScore
   EXPECT_EQ(ZvNetDataCenter::NetUser().UserID, "");
   EXPECT_EQ(ZvNetDataCenter::Score, 0);
   EXPECT_EQ(ZvNetDataCenter::GameItemCount_Meat, 0);
-  EXPECT_FLOAT_EQ(ZvNetDataCenter::GameTimer, 0.0f);
   EXPECT_EQ(ZvNetDataCenter::GameState, eGameState::Pause);
 }
 

@@ -14,7 +14,7 @@ void Pyx_Ins_MoveForward::Step(ZvMainAvatar& avatar) {
   Corvel::Transform* body = avatar.Transform();
   if (_firstPlay) {
     _input0 = Input0(0);
-    _moveDistance = FloatOf(_input0.Get());
+    _moveDistance = FloatWithin(_input0.Get(), kLongestMove);
     _initialPosition = body->Position();
     _moveTargetPosition = _initialPosition + body->Forward() * _moveDistance;
     _firstPlay = false;

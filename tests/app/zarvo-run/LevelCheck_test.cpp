@@ -99,6 +99,34 @@ TEST(ZarvoRunCheckTest, BlocksTheLevelDoesNotOfferStillRunAndAreNamed) {
       << run.out;
 }
 
+// A program with a block no template makes is not checked: what is left of
+// it would clear 1-1, but it is not the program that was written.
+TEST(ZarvoRunCheckTest, ABlockWithoutATemplateExitsTwoNamingItAndItsLine) {
+  ZarvoTest::TempFolder folder;
+  folder.Write("unknown.Pyx", "\n" + Program(Block("MoveForward", "", Number(6)) + Block("Teleport")));
+  RunnerOutput run = ZarvoRun("--level 1-1 --json --program '" + (folder.Path() / "unknown.Pyx").string() + "'", folder);
+  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_NE(run.err.find("no block named 'Teleport' (line 2)"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+// A move longer than a float holds walks as far as the longest move does:
+// off the board's top edge to the same tile as a move of 20, never to an
+// infinite position.
+TEST(ZarvoRunCheckTest, MovesBeyondWhatAFloatHoldsWalkAsFarAsTheLongestMove) {
+  ZarvoTest::TempFolder folder;
+  for (const std::string& distance : {std::string("20"), std::string("1e39"), std::string("Infinity"),
+                                      std::string(400, '9')}) {
+    folder.Write("far.Pyx", Program(Block("MoveForward", "",
+                                          "<Input><isOperation>false</isOperation><value>" + distance +
+                                              "</value></Input>")));
+    RunnerOutput run = ZarvoRun("--level 1-1 --json --program '" + (folder.Path() / "far.Pyx").string() + "'", folder);
+    EXPECT_EQ(run.status, 1) << distance.substr(0, 10) << ": " << run.err;
+    EXPECT_NE(run.out.find("\"result\": \"death\", \"tile\": [4, 7]"), std::string::npos)
+        << distance.substr(0, 10) << ": " << run.out;
+  }
+}
+
 // The snow stage allows no number above 4: a program that types more still
 // runs, with what it typed, and the checker names those numbers.
 TEST(ZarvoRunCheckTest, NumbersAboveTheLevelsLargestStillRunAndAreNamed) {

@@ -4,6 +4,7 @@
 // outside the saves folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -132,6 +133,23 @@ TEST_F(SaveLoadContextMenu, ABrokenFileIsToldOnTheStatusLine) {
   menu->Load();
   EXPECT_TRUE(menu->IsOpen());
   EXPECT_EQ(menu->Status().rfind("불러오지 못했습니다: 'broken.Pyx', block 2 of 2: ", 0), 0u) << menu->Status();
+  EXPECT_EQ(TopLevelBlocks(), 1);
+}
+
+// The blocks that have a template are placed; the menu stays open and says
+// which block it could not place, and on which line of the file.
+TEST_F(SaveLoadContextMenu, ABlockWithoutATemplateIsNamedOnTheStatusLine) {
+  const std::string good = Pyx_ProgramFile::ProgramText(program->Env());
+  folder.Write("Pyxworks/Saves/old.Pyx",
+               good + "<Block>\n<blockName>Teleport</blockName><position>(0, 0, 0)</position>"
+                      "<isVariable>false</isVariable><varName /><sections /></Block>\n#\n");
+  const int goodLines = static_cast<int>(std::count(good.begin(), good.end(), '\n'));
+  program->Env()->ClearBlocks();
+  Step();
+  Type("old.Pyx");
+  menu->Load();
+  EXPECT_TRUE(menu->IsOpen());
+  EXPECT_EQ(menu->Status(), "놓지 못한 블록: 'Teleport' (" + std::to_string(goodLines + 2) + "번째 줄)");
   EXPECT_EQ(TopLevelBlocks(), 1);
 }
 

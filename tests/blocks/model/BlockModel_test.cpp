@@ -113,6 +113,23 @@ TEST_F(BlockModel, ParentSectionIsFoundAgainAfterEveryDrop) {
   EXPECT_EQ(block->ParentSection(), t->GetChild(0)->GetComponent<I_Pyx_BlockSection>());
 }
 
+// Blocks ask for the manager as they are made; one switched off is no
+// manager, and of two the active one takes the spots.
+TEST_F(BlockModel, BlocksHandTheirSpotsToTheActiveManagerOnly) {
+  auto* off = SceneObject::Create("OffManager")->AddComponent<SpotRegistry>();
+  off->Owner()->SetActive(false);
+  program->AddBlock("Blocks/Wait");
+  Step();
+  EXPECT_TRUE(off->spots.empty());
+
+  auto* on = SceneObject::Create("OnManager")->AddComponent<SpotRegistry>();
+  program->AddBlock("Blocks/Wait");
+  Step();
+  EXPECT_TRUE(off->spots.empty());
+  // The wait's input spot and the area below it.
+  EXPECT_EQ(on->spots.size(), 2u);
+}
+
 TEST_F(BlockModel, BlockHandsItsSpotsToTheEditorAndTakesThemBackWhenDestroyed) {
   auto* registry = SceneObject::Create("DragDropManager")->AddComponent<SpotRegistry>();
   SceneObject* ifElse = program->AddBlock("Blocks/IfElse");

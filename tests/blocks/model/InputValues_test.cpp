@@ -4,6 +4,7 @@
 
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderInput.h"
 #include "blocks/model/Pyx_InputValues.h"
+#include "blocks/serializer/Pyx_ProgramFile.h"
 #include "blocks/support/BlocksFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
@@ -56,6 +57,31 @@ TEST_F(Inputs, TypingIntoTheFieldUpdatesTheValuesAtOnce) {
   input->Transform()->Owner()->GetComponent<Corvel::InputField>()->SetText("7");
   EXPECT_EQ(input->FloatValue(), 7.0f);
   EXPECT_EQ(input->StringValue(), "7");
+}
+
+// A field keeps the first 64 characters (code points) of what comes in,
+// typed or read from a saved program.
+TEST_F(Inputs, AFieldHoldsAtMostSixtyFourCharacters) {
+  SceneObject* sum = program->AddBlock("Blocks/Sum");
+  Step();
+  ASSERT_TRUE(program->SetInput(sum, 0, 0, std::string(100000, 'a')));
+  EXPECT_EQ(Pyx_ProgramBuilder::InputOf(sum, 0, 0)->StringValue(), std::string(64, 'a'));
+  std::string korean;
+  for (int i = 0; i < 70; ++i) korean += "공";
+  ASSERT_TRUE(program->SetInput(sum, 0, 1, korean));
+  EXPECT_EQ(Pyx_ProgramBuilder::InputOf(sum, 0, 1)->StringValue(), korean.substr(0, 64 * 3));
+
+  std::string text = Pyx_ProgramFile::ProgramText(program->Env());
+  const std::size_t value = text.find(std::string(64, 'a'));
+  ASSERT_NE(value, std::string::npos);
+  text.insert(value, std::string(100000, 'b'));
+  program->Env()->ClearBlocks();
+  Step();
+  ASSERT_TRUE(Pyx_ProgramFile::LoadText(text, program->Env()).ok);
+  program->Env()->UpdateBlocksList();
+  ASSERT_EQ(program->Env()->BlocksList().size(), 1u);
+  SceneObject* loaded = program->Env()->BlocksList()[0]->Transform()->Owner();
+  EXPECT_EQ(Pyx_ProgramBuilder::InputOf(loaded, 0, 0)->StringValue(), std::string(64, 'b'));
 }
 
 TEST_F(Inputs, DropdownYieldsTheChosenOptionAndNothingWithoutOptions) {

@@ -1,5 +1,5 @@
 // Operation blocks sitting in inputs: evaluated when the enclosing block
-// reads the input, recursively, and twice for a value record.
+// reads the input, recursively, and once for a value record.
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -61,8 +61,9 @@ TEST_F(OperationBlocks, NestedOperationsEvaluateRecursivelyOnEveryRead) {
   EXPECT_EQ(Slot(wait)->InputValues(), (Pyx_InputValues{"abab4", 0.0f, true}));
 }
 
-// The text part and the number part of one read come from two draws.
-TEST_F(OperationBlocks, RandomInAnInputIsDrawnTwicePerValueRead) {
+// One read of a value record runs the operation once: the text and the
+// number come from the same draw, and the generator moves on by one draw.
+TEST_F(OperationBlocks, RandomInAnInputIsDrawnOncePerValueRead) {
   SceneObject* random = nullptr;
   SceneObject* wait = Holder("Blocks/Random", &random);
   program->SetInput(random, 0, 0, "1");
@@ -79,8 +80,40 @@ TEST_F(OperationBlocks, RandomInAnInputIsDrawnTwicePerValueRead) {
   Pyx_Op_Random::Seed(2024);
   Pyx_InputValues values = Slot(wait)->InputValues();
   EXPECT_EQ(values.stringValue, first);
-  EXPECT_EQ(values.floatValue, Corvel::ParseNumberOr0(second));
+  EXPECT_EQ(values.floatValue, Corvel::ParseNumberOr0(first));
   EXPECT_FALSE(values.isText);
+  EXPECT_EQ(Slot(wait)->StringValue(), second);
+}
+
+// A random draw at the bottom of nested sums is drawn once per read however
+// deep it sits; were each level to read its operand twice, the draw would
+// run 2^depth times and deep nesting would never finish.
+TEST_F(OperationBlocks, NestedSumsRunTheirInnermostOperationOncePerRead) {
+  SceneObject* sum = nullptr;
+  SceneObject* wait = Holder("Blocks/Sum", &sum);
+  for (int depth = 1; depth < 6; ++depth) {
+    program->SetInput(sum, 0, 1, "1");
+    sum = program->FillInput("Blocks/Sum", sum, 0, 0);
+  }
+  program->SetInput(sum, 0, 1, "1");
+  SceneObject* random = program->FillInput("Blocks/Random", sum, 0, 0);
+  program->SetInput(random, 0, 0, "1");
+  program->SetInput(random, 0, 1, "1000");
+  Finish();
+
+  std::mt19937 expected(7);
+  std::string first =
+      Pyx_OperationRules::Random(Pyx_InputValues::FromText("1"), Pyx_InputValues::FromText("1000"), expected);
+  std::string second =
+      Pyx_OperationRules::Random(Pyx_InputValues::FromText("1"), Pyx_InputValues::FromText("1000"), expected);
+  Pyx_Op_Random::Seed(7);
+  Pyx_InputValues values = Slot(wait)->InputValues();
+  EXPECT_FALSE(values.isText);
+  EXPECT_NEAR(values.floatValue, Corvel::ParseNumberOr0(first) + 6.0f, 0.01f);
+  EXPECT_EQ(Pyx_OperationRules::Random(Pyx_InputValues::FromText("1"), Pyx_InputValues::FromText("1000"),
+                                       Pyx_Op_Random::Generator()),
+            second)
+      << "the read drew more than once";
 }
 
 TEST_F(OperationBlocks, RepetitionRuleInsideAProgram) {

@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "blocks/execution/Pyx_ExecutionManager.h"
+#include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/serializer/Pyx_BlocksSerializer.h"
 #include "blocks/serializer/Pyx_DataFolder.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
@@ -16,6 +17,7 @@
 #include "blocks/support/LanguageKinds.h"
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "support/ChildProcess.h"
 #include "support/ParamNames.h"
@@ -204,7 +206,55 @@ TEST_F(ProgramFile, SkipsABlockWithoutATemplateAndGoesOn) {
   EXPECT_TRUE(report.ok);
   EXPECT_EQ(report.blocksLoaded, 1);
   EXPECT_EQ(report.blocksSkipped, 1);
+  EXPECT_EQ(report.unplaced, (std::vector<Pyx_UnplacedBlock>{{"Teleport", 1}}));
   EXPECT_EQ(TopLevelNames(), std::vector<std::string>{"Wait"});
+}
+
+// A block nested in another is left out as a top-level one is, and named
+// with its line: in a body, in an input, and in a later part of the file.
+TEST_F(ProgramFile, NamesEveryBlockItCouldNotPlaceWithItsLine) {
+  const std::string play = "<Block>\n<blockName>WhenPlayClicked</blockName>\n<position>(0, 0, 0)</position>\n"
+                           "<isVariable>false</isVariable><varName />\n<sections><Section>\n<childBlocks>\n"
+                           "<Block><blockName>Fly</blockName><position>(0, 0, 0)</position>"
+                           "<isVariable>false</isVariable><varName /><sections /></Block>\n"
+                           "</childBlocks>\n<inputs /></Section></sections>\n</Block>";
+  const std::string wait = "<Block>\n<blockName>Wait</blockName>\n<position>(0, 0, 0)</position>\n"
+                           "<isVariable>false</isVariable><varName />\n<sections><Section><childBlocks />\n<inputs>\n"
+                           "<Input><isOperation>true</isOperation><value />\n<operation><Block>"
+                           "<blockName>Teleport</blockName><position>(0, 0, 0)</position>"
+                           "<isVariable>false</isVariable><varName /><sections /></Block></operation></Input>\n"
+                           "</inputs></Section></sections>\n</Block>";
+  const fs::path file = folder.Write("nested.Pyx", play + "\n#\n" + wait + "\n#\n");
+  Pyx_LoadReport report = program->LoadProgram(file);
+  ASSERT_TRUE(report.ok) << report.error;
+  EXPECT_EQ(report.blocksLoaded, 2);
+  EXPECT_EQ(report.unplaced, (std::vector<Pyx_UnplacedBlock>{{"Fly", 7}, {"Teleport", 19}}));
+  EXPECT_EQ(report.UnplacedText(), "no block named 'Fly' (line 7); no block named 'Teleport' (line 19)");
+  EXPECT_EQ(TopLevelNames(), (std::vector<std::string>{"WhenPlayClicked", "Wait"}));
+}
+
+// A world without a canvas never lays out; loading a program into it and
+// clearing the canvas again and again, as a fuzzer or a checker does, must
+// leave nothing of the cleared blocks behind: not in the scene, not among
+// the hub's listeners, not in the layout rebuilder's lists.
+TEST_F(ProgramFile, LoadingAndClearingAgainAndAgainKeepsNothingOfTheClearedBlocks) {
+  BuildEveryKind();
+  const std::string saved = Text();
+  ClearCanvas();
+  const std::size_t objects = world->ObjectCount();
+  std::size_t mostHeld = 0;
+  for (int load = 0; load < 30; ++load) {
+    Pyx_LoadReport report = Pyx_ProgramFile::LoadText(saved, program->Env());
+    ASSERT_TRUE(report.ok) << report.error;
+    ClearCanvas();
+    mostHeld = std::max(mostHeld, Corvel::LayoutRebuilder::HeldEntries());
+  }
+  EXPECT_EQ(world->ObjectCount(), objects);
+  EXPECT_EQ(program->Events()->ListenerCount(PyxEtenvTypes::OnPointerUpEnd), 0u);
+  EXPECT_EQ(StacksRegistered(), 0);
+  // One load marks about a hundred layout roots; thirty loads kept would be
+  // thousands.
+  EXPECT_LE(mostHeld, 300u);
 }
 
 struct BadFile {

@@ -24,6 +24,12 @@ struct Counter : Behaviour {
   void Other(int) {}
 };
 
+struct Recorder : Behaviour {
+  std::vector<int>* heard = nullptr;
+  int id = 0;
+  void Note(int) { heard->push_back(id); }
+};
+
 class EventTest : public WorldFixture {};
 
 TEST_F(EventTest, DelegatesOfTheSameTargetAndMethodAreEqual) {
@@ -50,6 +56,32 @@ TEST_F(EventTest, RemoveTakesTheLastMatchAndInvokeWalksACopy) {
   EXPECT_EQ(a->hits, 1);
   EXPECT_EQ(a->last, 5);
   EXPECT_EQ(changed.ListenerCount(), 0u);
+}
+
+// A canvas of many blocks takes its listeners off one by one; the ones left
+// keep their order through that, and one added afterwards comes last.
+TEST_F(EventTest, ManyListenersTakenOffLeaveTheRestInOrder) {
+  std::vector<int> heard;
+  std::vector<Recorder*> recorders;
+  Event<int> changed;
+  for (int id = 0; id < 80; ++id) {
+    auto* r = SceneObject::Create("r")->AddComponent<Recorder>();
+    r->heard = &heard;
+    r->id = id;
+    recorders.push_back(r);
+    changed.AddListener({r, &Recorder::Note});
+  }
+  for (int id = 0; id < 80; ++id) {
+    if (id == 5 || id == 40 || id == 79) continue;
+    EXPECT_TRUE(changed.RemoveListener({recorders[id], &Recorder::Note}));
+  }
+  EXPECT_FALSE(changed.RemoveListener({recorders[6], &Recorder::Note}));
+  EXPECT_FALSE(changed.Contains({recorders[6], &Recorder::Note}));
+  EXPECT_TRUE(changed.Contains({recorders[40], &Recorder::Note}));
+  changed.AddListener({recorders[7], &Recorder::Note});
+  EXPECT_EQ(changed.ListenerCount(), 4u);
+  changed.Invoke(0);
+  EXPECT_EQ(heard, (std::vector<int>{5, 40, 79, 7}));
 }
 
 // A listener records who heard what, so the record outlives the listeners.
