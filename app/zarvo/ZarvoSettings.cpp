@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/zarvo/SettingsSalvage.h"
@@ -131,7 +132,7 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
   constexpr int kMostKept = 1000;
   for (int n = 1; n <= kMostKept; ++n) {
     std::filesystem::path kept = file;
-    kept += n == 1 ? std::string(".bad") : "." + std::to_string(n) + ".bad";
+    kept += n == 1 ? std::string(".bad") : fmt::format(".{}.bad", n);
     if (::link(file.c_str(), kept.c_str()) == 0) return kept;
     if (errno == EEXIST) continue;
     // A file system without hard links: a copy, which never replaces either.

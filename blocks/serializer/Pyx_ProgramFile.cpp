@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_ProgrammingEnv.h"
 #include "blocks/serializer/Pyx_BlocksSerializer.h"
@@ -186,7 +188,7 @@ Pyx_LoadReport Pyx_ProgramFile::Load(const fs::path& file, I_Pyx_ProgrammingEnv*
     return report;
   }
   Pyx_LoadReport report = LoadText(read.text, env);
-  if (!report.ok) report.error = "'" + file.filename().string() + "', " + report.error;
+  if (!report.ok) report.error = fmt::format("'{}', {}", file.filename().string(), report.error);
   return report;
 }
 
@@ -201,8 +203,9 @@ Pyx_TextResult Pyx_ProgramFile::ReadWhole(const fs::path& file) {
   const std::uintmax_t size = fs::file_size(file, ec);
   if (ec) return {false, {}, "cannot read '" + file.filename().string() + "': " + ec.message()};
   if (size > kMaxFileBytes) {
-    return {false, {}, "'" + file.filename().string() + "' is " + std::to_string(size) +
-                           " bytes, more than a program file can be (" + std::to_string(kMaxFileBytes) + ")"};
+    return {false, {},
+            fmt::format("'{}' is {} bytes, more than a program file can be ({})", file.filename().string(), size,
+                        kMaxFileBytes)};
   }
   std::ifstream in(file, std::ios::binary);
   std::string text(static_cast<std::size_t>(size), '\0');

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 namespace fs = std::filesystem;
 
 namespace Corvel {
@@ -39,8 +41,8 @@ bool WriteAll(int fd, std::string_view text) {
 
 fs::path TemporaryBeside(const fs::path& file) {
   static std::atomic<unsigned> counter{0};
-  return file.parent_path() / ("." + file.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                               std::to_string(counter++) + std::string(kTemporaryEnd));
+  return file.parent_path() /
+         fmt::format(".{}.{}-{}{}", file.filename().string(), ::getpid(), counter++, kTemporaryEnd);
 }
 
 // The process id in ".NAME.PID-N.tmp"; 0 when `name` is not such a name,
@@ -97,8 +99,7 @@ WholeFileRead ReadWholeFile(const fs::path& file, std::uintmax_t maxBytes) {
     read.error = SystemError("cannot read", file, errno);
   } else if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
     read.outcome = WholeFileRead::Outcome::TooLarge;
-    read.error = "'" + file.string() + "' is " + std::to_string(status.st_size) + " bytes, more than the " +
-                 std::to_string(maxBytes) + " it may be";
+    read.error = fmt::format("'{}' is {} bytes, more than the {} it may be", file.string(), status.st_size, maxBytes);
   } else {
     // Read up to one byte past the cap, so a file that grows meanwhile (or
     // a special file without a size) is still caught.
@@ -116,7 +117,7 @@ WholeFileRead ReadWholeFile(const fs::path& file, std::uintmax_t maxBytes) {
       read.text.append(buffer, static_cast<std::size_t>(got));
       if (read.text.size() > maxBytes) {
         read.outcome = WholeFileRead::Outcome::TooLarge;
-        read.error = "'" + file.string() + "' is more than the " + std::to_string(maxBytes) + " bytes it may be";
+        read.error = fmt::format("'{}' is more than the {} bytes it may be", file.string(), maxBytes);
         break;
       }
     }
