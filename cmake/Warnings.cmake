@@ -1,8 +1,10 @@
 # Warnings for every target of the project; errors in the test build.
 add_library(zarvo_warnings INTERFACE)
 target_compile_options(zarvo_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wold-style-cast
-  -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wold-style-cast
+  -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+  # Clang (the fuzz build) has no "=local" form and would say so for every file.
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 if(ZARVO_WERROR)
   target_compile_options(zarvo_warnings INTERFACE -Werror)
 endif()
