@@ -38,8 +38,8 @@ constexpr int kStarReads = 300;
 class ChildServer {
 public:
   ChildServer() {
-    char folder[] = "/tmp/zarvo-attack-XXXXXX";
-    if (!mkdtemp(folder)) throw std::runtime_error("no temporary folder");
+    std::string folder = (std::filesystem::temp_directory_path() / "zarvo-attack-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
     _folder = folder;
     int portPipe[2];
     int stopPipe[2];
