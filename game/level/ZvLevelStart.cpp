@@ -21,8 +21,8 @@ ZvMainAvatar* ZvLevelStart::MakeDinosaur(Corvel::SceneObject* parent) {
 }
 
 // The board places the dinosaur it finds, so the dinosaur is named first.
-// A malformed board still resets the session's level time and state (the
-// window shows a stopped clock), but with no start tile it places nobody.
+// A malformed board still resets the session's score, meat and state, but
+// with no start tile it places nobody.
 std::optional<std::string> ZvLevelStart::Start(ZvStageGameMap& board, ZvMainAvatar& dinosaur) {
   ZvMainAvatar::SetInstance(&dinosaur);
   board.OnStartGameLevel();

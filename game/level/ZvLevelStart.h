@@ -2,10 +2,10 @@
 // The one way a level starts, wherever a board is played (the main-game
 // scene, the stage view, zarvo-run's board print, the benchmarks): the
 // dinosaur becomes the one the board's units find, the board places it on
-// its start tile and starts the level's clock, a malformed board is refused,
-// and only then is the dinosaur switched on for the level. A refused board
-// leaves the dinosaur switched off, so it never stands on screen where the
-// last level left it.
+// its start tile and resets the level's score and meat, a malformed board
+// is refused, and only then is the dinosaur switched on for the level. A
+// refused board leaves the dinosaur switched off, so it never stands on
+// screen where the last level left it.
 #include <optional>
 #include <string>
 
