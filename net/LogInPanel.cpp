@@ -42,6 +42,7 @@ void LogInPanel::OnEnable() {
 
 void LogInPanel::Start() {
   if (!NetworkManager::uuid.empty()) ClosePanel();
+  else NetworkManager::RedeemLinkCode();
 }
 
 // The server layer owns the in-flight flag; the panel follows it, so a
