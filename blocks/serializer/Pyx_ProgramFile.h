@@ -76,6 +76,9 @@ public:
   // The environment's block list is refreshed first.
   static std::string ProgramText(I_Pyx_ProgrammingEnv* env);
   static Pyx_LoadReport LoadText(std::string_view text, I_Pyx_ProgrammingEnv* env);
+  // The name of every block the text holds, nested ones included, in the
+  // order of the text (a name may come more than once).
+  static std::vector<std::string> BlockNames(std::string_view text);
   // The parts between the "#" lines; white-space-only parts are left out.
   static std::vector<std::string_view> SplitParts(std::string_view text);
 
