@@ -25,6 +25,7 @@ constexpr const char* kSaveFailed = "저장하지 못했습니다: ";
 constexpr const char* kLoadFailed = "불러오지 못했습니다: ";
 constexpr const char* kUnplaced = "놓지 못한 블록: ";
 constexpr const char* kNotOffered = "이 레벨에서는 쓸 수 없는 블록이 있어서 불러오지 않았어요: ";
+constexpr const char* kNotNumbers = "숫자 칸에 숫자가 아닌 값이 있었어요: ";
 constexpr const char* kDeleteFailed = "지우지 못했습니다: ";
 
 // "놓지 못한 블록: 'Teleport' (12번째 줄), 'Fly' (30번째 줄)"
@@ -33,6 +34,17 @@ std::string UnplacedStatus(const Pyx_LoadReport& report) {
   for (std::size_t i = 0; i < report.unplaced.size(); ++i) {
     if (i > 0) status += ", ";
     status += "'" + report.unplaced[i].name + "' (" + std::to_string(report.unplaced[i].line) + "번째 줄)";
+  }
+  return status;
+}
+
+// "숫자 칸에 숫자가 아닌 값이 있었어요: 'MoveForward' 블록 1번째 칸의 'six'"
+std::string NotNumbersStatus(const Pyx_LoadReport& report) {
+  std::string status = kNotNumbers;
+  for (std::size_t i = 0; i < report.notNumbers.size(); ++i) {
+    const Pyx_NotANumber& value = report.notNumbers[i];
+    if (i > 0) status += ", ";
+    status += "'" + value.block + "' 블록 " + std::to_string(value.input) + "번째 칸의 '" + value.value + "'";
   }
   return status;
 }
@@ -163,6 +175,11 @@ void Pyx_UI_SaveLoadContextMenu::Load() {
     // which could not.
     Corvel::Log::Warning("Pyx_UI_SaveLoadContextMenu.Load: {0}", report.UnplacedText());
     SetStatus(UnplacedStatus(report));
+    return;
+  }
+  if (!report.notNumbers.empty()) {
+    Corvel::Log::Warning("Pyx_UI_SaveLoadContextMenu.Load: {0}", report.NotNumbersText());
+    SetStatus(NotNumbersStatus(report));
     return;
   }
   SetStatus("");

@@ -160,6 +160,15 @@ std::string Pyx_LoadReport::UnplacedText() const {
   return text;
 }
 
+std::string Pyx_LoadReport::NotNumbersText() const {
+  std::string text;
+  for (const Pyx_NotANumber& value : notNumbers) {
+    if (!text.empty()) text += "; ";
+    text += fmt::format("'{}' is no number (block '{}', input {})", value.value, value.block, value.input);
+  }
+  return text;
+}
+
 Pyx_LoadReport Pyx_ProgramFile::LoadText(std::string_view text, I_Pyx_ProgrammingEnv* env) {
   Pyx_LoadReport report;
   if (!env) {
@@ -177,7 +186,7 @@ Pyx_LoadReport Pyx_ProgramFile::LoadText(std::string_view text, I_Pyx_Programmin
       return report;
     }
     FindUnplaced(text, parts[i], report.unplaced);
-    if (Pyx_BlocksSerializer::SerializableToBlock(*record, env)) {
+    if (Pyx_BlocksSerializer::SerializableToBlock(*record, env, &report.notNumbers)) {
       ++report.blocksLoaded;
     } else {
       ++report.blocksSkipped;

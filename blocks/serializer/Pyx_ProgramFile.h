@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "blocks/serializer/Pyx_NotANumber.h"
+
 class I_Pyx_ProgrammingEnv;
 
 struct Pyx_FileResult {
@@ -50,9 +52,13 @@ struct Pyx_LoadReport {
   // Every block left out for want of a template, nested ones included, in
   // the order of the file.
   std::vector<Pyx_UnplacedBlock> unplaced;
+  // Every saved value that is no number where the input takes only one.
+  std::vector<Pyx_NotANumber> notNumbers;
 
   // "no block named 'Teleport' (line 12)", one per block, joined by "; ".
   std::string UnplacedText() const;
+  // "'six' is no number (block 'MoveForward', input 1)", joined by "; ".
+  std::string NotNumbersText() const;
 };
 
 class Pyx_ProgramFile {

@@ -173,13 +173,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UndoHistoryEdits, ::testing::ValuesIn(kEdits),
 
 TEST_F(UndoHistory, GoesAHundredStepsBack) {
   for (int i = 1; i <= 120; ++i) {
-    Type(wait, "e" + std::to_string(i));
+    Type(wait, std::to_string(100 + i));
     Settle();
   }
   EXPECT_EQ(history->UndoSteps(), Pyx_UndoHistory::kStepsKept);
   for (int i = 0; i < Pyx_UndoHistory::kStepsKept; ++i) ASSERT_TRUE(history->Undo()) << i;
   Settle();
-  EXPECT_EQ(Pyx_ProgramBuilder::InputOf(CurrentWait(), 0, 0)->StringValue(), "e20");
+  EXPECT_EQ(Pyx_ProgramBuilder::InputOf(CurrentWait(), 0, 0)->StringValue(), "120");
   EXPECT_FALSE(history->Undo());
   EXPECT_EQ(history->RedoSteps(), 100);
 }

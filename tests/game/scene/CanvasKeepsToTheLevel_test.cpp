@@ -7,13 +7,7 @@
 
 #include <string>
 
-#include "blocks/editor/CustomScrollRect.h"
-#include "blocks/editor/Pyx_EditorScene.h"
-#include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
-#include "blocks/editor/Pyx_UndoHistory.h"
-#include "blocks/serializer/Pyx_ProgramFile.h"
-#include "engine/ui/InputField.h"
-#include "support/MainGameFixture.h"
+#include "game/scene/CodingScreenFixture.h"
 
 using namespace Corvel;
 using namespace Halvorn::Zarvo;
@@ -21,58 +15,18 @@ using namespace ZarvoTest;
 
 namespace {
 
-class CanvasKeepsToTheLevel : public MainGameFixture {
+class CanvasKeepsToTheLevel : public CodingScreenFixture {
 protected:
-  static SceneObject* BodyOf(SceneObject* block) { return block->GetChild(0)->GetChild(1); }
-
-  void DragIntoProgram(const std::string& kind) {
-    SceneObject* entry = nullptr;
-    for (SceneObject* shown : PaletteShown()) {
-      if (shown->Name() == kind) entry = shown;
-    }
-    ASSERT_NE(entry, nullptr) << kind << " is not offered";
-    SceneObject* body = BodyOf(CanvasBlocks().front());
-    DragAndDrop(Corner(entry) + kGrip, Corner(body) + Vector2{25, -10} + kGrip);
-    Step(2);
-  }
-  std::string Program() {
-    Pyx_UndoHistory::LayOut(Layout().editor.env.Get());
-    return Pyx_ProgramFile::ProgramText(Layout().editor.env.Get());
-  }
   void OpenTheNextLevel() {
     ASSERT_TRUE(scene->OpenNextLevel());
     Settle();
     Step(2);
   }
-  void RightClickAt(Vector2 at) {
-    Input::QueueMousePosition(at);
-    Input::QueueMouseButton(MouseButton::Right, true);
-    Step();
-    Input::QueueMouseButton(MouseButton::Right, false);
-    Step();
-  }
-  // The canvas menu, opened as a pupil opens it: a right click on the bare
-  // canvas, below the program.
-  Pyx_UI_SaveLoadContextMenu* OpenCanvasMenu() {
-    RightClickAt(Centre(Layout().editor.codeScroll->Owner()) + Vector2{0, -250});
-    auto* menu = dynamic_cast<Pyx_UI_SaveLoadContextMenu*>(Layout().editor.envMenu.Get());
-    if (!menu || !menu->Owner()->ActiveInHierarchy()) return nullptr;
-    return menu;
-  }
-  void PressMenuButton(Pyx_UI_SaveLoadContextMenu* menu, const std::string& path) {
-    Transform* button = menu->Owner()->GetTransform()->Find(path);
-    ASSERT_NE(button, nullptr) << path;
-    Click(button->Owner());
-  }
-  void TypeFileName(Pyx_UI_SaveLoadContextMenu* menu, const std::string& name) {
-    Click(menu->fileInputField->Owner());
-    Type(name);
-  }
 };
 
 TEST_F(CanvasKeepsToTheLevel, UndoInTheNextLevelDoesNotBringBackTheLevelBefore) {
   Enter(2, 1);
-  DragIntoProgram("Attack");
+  ASSERT_NE(DragIntoProgram("Attack"), nullptr);
   ASSERT_NE(Program().find("<blockName>Attack</blockName>"), std::string::npos);
   ASSERT_GE(Layout().editor.history->UndoSteps(), 1);
 
@@ -86,7 +40,7 @@ TEST_F(CanvasKeepsToTheLevel, UndoInTheNextLevelDoesNotBringBackTheLevelBefore) 
   EXPECT_EQ(Program().find("Attack"), std::string::npos);
 
   // Edits in the new level are undone as before, down to its own start.
-  DragIntoProgram("MoveForward");
+  ASSERT_NE(DragIntoProgram("MoveForward"), nullptr);
   ASSERT_NE(Program(), fresh);
   Click(Layout().editor.undoButton->Owner());
   Step(2);
@@ -95,17 +49,12 @@ TEST_F(CanvasKeepsToTheLevel, UndoInTheNextLevelDoesNotBringBackTheLevelBefore) 
 
 TEST_F(CanvasKeepsToTheLevel, AProgramSavedInALevelWithMoreBlocksIsNotLoadedWhereTheyAreNotOffered) {
   Enter(2, 1);
-  DragIntoProgram("Attack");
-  Pyx_UI_SaveLoadContextMenu* menu = OpenCanvasMenu();
-  ASSERT_NE(menu, nullptr) << "the canvas menu did not open";
-  TypeFileName(menu, "attack");
-  PressMenuButton(menu, "DefaultButtons/저장");
-  ASSERT_EQ(menu->ListedFiles().size(), 1u) << menu->Status();
-  PressMenuButton(menu, "DefaultButtons/취소");
+  ASSERT_NE(DragIntoProgram("Attack"), nullptr);
+  SaveAs("attack");
 
   OpenTheNextLevel();
   const std::string fresh = Program();
-  menu = OpenCanvasMenu();
+  Pyx_UI_SaveLoadContextMenu* menu = OpenCanvasMenu();
   ASSERT_NE(menu, nullptr);
   TypeFileName(menu, "attack");
   PressMenuButton(menu, "DefaultButtons/불러오기");

@@ -4,14 +4,12 @@
 // pointer), and Escape closes it.
 #include <gtest/gtest.h>
 
-#include "blocks/editor/CustomScrollRect.h"
-#include "blocks/editor/Pyx_EditorScene.h"
 #include "blocks/editor/Pyx_UI_BlockContextMenu.h"
 #include "blocks/editor/Pyx_UI_ContextMenu.h"
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "support/MainGameFixture.h"
+#include "game/scene/CodingScreenFixture.h"
 
 using namespace Corvel;
 using namespace Halvorn::Zarvo;
@@ -19,21 +17,8 @@ using namespace ZarvoTest;
 
 namespace {
 
-class CanvasMenus : public MainGameFixture {
+class CanvasMenus : public CodingScreenFixture {
 protected:
-  void RightClickAt(Vector2 at) {
-    Input::QueueMousePosition(at);
-    Input::QueueMouseButton(MouseButton::Right, true);
-    Step();
-    Input::QueueMouseButton(MouseButton::Right, false);
-    Step();
-  }
-  void Key(KeyCode key) {
-    Input::QueueKey(key, true);
-    Step();
-    Input::QueueKey(key, false);
-    Step();
-  }
   static Rect Shown(const Corvel::Ref<Pyx_UI_ContextMenu>& menu) {
     return menu->Owner()->GetComponent<RectTransform>()->WorldRect();
   }

@@ -9,7 +9,7 @@
 #include "blocks/model/Pyx_InputValues.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "support/MainGameFixture.h"
+#include "game/scene/CodingScreenFixture.h"
 
 using namespace Corvel;
 using namespace Halvorn::Zarvo;
@@ -17,38 +17,15 @@ using namespace ZarvoTest;
 
 namespace {
 
-class NumberInputs : public MainGameFixture {
+class NumberInputs : public CodingScreenFixture {
 protected:
-  static SceneObject* BodyOf(SceneObject* block) { return block->GetChild(0)->GetChild(1); }
-
-  SceneObject* Entry(const std::string& kind) const {
-    for (SceneObject* shown : PaletteShown()) {
-      if (shown->Name() == kind) return shown;
-    }
-    return nullptr;
-  }
-  // The block `kind` from the palette into the default block; the block
-  // placed, or null.
-  SceneObject* DragIntoProgram(const std::string& kind) {
-    SceneObject* entry = Entry(kind);
-    if (!entry) return nullptr;
-    SceneObject* body = BodyOf(CanvasBlocks().front());
-    const int before = body->ChildCount();
-    DragAndDrop(Corner(entry) + kGrip, Corner(body) + Vector2{25, -10} + kGrip);
-    Step(2);
-    return body->ChildCount() > before ? body->GetChild(0) : nullptr;
-  }
   static InputField* FieldOf(SceneObject* block) { return block->GetComponentInChildren<InputField>(); }
   // What the pupil reads in the first input of `object`.
   static std::string Shown(SceneObject* object) {
-    Transform* field = object->GetTransform()->Find("Section/Header/InputField/Text");
-    if (!field) {
-      for (Text* text : object->GetComponentsInChildren<Text>(IncludeInactive::No)) {
-        if (text->Owner()->Parent()->Name() == "InputField") return text->GetText();
-      }
-      return "<no input>";
+    for (Text* text : object->GetComponentsInChildren<Text>(IncludeInactive::No)) {
+      if (text->Owner()->Parent()->Name() == "InputField") return text->GetText();
     }
-    return field->Owner()->GetComponent<Text>()->GetText();
+    return "<no input>";
   }
 };
 
