@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 
 #include "blocks/editor/Pyx_EditorKeys.h"
@@ -189,6 +190,27 @@ TEST_F(UndoHistory, AClickThatChangesNothingIsNoStep) {
   Settle();
   EXPECT_EQ(history->UndoSteps(), 0);
   EXPECT_FALSE(history->Undo());
+}
+
+// A step holding a block the canvas no longer offers is not put back,
+// undone or redone; the program stays as it is.
+TEST_F(UndoHistory, AStepWithABlockTheCanvasNoLongerOffersIsNotPutBack) {
+  Type(wait, "2");
+  Settle();
+  ASSERT_TRUE(history->Undo());
+  Settle();
+  ASSERT_TRUE(history->CanRedo());
+  program->Env()->offeredBlocks = std::set<std::string>{"WhenPlayClicked", "Wait"};
+  const std::string now = State();
+  EXPECT_FALSE(history->Redo()) << "the steps hold ChangeColor";
+  Type(CurrentWait(), "3");
+  Settle();
+  EXPECT_FALSE(history->Undo());
+  EXPECT_EQ(State().find("<value>2</value>"), std::string::npos);
+  EXPECT_NE(now, State());
+
+  program->Env()->offeredBlocks.reset();
+  EXPECT_TRUE(history->Undo());
 }
 
 TEST_F(UndoHistory, ANewEditAfterAnUndoDropsTheRedoSteps) {
