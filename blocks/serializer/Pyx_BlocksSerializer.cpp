@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include <fmt/format.h>
-
 #include <pugixml.hpp>
 
 #include "blocks/execution/Pyx_ExecutionManager.h"
