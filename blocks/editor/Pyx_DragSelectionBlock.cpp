@@ -4,6 +4,7 @@
 #include "blocks/editor/Pyx_UI_SelectionBlock.h"
 #include "blocks/interfaces/I_Pyx_BlocksStack.h"
 #include "blocks/model/Pyx_EventsManager.h"
+#include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateResource.h"
@@ -43,6 +44,7 @@ Corvel::SceneObject* Pyx_DragSelectionBlock::TakeFromPalette() {
   Corvel::SceneObject* block = resource->Get().Instantiate(manager->DraggedObjects());
   block->SetName(resource->Get().Root().name);
   if (auto* stack = block->GetComponent<I_Pyx_BlocksStack>()) stack->SetMarkToAdd(true);
+  if (const Pyx_ProgrammingEnv* env = manager->ProgrammingEnv()) env->BringWithinLargestNumber(*block);
   block->GetTransform()->SetLocalScale({1, 1, 1});
   // At the entry's place, moved as far as the pointer since the press.
   manager->MovePointerContainer();

@@ -22,6 +22,8 @@ public:
   // Removes the selected block as its menu's Delete does; false when none
   // is selected or the program may not be edited now.
   bool DeleteSelectedBlock();
+  // Whether a focused input field takes the keys now.
+  static bool TypingIntoAField();
 
   // The history the keys undo and redo; the one on the same object, else
   // the scene's, when not set.
@@ -38,7 +40,6 @@ private:
   void HandleKeys();
   Pyx_UndoHistory* History();
   static bool PointerHeld();
-  static bool TypingIntoAField();
 
   Corvel::Ref<I_Pyx_Block> _selected;
 };

@@ -88,7 +88,9 @@ Pyx_UI_SaveLoadContextMenu* Pyx_SaveLoadMenuLayout::BuildMenu(SceneObject* paren
   auto* menu = root->AddComponent<Pyx_UI_SaveLoadContextMenu>();
   BuildFileList(menu, root);
 
-  RectTransform* fieldRect = TopLeft("FileName", root, 20, 425, kWidth - 40, 60);
+  // The field says what it is for: a pupil types the program's name there.
+  Write(TopLeft("FileNameLabel", root, 20, 425, 140, 60), "파일 이름", 26, kInk, TextAnchor::MiddleLeft);
+  RectTransform* fieldRect = TopLeft("FileName", root, 160, 425, kWidth - 180, 60);
   auto* input = fieldRect->Owner()->AddComponent<InputField>();
   input->SetTargetGraphic(Paint(fieldRect, {0.92f, 0.93f, 0.95f, 1}));
   input->SetTextComponent(Write(Fill("Text", fieldRect->Owner()), "", 26, kInk, TextAnchor::MiddleCenter));

@@ -3,6 +3,8 @@
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 void Pyx_UI_ContextMenu::SetUp() {
@@ -17,12 +19,35 @@ void Pyx_UI_ContextMenu::SetTitle(const std::string& title) {
   if (_title) _title->SetText(title);
 }
 
+namespace {
+
+// How far to move `rect` so that it lies inside the window, along one axis:
+// the far edge first, then the near one, so a menu larger than the window
+// shows its top-left part.
+float IntoWindow(float low, float high, float window) {
+  float shift = high > window ? window - high : 0.0f;
+  if (low + shift < 0.0f) shift = -low;
+  return shift;
+}
+
+} // namespace
+
+// The menu opens at the pointer, moved only as far as it must to lie
+// wholly inside the window (a right click near the bottom edge opens it
+// above the pointer).
 void Pyx_UI_ContextMenu::Open(Corvel::SceneObject* target, const std::vector<std::string>&) {
   SetUp();
   _target = target;
   Corvel::Vector2 pointer = Corvel::Input::MousePosition();
   GetTransform()->SetPosition({pointer.x, pointer.y, 0});
   Owner()->SetActive(true);
+  if (auto* rect = dynamic_cast<Corvel::RectTransform*>(GetTransform())) {
+    const Corvel::Rect shown = rect->WorldRect();
+    const Corvel::Vector2 window = Corvel::Screen::Size();
+    const float dx = IntoWindow(shown.XMin(), shown.XMax(), window.x);
+    const float dy = IntoWindow(shown.YMin(), shown.YMax(), window.y);
+    GetTransform()->SetPosition({pointer.x + dx, pointer.y + dy, 0});
+  }
 }
 
 void Pyx_UI_ContextMenu::Close() {

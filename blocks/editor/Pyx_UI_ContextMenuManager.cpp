@@ -1,7 +1,9 @@
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 
+#include "blocks/editor/Pyx_EditorKeys.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 
 void Pyx_UI_ContextMenuManager::Awake() { instance = this; }
@@ -25,7 +27,13 @@ void Pyx_UI_ContextMenuManager::Start() {
   Forget();
 }
 
+// Escape closes the open menu, unless the pupil is typing into one of its
+// fields (then Escape only leaves the field).
 void Pyx_UI_ContextMenuManager::Update() {
+  if (isActive && Corvel::Input::GetKeyDown(Corvel::KeyCode::Escape) && !Pyx_EditorKeys::TypingIntoAField()) {
+    CloseContextMenu();
+    return;
+  }
   if (isActive && (!_currentContextMenu || !_currentContextMenu->IsOpen())) Forget();
 }
 

@@ -4,7 +4,7 @@
 // most one is open; while it is, a full-screen catcher panel lies under it
 // (a press there closes the menu) and the editor starts no drags. A menu
 // that closed itself some other way is noticed at the next frame, so the
-// catcher never stays up over the canvas.
+// catcher never stays up over the canvas. Escape closes the open menu.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "blocks/editor/Pyx_DragDropManager.h"
 #include "blocks/editor/Pyx_EditingRule.h"
+#include "blocks/editor/Pyx_OfferedBlocks.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/serializer/Pyx_DataFolder.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
@@ -23,6 +24,8 @@ constexpr const char* kBadName = "파일 이름에 글자나 숫자를 넣어 �
 constexpr const char* kSaveFailed = "저장하지 못했습니다: ";
 constexpr const char* kLoadFailed = "불러오지 못했습니다: ";
 constexpr const char* kUnplaced = "놓지 못한 블록: ";
+constexpr const char* kNotOffered = "이 레벨에서는 쓸 수 없는 블록이 있어서 불러오지 않았어요: ";
+constexpr const char* kNotNumbers = "숫자 칸에 숫자가 아닌 값이 있었어요: ";
 constexpr const char* kDeleteFailed = "지우지 못했습니다: ";
 
 // "놓지 못한 블록: 'Teleport' (12번째 줄), 'Fly' (30번째 줄)"
@@ -31,6 +34,17 @@ std::string UnplacedStatus(const Pyx_LoadReport& report) {
   for (std::size_t i = 0; i < report.unplaced.size(); ++i) {
     if (i > 0) status += ", ";
     status += "'" + report.unplaced[i].name + "' (" + std::to_string(report.unplaced[i].line) + "번째 줄)";
+  }
+  return status;
+}
+
+// "숫자 칸에 숫자가 아닌 값이 있었어요: 'MoveForward' 블록 1번째 칸의 'six'"
+std::string NotNumbersStatus(const Pyx_LoadReport& report) {
+  std::string status = kNotNumbers;
+  for (std::size_t i = 0; i < report.notNumbers.size(); ++i) {
+    const Pyx_NotANumber& value = report.notNumbers[i];
+    if (i > 0) status += ", ";
+    status += "'" + value.block + "' 블록 " + std::to_string(value.input) + "번째 칸의 '" + value.value + "'";
   }
   return status;
 }
@@ -71,13 +85,15 @@ void Pyx_UI_SaveLoadContextMenu::AddRow(const std::string& fileName) {
   if (!itemToggleTemplate) return;
   Corvel::SceneObject* row = Corvel::Instantiate(*itemToggleTemplate, scrollContentTG->Owner());
   row->SetName(fileName);
-  if (auto* label = row->GetComponentInChildren<Corvel::Text>(Corvel::IncludeInactive::Yes)) label->SetText(fileName);
+  // The pupil sees the program's name; the extension is the menu's business.
+  const std::string shown = fs::path(fileName).stem().string();
+  if (auto* label = row->GetComponentInChildren<Corvel::Text>(Corvel::IncludeInactive::Yes)) label->SetText(shown);
   if (auto* toggle = row->GetComponent<Corvel::Toggle>()) {
     toggle->SetIsOnWithoutNotify(false);
     toggle->SetGroup(scrollContentTG.Get());
     Corvel::Ref<Corvel::InputField> field = fileInputField;
-    toggle->onValueChanged.AddListener([field, fileName](bool on) {
-      if (on && field) field->SetText(fileName);
+    toggle->onValueChanged.AddListener([field, shown](bool on) {
+      if (on && field) field->SetText(shown);
     });
   }
   row->GetTransform()->SetSiblingIndex(row->Parent()->ChildCount() - 1);
@@ -138,6 +154,14 @@ void Pyx_UI_SaveLoadContextMenu::Load() {
   const fs::path file = TypedFile();
   std::error_code ec;
   if (file.empty() || !fs::exists(file, ec)) return;
+  // A program made for another level stays off this level's canvas whole.
+  if (Pyx_TextResult read = Pyx_ProgramFile::ReadWhole(file); read.ok) {
+    const std::vector<std::string> outside = Pyx_OfferedBlocks::Outside(_targetProgrammingEnv.Get(), read.text);
+    if (!outside.empty()) {
+      SetStatus(std::string(kNotOffered) + Pyx_OfferedBlocks::Listed(outside));
+      return;
+    }
+  }
   Pyx_LoadReport report = Pyx_ProgramFile::Load(file, _targetProgrammingEnv.Get());
   if (report.blocksLoaded > 0) Pyx_UndoHistory::Record();
   if (!report.ok) {
@@ -151,6 +175,11 @@ void Pyx_UI_SaveLoadContextMenu::Load() {
     // which could not.
     Corvel::Log::Warning("Pyx_UI_SaveLoadContextMenu.Load: {0}", report.UnplacedText());
     SetStatus(UnplacedStatus(report));
+    return;
+  }
+  if (!report.notNumbers.empty()) {
+    Corvel::Log::Warning("Pyx_UI_SaveLoadContextMenu.Load: {0}", report.NotNumbersText());
+    SetStatus(NotNumbersStatus(report));
     return;
   }
   SetStatus("");

@@ -1,6 +1,7 @@
 #include "blocks/editor/Pyx_UndoHistory.h"
 
 #include "blocks/editor/Pyx_EditingRule.h"
+#include "blocks/editor/Pyx_OfferedBlocks.h"
 #include "blocks/editor/Pyx_UI_VariableViewer.h"
 #include "blocks/model/Pyx_BlockUtils.h"
 #include "blocks/model/Pyx_EventsManager.h"
@@ -100,7 +101,7 @@ void Pyx_UndoHistory::TakeIfChanged() {
 bool Pyx_UndoHistory::Undo() {
   if (!Pyx_EditingRule::MayEditProgram()) return false;
   if (_pending) TakeIfChanged();
-  if (_undo.size() < 2) return false;
+  if (_undo.size() < 2 || !MayRestore(_undo[_undo.size() - 2])) return false;
   _redo.push_back(std::move(_undo.back()));
   _undo.pop_back();
   Restore(_undo.back());
@@ -110,11 +111,21 @@ bool Pyx_UndoHistory::Undo() {
 bool Pyx_UndoHistory::Redo() {
   if (!Pyx_EditingRule::MayEditProgram()) return false;
   if (_pending) TakeIfChanged();
-  if (_redo.empty()) return false;
+  if (_redo.empty() || !MayRestore(_redo.back())) return false;
   _undo.push_back(std::move(_redo.back()));
   _redo.pop_back();
   Restore(_undo.back());
   return true;
+}
+
+// A step may hold blocks the canvas no longer offers (its level's set
+// changed under it); such a step is never put back.
+bool Pyx_UndoHistory::MayRestore(const Snapshot& snapshot) const {
+  const std::vector<std::string> outside = Pyx_OfferedBlocks::Outside(programmingEnv.Get(), snapshot.program);
+  if (outside.empty()) return true;
+  Corvel::Log::Warning("Pyx_UndoHistory: a step holds blocks this canvas does not offer: {0}",
+                       Pyx_OfferedBlocks::Listed(outside));
+  return false;
 }
 
 void Pyx_UndoHistory::Restore(const Snapshot& snapshot) {

@@ -17,7 +17,9 @@
 // make on their first frame are in place.
 //
 // Undo and redo are refused while the program runs (Pyx_EditingRule),
-// whoever asks: the keys or the run bar's buttons.
+// whoever asks: the keys or the run bar's buttons. A level starts with an
+// empty history (its scene calls Clear once the canvas is reset), and a
+// step holding blocks the canvas does not offer is never put back.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -75,6 +77,7 @@ protected:
 private:
   Snapshot Take() const;
   void TakeIfChanged();
+  bool MayRestore(const Snapshot& snapshot) const;
   void Restore(const Snapshot& snapshot);
   void RestoreVariables(const Snapshot& snapshot);
   void HearFieldsAndDropdowns();

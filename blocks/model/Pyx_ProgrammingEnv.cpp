@@ -6,6 +6,7 @@
 #include "blocks/model/Pyx_InputValues.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 
 void Pyx_ProgrammingEnv::Awake() {
@@ -51,4 +52,12 @@ std::string Pyx_ProgrammingEnv::WithinLargestNumber(const std::string& typed) co
   // Text is no number to cap (a variable's name, a word to join).
   if (values.isText || values.floatValue <= static_cast<float>(*largestInputNumber)) return typed;
   return std::to_string(*largestInputNumber);
+}
+
+void Pyx_ProgrammingEnv::BringWithinLargestNumber(Corvel::SceneObject& root) const {
+  if (!largestInputNumber) return;
+  for (auto* field : root.GetComponentsInChildren<Corvel::InputField>(Corvel::IncludeInactive::Yes)) {
+    std::string kept = WithinLargestNumber(field->GetText());
+    if (kept != field->GetText()) field->SetText(std::move(kept));
+  }
 }

@@ -2,6 +2,7 @@
 // The coding canvas's area whose direct children are the top-level blocks.
 // Its target actor is the object that the programs built here drive.
 #include <optional>
+#include <set>
 #include <string>
 
 #include "blocks/interfaces/I_Pyx_Block.h"
@@ -32,10 +33,18 @@ public:
   // a number above largestInputNumber becomes that number; anything else
   // stays as typed.
   std::string WithinLargestNumber(const std::string& typed) const;
+  // The same for every input field under `root` (a block taken from the
+  // palette, a palette entry), so that none shows a number it would not
+  // keep.
+  void BringWithinLargestNumber(Corvel::SceneObject& root) const;
 
   Corvel::Ref<Corvel::SceneObject> targetActor;
   // The largest number an input accepts; none for no cap.
   std::optional<int> largestInputNumber;
+  // The block kinds (template names) this canvas may hold: a level's set
+  // and the block an empty program starts with. None lets any kind in.
+  std::optional<std::set<std::string>> offeredBlocks;
+  bool Offers(const std::string& kind) const { return !offeredBlocks || offeredBlocks->contains(kind); }
 
 protected:
   void Awake() override;

@@ -1,7 +1,10 @@
 #include "blocks/serializer/Pyx_BlocksSerializer.h"
 
+#include <cmath>
+#include <limits>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include "blocks/execution/Pyx_ExecutionManager.h"
@@ -15,6 +18,7 @@
 #include "blocks/interfaces/I_Pyx_ProgrammingEnv.h"
 #include "blocks/model/Pyx_Block.h"
 #include "blocks/model/Pyx_BlockUtils.h"
+#include "blocks/model/Pyx_InputValues.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "blocks/operations/Pyx_Operations.h"
 #include "blocks/operations/Pyx_VariableStatement.h"
@@ -132,11 +136,47 @@ Corvel::Routine ChooseAfterStart(Corvel::Ref<Corvel::Dropdown> dropdown, Corvel:
   if (input) input->UpdateValues();
 }
 
+// Where a load lists the values that are no numbers; set for the length of
+// one top-level SerializableToBlock call that asked for them.
+std::vector<Pyx_NotANumber>* s_notNumbers = nullptr;
+
+bool TakesOnlyNumbers(const Corvel::InputField& field) {
+  return field.ContentType() == Corvel::InputContentType::IntegerNumber ||
+         field.ContentType() == Corvel::InputContentType::DecimalNumber;
+}
+
+// A number in plain digits, the float's largest for what lies beyond it.
+std::string PlainDigits(float number) {
+  if (std::isinf(number)) number = std::copysign(std::numeric_limits<float>::max(), number);
+  std::string text = fmt::format("{:.6f}", number);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// A number input keeps what it would take as typed; a saved number it
+// would read otherwise goes in as plain digits, and a saved word is told.
+void SetNumber(Corvel::InputField& field, I_Pyx_Block* block, int inputIndex, const std::string& value) {
+  field.SetText(value);
+  if (value.empty()) return;
+  const Pyx_InputValues saved = Pyx_InputValues::FromText(value);
+  const Pyx_InputValues kept = Pyx_InputValues::FromText(field.GetText());
+  if (!saved.isText && !kept.isText && kept.floatValue == saved.floatValue) return;
+  if (!saved.isText && !std::isnan(saved.floatValue)) {
+    field.SetText(PlainDigits(saved.floatValue));
+    return;
+  }
+  if (s_notNumbers && block && block->Transform()) {
+    s_notNumbers->push_back({block->Transform()->Owner()->Name(), inputIndex + 1, value});
+  }
+}
+
 void SetLiteral(I_Pyx_Block* block, int inputIndex, I_Pyx_BlockSectionHeaderInput* input, const std::string& value) {
   SceneObject* object = input->Transform() ? input->Transform()->Owner() : nullptr;
   if (!object) return;
   if (auto* field = object->GetComponent<Corvel::InputField>()) {
-    field->SetText(value);
+    if (TakesOnlyNumbers(*field)) SetNumber(*field, block, inputIndex, value);
+    else field->SetText(value);
   } else if (auto* dropdown = object->GetComponent<Corvel::Dropdown>()) {
     if (inputIndex == 0 && dynamic_cast<Pyx_VariableStatement*>(block->Instruction())) EnsureVariable(value);
     dropdown->SetValue(OptionIndex(*dropdown, value));
@@ -265,7 +305,18 @@ std::optional<Pyx_SerializableBlock> Pyx_BlocksSerializer::XMLToSerializable(std
 }
 
 SceneObject* Pyx_BlocksSerializer::SerializableToBlock(const Pyx_SerializableBlock& block,
-                                                     I_Pyx_ProgrammingEnv* programmingEnv) {
+                                                     I_Pyx_ProgrammingEnv* programmingEnv,
+                                                     std::vector<Pyx_NotANumber>* notNumbers) {
+  // Nested blocks are rebuilt through this call too: they report to the
+  // list of the top-level call.
+  std::vector<Pyx_NotANumber>* outer = s_notNumbers;
+  if (notNumbers) s_notNumbers = notNumbers;
+  SceneObject* made = Rebuild(block, programmingEnv);
+  s_notNumbers = outer;
+  return made;
+}
+
+SceneObject* Pyx_BlocksSerializer::Rebuild(const Pyx_SerializableBlock& block, I_Pyx_ProgrammingEnv* programmingEnv) {
   if (!programmingEnv || !programmingEnv->Transform()) return nullptr;
   auto found = FindBlockTemplate(block.blockName);
   if (!found) {

@@ -17,7 +17,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "blocks/serializer/Pyx_NotANumber.h"
 #include "blocks/serializer/Pyx_SerializableBlock.h"
 
 namespace Corvel {
@@ -37,9 +39,15 @@ public:
                                                                 std::string* error = nullptr);
   // The block rebuilt as a top-level block of `programmingEnv`; null when
   // its template is not found (a nested block without a template is left
-  // out, and its parent and siblings are still rebuilt).
+  // out, and its parent and siblings are still rebuilt). A saved value
+  // that is no number, in an input that takes only numbers, is listed in
+  // `notNumbers` when given and the input keeps what it would take of it;
+  // a number written in a form such an input would not take as typed
+  // ("1e39", "Infinity") is put there in plain digits, as far as a float
+  // reaches.
   static Corvel::SceneObject* SerializableToBlock(const Pyx_SerializableBlock& block,
-                                                  I_Pyx_ProgrammingEnv* programmingEnv);
+                                                  I_Pyx_ProgrammingEnv* programmingEnv,
+                                                  std::vector<Pyx_NotANumber>* notNumbers = nullptr);
 
   // One block to and from "code.txt" in the saves folder, through the first
   // programming environment of the scene; kept for the block engine's own
@@ -50,4 +58,7 @@ public:
 
   static bool SaveBlock(I_Pyx_Block* block);
   static Corvel::SceneObject* Load();
+
+private:
+  static Corvel::SceneObject* Rebuild(const Pyx_SerializableBlock& block, I_Pyx_ProgrammingEnv* programmingEnv);
 };

@@ -87,6 +87,19 @@ std::string Pyx_ProgramFile::ProgramText(I_Pyx_ProgrammingEnv* env) {
   return text;
 }
 
+std::vector<std::string> Pyx_ProgramFile::BlockNames(std::string_view text) {
+  constexpr std::string_view kOpen = "<blockName>";
+  constexpr std::string_view kClose = "</blockName>";
+  std::vector<std::string> names;
+  for (std::size_t at = text.find(kOpen); at != std::string_view::npos; at = text.find(kOpen, at + 1)) {
+    const std::size_t nameStart = at + kOpen.size();
+    const std::size_t nameEnd = text.find(kClose, nameStart);
+    if (nameEnd == std::string_view::npos) break;
+    names.emplace_back(text.substr(nameStart, nameEnd - nameStart));
+  }
+  return names;
+}
+
 // A separator is a line holding only "#". A "#" that a pupil typed into a
 // block's text sits inside an element's line and is not one.
 std::vector<std::string_view> Pyx_ProgramFile::SplitParts(std::string_view text) {
@@ -147,6 +160,15 @@ std::string Pyx_LoadReport::UnplacedText() const {
   return text;
 }
 
+std::string Pyx_LoadReport::NotNumbersText() const {
+  std::string text;
+  for (const Pyx_NotANumber& value : notNumbers) {
+    if (!text.empty()) text += "; ";
+    text += fmt::format("'{}' is no number (block '{}', input {})", value.value, value.block, value.input);
+  }
+  return text;
+}
+
 Pyx_LoadReport Pyx_ProgramFile::LoadText(std::string_view text, I_Pyx_ProgrammingEnv* env) {
   Pyx_LoadReport report;
   if (!env) {
@@ -164,7 +186,7 @@ Pyx_LoadReport Pyx_ProgramFile::LoadText(std::string_view text, I_Pyx_Programmin
       return report;
     }
     FindUnplaced(text, parts[i], report.unplaced);
-    if (Pyx_BlocksSerializer::SerializableToBlock(*record, env)) {
+    if (Pyx_BlocksSerializer::SerializableToBlock(*record, env, &report.notNumbers)) {
       ++report.blocksLoaded;
     } else {
       ++report.blocksSkipped;

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "blocks/serializer/Pyx_NotANumber.h"
+
 class I_Pyx_ProgrammingEnv;
 
 struct Pyx_FileResult {
@@ -50,9 +52,13 @@ struct Pyx_LoadReport {
   // Every block left out for want of a template, nested ones included, in
   // the order of the file.
   std::vector<Pyx_UnplacedBlock> unplaced;
+  // Every saved value that is no number where the input takes only one.
+  std::vector<Pyx_NotANumber> notNumbers;
 
   // "no block named 'Teleport' (line 12)", one per block, joined by "; ".
   std::string UnplacedText() const;
+  // "'six' is no number (block 'MoveForward', input 1)", joined by "; ".
+  std::string NotNumbersText() const;
 };
 
 class Pyx_ProgramFile {
@@ -76,6 +82,9 @@ public:
   // The environment's block list is refreshed first.
   static std::string ProgramText(I_Pyx_ProgrammingEnv* env);
   static Pyx_LoadReport LoadText(std::string_view text, I_Pyx_ProgrammingEnv* env);
+  // The name of every block the text holds, nested ones included, in the
+  // order of the text (a name may come more than once).
+  static std::vector<std::string> BlockNames(std::string_view text);
   // The parts between the "#" lines; white-space-only parts are left out.
   static std::vector<std::string_view> SplitParts(std::string_view text);
 

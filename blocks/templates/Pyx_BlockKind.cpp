@@ -49,6 +49,11 @@ std::optional<KindError> ReadItem(const Json& json, const std::string& path, Pyx
       return KindError{path + ".id", "must be a text"};
     out.id = json["id"].get<std::string>();
   }
+  if (json.contains("number")) {
+    if (!json["number"].is_boolean() || !json.contains("input"))
+      return KindError{path + ".number", "must be true or false, on an input"};
+    out.number = json["number"].get<bool>();
+  }
   if (json.contains("width")) {
     if (!json["width"].is_number() || json["width"].get<float>() <= 0)
       return KindError{path + ".width", "must be a positive number"};

@@ -8,7 +8,9 @@
 // optionally sets its fields (references name item ids). Every section has
 // header items, left to right, each one of:
 //   {"label": text}                           a static text
-//   {"input": default text}                   a typed literal
+//   {"input": default text}                   a typed literal; with
+//                                             "number": true it takes
+//                                             only a number
 //   {"dropdown": [option, …], "value": index} a choice (value: 0, or -1 when
 //                                             there are no options)
 //   {"variable": name}                        a variable's name
@@ -30,6 +32,7 @@ struct Pyx_BlockKindItem {
   int value = 0;
   std::string id;
   std::optional<float> width;
+  bool number = false;  // an input that takes only a number
 };
 
 struct Pyx_BlockKindSection {

@@ -7,6 +7,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/InputField.h"
 
 namespace {
 
@@ -169,8 +170,10 @@ TemplateNode Pyx_BlockTemplateBuilder::Item(const Pyx_BlockKindItem& item, const
   node.AddComponent("RectTransform", Rect(item.width.value_or(kInputMinWidth), kInputHeight))
       .AddComponent("Image", {{"color", kInputColor}});
   if (isField) {
-    node.AddComponent("InputField", {{"text", item.text}, {"textComponent", textId}})
-        .AddComponent("Pyx_BlockSectionHeader_InputField");
+    nlohmann::json field = {{"text", item.text}, {"textComponent", textId}};
+    // A number input refuses letters as they are typed.
+    if (item.number) field["contentType"] = static_cast<int>(Corvel::InputContentType::DecimalNumber);
+    node.AddComponent("InputField", field).AddComponent("Pyx_BlockSectionHeader_InputField");
   } else {
     node.AddComponent("Dropdown", {{"options", item.options}, {"value", item.value}, {"captionText", textId}})
         .AddComponent("Pyx_BlockSectionHeader_Dropdown");

@@ -145,6 +145,11 @@ ZvMainGameRun::ProgramSource ZvMainGameRun::FromFile(const std::filesystem::path
       error = "the program " + file.string() + " does not load: " + report.UnplacedText();
       return false;
     }
+    // Nor is one with a word where a number goes.
+    if (report.ok && !report.notNumbers.empty()) {
+      error = "the program " + file.string() + " does not load: " + report.NotNumbersText();
+      return false;
+    }
     return report.ok;
   };
 }

@@ -2,14 +2,17 @@
 
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
 #include "blocks/editor/Pyx_UI_NewVariablePanel.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
 #include "blocks/editor/Pyx_UI_VariableViewer.h"
+#include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
+#include "blocks/serializer/Pyx_DataFolder.h"
 #include "engine/animation/AnimationController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -128,6 +131,8 @@ void ZvScene_MainGame::OnEnable() {
   ResetClock();
   if (Corvel::SceneObject* window = Setting.WindowObject.Get()) window->SetActive(true);
   if (Corvel::SceneObject* root = BlockEngine.BlockEngineRoot.Get()) root->SetActive(true);
+  // The canvas menu saves and lists the programs of the pupil signed in.
+  Pyx_DataFolder::SetPupil(ZvNetDataCenter::NetUser().UserID);
   const std::int32_t stage = ZvNetDataCenter::Stage();
   const std::int32_t level = ZvNetDataCenter::GameLevel();
   Corvel::Forget(OpenLevel(stage, level, eCodeBlocks::Clear), "ZvScene_MainGame.OpenLevel");
@@ -208,6 +213,9 @@ Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t leve
   DestroyBoard();
   DestroyChildren(BlockEngine.CodeBlockRoot.Get(), eTeardown::EndOfFrame);
   if (codeBlocks == eCodeBlocks::Clear) ClearCodeCanvas();
+  // A level's history starts at its own empty program: an undo never
+  // brings back the level before.
+  if (Pyx_UndoHistory* history = Pyx_UndoHistory::instance.Get()) history->Clear();
 
   Corvel::SceneObject* blockRoot = BlockEngine.CodeBlockRoot ? BlockEngine.CodeBlockRoot->Owner() : nullptr;
   Corvel::Ref<Corvel::SceneObject> blocks = co_await HAssetManager::InstantiateAsync(
@@ -278,21 +286,28 @@ void ZvScene_MainGame::FillPalette() {
   }
   bool variables = false;
   std::optional<int> largest;
+  std::set<std::string> offered = {DefaultBlockName()};
   for (const auto& set : blockRoot->Owner()->Children()) {
     if (set->IsTornDown() || set->IsDestroyRequested()) continue;
     if (const auto* cap = set->GetComponent<ZvStageCodeBlocks>()) largest = cap->LargestNumber;
     for (const auto& block : set->Children()) {
+      offered.insert(block->Name());
       variables = variables || OffersVariables(block->Name());
       const std::string path = "Blocks/" + block->Name();
       if (Corvel::Resources::Exists(path)) palette->AddTemplateToPanel(path, 0);
       else palette->AddBlockToPanel(block.get(), 0);
     }
   }
-  if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) env->largestInputNumber = largest;
+  if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) {
+    env->largestInputNumber = largest;
+    env->offeredBlocks = std::move(offered);
+  }
+  // The palette shows each block as it will land: numbers within the cap.
   // A pupil makes variables only where the level offers their blocks.
   if (page) {
     for (const auto& child : page->Children()) {
       if (!IsPaletteEntry(*child)) child->SetActive(variables);
+      else if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) env->BringWithinLargestNumber(*child);
     }
   }
 }
@@ -333,12 +348,16 @@ void ZvScene_MainGame::ClearCodeCanvas() {
   env->ClearBlocks();
   Corvel::Transform* parent = BlockEngine.UserEditBlockRoot ? BlockEngine.UserEditBlockRoot.Get() : env->Owner()->GetTransform();
   if (Corvel::SceneObject* block = Corvel::Resources::InstantiateTemplate(BlockEngine.DefaultBlock, parent->Owner())) {
-    auto resource = Corvel::Resources::Load<Corvel::TemplateResource>(BlockEngine.DefaultBlock);
-    if (resource) block->SetName(resource->Get().Root().name);
+    block->SetName(DefaultBlockName());
     block->GetTransform()->SetLocalPosition({kDefaultBlockInset, -kDefaultBlockInset, 0});
   }
   env->UpdateBlocksList();
   if (Pyx_ExecutionManager* execution = BlockEngine.Execution.Get()) execution->UpdateBlocksStackList();
+}
+
+std::string ZvScene_MainGame::DefaultBlockName() const {
+  auto resource = Corvel::Resources::Load<Corvel::TemplateResource>(BlockEngine.DefaultBlock);
+  return resource ? resource->Get().Root().name : std::string();
 }
 
 void ZvScene_MainGame::SetBlockCanvasVisible(bool visible) {

@@ -100,6 +100,8 @@ public:
   // Empties the pupil's program down to the default block.
   void ClearCodeCanvas();
   void SetBlockCanvasVisible(bool visible);
+  // The default block's template name, which every level's canvas offers.
+  std::string DefaultBlockName() const;
 
   // Whether a level template exists (its board file in the resource store).
   static bool LevelExists(std::int32_t stage, std::int32_t level);

@@ -13,6 +13,7 @@
 #include "net/StarDataManager.h"
 #include "screens/window/ZvMainGameWindowLayout.h"
 #include "screens/window/ZvStoryPages.h"
+#include "screens/window/ZvWindowEscape.h"
 #include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
@@ -64,6 +65,7 @@ void ZvWindow_MainGame::Awake() {
   HWindow_base::Awake();
   s_instance = this;
   if (!Information.Timer) ZvMainGameWindowLayout::Build(*this);
+  if (!GetComponent<ZvWindowEscape>()) Owner()->AddComponent<ZvWindowEscape>();
 }
 
 void ZvWindow_MainGame::OnEnable() {

@@ -110,6 +110,32 @@ TEST(ZarvoRunCheckTest, ABlockWithoutATemplateExitsTwoNamingItAndItsLine) {
   EXPECT_EQ(run.out, "");
 }
 
+// A word where a number goes makes no program to check either, nested or
+// not: the runner names the block and the input.
+TEST(ZarvoRunCheckTest, AWordWhereANumberGoesExitsTwoNamingTheBlock) {
+  ZarvoTest::TempFolder folder;
+  auto word = [](const char* text) {
+    return std::string("<Input><isOperation>false</isOperation><value>") + text + "</value></Input>";
+  };
+  struct WordCase {
+    const char* name;
+    std::string program;
+    const char* told;
+  };
+  const WordCase cases[] = {
+      {"a move of six", Program(Block("MoveForward", "", word("six"))), "'six' is no number (block 'MoveForward', input 1)"},
+      {"a repeat of ten", Program(Block("Repeat", Block("MoveForward", "", Number(1)), word("ten"))),
+       "'ten' is no number (block 'Repeat', input 1)"},
+  };
+  for (const WordCase& c : cases) {
+    folder.Write("word.Pyx", c.program);
+    RunnerOutput run = ZarvoRun("--level 1-1 --json --program '" + (folder.Path() / "word.Pyx").string() + "'", folder);
+    EXPECT_EQ(run.status, 2) << c.name << ": " << run.out;
+    EXPECT_NE(run.err.find(c.told), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.name;
+  }
+}
+
 // A move longer than a float holds walks as far as the longest move does:
 // off the board's top edge to the same tile as a move of 20, never to an
 // infinite position.

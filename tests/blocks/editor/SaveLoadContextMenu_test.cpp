@@ -16,6 +16,7 @@
 #include "blocks/support/BlocksFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "support/TempFolder.h"
@@ -105,10 +106,12 @@ TEST_F(SaveLoadContextMenu, ChoosingARowPutsItsNameInTheField) {
   SceneObject* second = content->FindChild("second.Pyx");
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->GetSiblingIndex(), content->ChildCount() - 1);
+  // The pupil reads and gets the program's name, without the extension.
+  EXPECT_EQ(second->GetComponentInChildren<Corvel::Text>(Corvel::IncludeInactive::Yes)->GetText(), "second");
   second->GetComponent<Corvel::Toggle>()->SetIsOn(true);
-  EXPECT_EQ(menu->fileInputField->GetText(), "second.Pyx");
+  EXPECT_EQ(menu->fileInputField->GetText(), "second");
   content->FindChild("first.Pyx")->GetComponent<Corvel::Toggle>()->SetIsOn(true);
-  EXPECT_EQ(menu->fileInputField->GetText(), "first.Pyx");
+  EXPECT_EQ(menu->fileInputField->GetText(), "first");
   EXPECT_FALSE(second->GetComponent<Corvel::Toggle>()->IsOn());
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 
 #include "blocks/editor/Pyx_EditorKeys.h"
@@ -173,13 +174,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UndoHistoryEdits, ::testing::ValuesIn(kEdits),
 
 TEST_F(UndoHistory, GoesAHundredStepsBack) {
   for (int i = 1; i <= 120; ++i) {
-    Type(wait, "e" + std::to_string(i));
+    Type(wait, std::to_string(100 + i));
     Settle();
   }
   EXPECT_EQ(history->UndoSteps(), Pyx_UndoHistory::kStepsKept);
   for (int i = 0; i < Pyx_UndoHistory::kStepsKept; ++i) ASSERT_TRUE(history->Undo()) << i;
   Settle();
-  EXPECT_EQ(Pyx_ProgramBuilder::InputOf(CurrentWait(), 0, 0)->StringValue(), "e20");
+  EXPECT_EQ(Pyx_ProgramBuilder::InputOf(CurrentWait(), 0, 0)->StringValue(), "120");
   EXPECT_FALSE(history->Undo());
   EXPECT_EQ(history->RedoSteps(), 100);
 }
@@ -189,6 +190,27 @@ TEST_F(UndoHistory, AClickThatChangesNothingIsNoStep) {
   Settle();
   EXPECT_EQ(history->UndoSteps(), 0);
   EXPECT_FALSE(history->Undo());
+}
+
+// A step holding a block the canvas no longer offers is not put back,
+// undone or redone; the program stays as it is.
+TEST_F(UndoHistory, AStepWithABlockTheCanvasNoLongerOffersIsNotPutBack) {
+  Type(wait, "2");
+  Settle();
+  ASSERT_TRUE(history->Undo());
+  Settle();
+  ASSERT_TRUE(history->CanRedo());
+  program->Env()->offeredBlocks = std::set<std::string>{"WhenPlayClicked", "Wait"};
+  const std::string now = State();
+  EXPECT_FALSE(history->Redo()) << "the steps hold ChangeColor";
+  Type(CurrentWait(), "3");
+  Settle();
+  EXPECT_FALSE(history->Undo());
+  EXPECT_EQ(State().find("<value>2</value>"), std::string::npos);
+  EXPECT_NE(now, State());
+
+  program->Env()->offeredBlocks.reset();
+  EXPECT_TRUE(history->Undo());
 }
 
 TEST_F(UndoHistory, ANewEditAfterAnUndoDropsTheRedoSteps) {

@@ -32,11 +32,12 @@ class Inputs : public BlocksFixture {};
 
 } // namespace
 
+// In an input that takes text as well as numbers (a sum's).
 TEST_P(Literals, FieldTextIsTheValueAndANumberWhenItParses) {
-  SceneObject* wait = program->AddBlock("Blocks/Wait");
+  SceneObject* sum = program->AddBlock("Blocks/Sum");
   Step();
-  ASSERT_TRUE(program->SetInput(wait, 0, 0, GetParam().text));
-  EXPECT_EQ(Pyx_ProgramBuilder::InputOf(wait, 0, 0)->InputValues(), GetParam().values);
+  ASSERT_TRUE(program->SetInput(sum, 0, 0, GetParam().text));
+  EXPECT_EQ(Pyx_ProgramBuilder::InputOf(sum, 0, 0)->InputValues(), GetParam().values);
   EXPECT_EQ(Pyx_InputValues::FromText(GetParam().text), GetParam().values);
 }
 
@@ -140,6 +141,7 @@ namespace {
 struct CapCase {
   const char* typed;
   const char* kept;
+  bool inSum;  // typed into a sum's input, which takes text too, not a wait's
 };
 
 } // namespace
@@ -151,16 +153,19 @@ TEST_F(Inputs, NumbersTypedAboveTheEnvironmentsLargestComeBackToIt) {
   program->Env()->largestInputNumber = 4;
   SceneObject* repeat = program->AddBlock("Blocks/Repeat");
   SceneObject* wait = program->AddBlock("Blocks/Wait", repeat);
+  SceneObject* sum = program->AddBlock("Blocks/Sum");
   Step();
-  auto* field = Pyx_ProgramBuilder::InputOf(wait, 0, 0)->Transform()->Owner()->GetComponent<Corvel::InputField>();
-  for (CapCase c : {CapCase{"9", "4"}, CapCase{"4", "4"}, CapCase{"3", "3"}, CapCase{"4.5", "4"},
-                    CapCase{"-7", "-7"}, CapCase{"1e3", "4"}, CapCase{"abc", "abc"}, CapCase{"", ""}}) {
+  for (CapCase c : {CapCase{"9", "4", false}, CapCase{"4", "4", false}, CapCase{"3", "3", false},
+                    CapCase{"4.5", "4", false}, CapCase{"-7", "-7", false}, CapCase{"", "", false},
+                    CapCase{"1e3", "4", true}, CapCase{"abc", "abc", true}, CapCase{"9", "4", true}}) {
+    SceneObject* block = c.inSum ? sum : wait;
+    auto* field = Pyx_ProgramBuilder::InputOf(block, 0, 0)->Transform()->Owner()->GetComponent<Corvel::InputField>();
     field->ActivateInputField();
     field->SetText(c.typed);
     EXPECT_EQ(field->GetText(), c.typed) << "while typing " << c.typed;
     field->DeactivateInputField();
     EXPECT_EQ(field->GetText(), c.kept) << c.typed;
-    EXPECT_EQ(Pyx_ProgramBuilder::InputOf(wait, 0, 0)->StringValue(), c.kept) << c.typed;
+    EXPECT_EQ(Pyx_ProgramBuilder::InputOf(block, 0, 0)->StringValue(), c.kept) << c.typed;
   }
 }
 

@@ -188,14 +188,14 @@ TEST_F(BlocksSerializer, ReadsLeniently) {
 }
 
 TEST_F(BlocksSerializer, KeepsTextsThatLookLikeMarkup) {
-  SceneObject* wait = program->AddBlock("Blocks/Wait");
+  SceneObject* sum = program->AddBlock("Blocks/Sum");
   const std::string typed = "  <a & b> \"#1\" 점수 ";
-  program->SetInput(wait, 0, 0, typed);
-  auto read = Pyx_BlocksSerializer::XMLToSerializable(XmlOf(wait));
+  program->SetInput(sum, 0, 0, typed);
+  auto read = Pyx_BlocksSerializer::XMLToSerializable(XmlOf(sum));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->sections[0].inputs[0].value, typed);
-  program->SetInput(wait, 0, 0, "   ");
-  read = Pyx_BlocksSerializer::XMLToSerializable(XmlOf(wait));
+  program->SetInput(sum, 0, 0, "   ");
+  read = Pyx_BlocksSerializer::XMLToSerializable(XmlOf(sum));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->sections[0].inputs[0].value, "   ");
 }

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sys/resource.h>
 
+#include <fmt/format.h>
+
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/serializer/Pyx_BlocksSerializer.h"
@@ -231,6 +233,61 @@ TEST_F(ProgramFile, NamesEveryBlockItCouldNotPlaceWithItsLine) {
   EXPECT_EQ(report.unplaced, (std::vector<Pyx_UnplacedBlock>{{"Fly", 7}, {"Teleport", 19}}));
   EXPECT_EQ(report.UnplacedText(), "no block named 'Fly' (line 7); no block named 'Teleport' (line 19)");
   EXPECT_EQ(TopLevelNames(), (std::vector<std::string>{"WhenPlayClicked", "Wait"}));
+}
+
+namespace {
+
+struct SavedNumberCase {
+  const char* name;
+  const char* block;
+  const char* saved;
+  const char* loaded;  // what the input holds afterwards
+  bool told;           // listed as no number
+};
+
+std::string OneInput(const std::string& block, const std::string& value) {
+  return "<Block>\n<blockName>" + block + "</blockName>\n<position>(0, 0, 0)</position>\n"
+         "<isVariable>false</isVariable><varName />\n<sections><Section><childBlocks />\n<inputs>\n"
+         "<Input><isOperation>false</isOperation><value>" + value + "</value></Input>\n"
+         "</inputs></Section></sections>\n</Block>\n#\n";
+}
+
+} // namespace
+
+// A word saved where a number goes is told, with its block and input; a
+// number saved in a form an input would not take as typed comes in as
+// plain digits; an input that takes text keeps any text.
+TEST_F(ProgramFile, TellsAWordSavedWhereANumberGoes) {
+  const std::string largest = "340282346638528859811704183484516925440";
+  const SavedNumberCase cases[] = {
+      {"a word as a wait", "Wait", "six", "", true},
+      {"a word as a repeat count", "Repeat", "ten", "", true},
+      {"letters around digits", "Wait", "2 seconds", "2", true},
+      {"a number", "Repeat", "6", "6", false},
+      {"a fraction", "Wait", "0.5", "0.5", false},
+      {"nothing", "Wait", "", "", false},
+      {"an exponent", "Wait", "1e3", "1000", false},
+      {"beyond a float", "Repeat", "1e39", largest.c_str(), false},
+      {"infinity", "Wait", "Infinity", largest.c_str(), false},
+      {"a word as a random's bound", "Random", "one", "", true},
+      {"a word in a sum", "Sum", "six", "six", false},
+  };
+  for (const SavedNumberCase& c : cases) {
+    program->Env()->ClearBlocks();
+    Step();
+    const fs::path file = folder.Write("numbers.Pyx", OneInput(c.block, c.saved));
+    Pyx_LoadReport report = program->LoadProgram(file);
+    ASSERT_TRUE(report.ok) << c.name << ": " << report.error;
+    ASSERT_EQ(TopLevelNames(), std::vector<std::string>{c.block}) << c.name;
+    SceneObject* block = program->Env()->BlocksList().front()->Transform()->Owner();
+    EXPECT_EQ(Pyx_ProgramBuilder::InputOf(block, 0, 0)->StringValue(), c.loaded) << c.name;
+    if (c.told) {
+      EXPECT_EQ(report.notNumbers, (std::vector<Pyx_NotANumber>{{c.block, 1, c.saved}})) << c.name;
+      EXPECT_EQ(report.NotNumbersText(), fmt::format("'{}' is no number (block '{}', input 1)", c.saved, c.block));
+    } else {
+      EXPECT_TRUE(report.notNumbers.empty()) << c.name << ": " << report.NotNumbersText();
+    }
+  }
 }
 
 // A world without a canvas never lays out; loading a program into it and
