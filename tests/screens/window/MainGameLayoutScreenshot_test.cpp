@@ -1,5 +1,5 @@
 // The level screen drawn in a real offscreen window at sizes from 800 x 600
-// to 2560 x 1080 and shapes from 4:3 to 21:9, with the panels shown and
+// to 4K and shapes from 4:3 to 21:9, with the panels shown and
 // folded away. Each picture is checked where the scene says its parts lie:
 // the palette and the run bar reach the window's edges (no black band), the
 // board and the dinosaur stand in the strip right of the program canvas
@@ -226,10 +226,12 @@ TEST_P(MainGameLayoutScreenshot, TheBoardTheDinosaurTheLineAndTheRunButtonsAreIn
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainGameLayoutScreenshot,
                          ::testing::Values(ScreenCase{"800x600", 800, 600, false},
+                                           ScreenCase{"1000x600", 1000, 600, false},
                                            ScreenCase{"1024x768", 1024, 768, false},
                                            ScreenCase{"1280x720", 1280, 720, false},
                                            ScreenCase{"1920x1200", 1920, 1200, false},
                                            ScreenCase{"2560x1080", 2560, 1080, false},
+                                           ScreenCase{"3840x2160", 3840, 2160, false},
                                            ScreenCase{"1024x768_folded", 1024, 768, true},
                                            ScreenCase{"1920x1080_folded", 1920, 1080, true}),
                          [](const ::testing::TestParamInfo<ScreenCase>& row) { return TextName(row.param.name); });
