@@ -6,11 +6,12 @@
 // or a panel over the stage (ZvStageCover) changes, the camera's rectangle
 // follows and its distance is fitted again (ZvBoardFit); in between, the
 // pupil's own zoom and turns stay as they are.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include <vector>
 
 namespace Corvel {
 class Camera;

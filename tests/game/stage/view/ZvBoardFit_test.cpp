@@ -119,6 +119,24 @@ TEST(BoardFitRoom, TheWholeWindowBringsTheBoardNearerThanTheStrip) {
   EXPECT_LT(ZvBoardFit::Distance(whole, {}), 0.7f * ZvBoardFit::Distance(strip, {}));
 }
 
+// A panel can reach over the board between two corners: every corner is
+// clear of it, yet the board's edge runs under it.
+TEST(BoardFitRoom, APanelOverTheBoardsEdgeBetweenCornersDoesNotFit) {
+  const ZvBoardFit::View strip{kTarget, 52, 0, kFieldOfView, {1380, 0, 540, 1080}};
+  const float distance = ZvBoardFit::Distance(strip, {});
+  const Vector2 left = ZvBoardFit::OnScreen(strip, distance, {-0.5f, 0, -0.5f});
+  const Vector2 right = ZvBoardFit::OnScreen(strip, distance, {8.5f, 0, -0.5f});
+  const Vector2 middle = (left + right) * 0.5f;
+  const Rect panel{middle.x - 20, middle.y - 20, 40, 40};
+  ASSERT_FALSE(panel.Contains(left));
+  ASSERT_FALSE(panel.Contains(right));
+  EXPECT_TRUE(ZvBoardFit::Fits(strip, distance, {}));
+  EXPECT_FALSE(ZvBoardFit::Fits(strip, distance, {panel}));
+  // Beside the board's edge, outside it, the same panel is in no one's way.
+  const Rect beside{middle.x - 20, middle.y - 200, 40, 40};
+  EXPECT_TRUE(ZvBoardFit::Fits(strip, distance * 1.1f, {beside}));
+}
+
 TEST(BoardFitRoom, NoRoomGivesTheFarthestDistance) {
   const ZvBoardFit::View strip{kTarget, 52, 0, kFieldOfView, {1380, 0, 540, 1080}};
   EXPECT_EQ(ZvBoardFit::Distance(strip, {{1600, 500, 100, 100}}), ZvBoardFit::kFarthest);
