@@ -8,43 +8,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "blocks/editor/CustomScrollRect.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
-#include "blocks/execution/Pyx_RunSettings.h"
-#include "blocks/serializer/Pyx_DataFolder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/platform/desktop/DesktopApp.h"
-#include "engine/reflection/EngineTypes.h"
 #include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "framework/asset/HAssetManager.h"
-#include "framework/window/HWindow_base.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvMainAvatar.h"
-#include "net/NetworkManager.h"
-#include "screens/window/ZvGameWindowTypes.h"
+#include "screens/window/MainGameShotFixture.h"
 #include "screens/window/ZvWindow_MainGame.h"
-#include "session/ZvNetDataCenter.h"
 #include "support/OffscreenShot.h"
 #include "support/ParamNames.h"
 #include "support/Picture.h"
-#include "support/TempFolder.h"
 
 using namespace Corvel;
 using namespace ZarvoTest;
 using Halvorn::Zarvo::ZvMainGameLayout;
-using Halvorn::Zarvo::ZvNetDataCenter;
 using Halvorn::Zarvo::ZvWindow_MainGame;
 
 namespace {
@@ -66,32 +53,10 @@ struct Drawn {
   std::vector<Rect> hudButtons;
   std::vector<Vector2> boardCorners;  // the board's four corners on the ground
   Vector2 dinosaur;
-  Vector2 startTile;
 };
 
-class MainGameLayoutScreenshot : public ::testing::TestWithParam<ScreenCase> {
+class MainGameLayoutScreenshot : public MainGameShotFixture, public ::testing::WithParamInterface<ScreenCase> {
 protected:
-  void SetUp() override {
-    Log::SetConsoleEnabled(false);
-    world = std::make_unique<World>();
-    RegisterEngineTypes();
-    Halvorn::Zarvo::RegisterGameWindowTypes();
-    Pyx_DataFolder::Set(data.Path());
-    Pyx_RunSettings::Current() = Pyx_RunSettings{};
-    Halvorn::HAssetManager::SetDefaultAssetType(Halvorn::eAssetType::CorvelResources);
-    Halvorn::HWindow_base::GuiPath = "05. Gui/";
-    ZvNetDataCenter::ResetSession();
-    NetworkManager::ResetSession();
-  }
-  void TearDown() override {
-    world.reset();
-    ZvNetDataCenter::ResetSession();
-    NetworkManager::ResetSession();
-    Pyx_DataFolder::Set({});
-    Screen::Reset();
-    Log::SetConsoleEnabled(true);
-  }
-
   static Rect RectOf(const SceneObject* object) { return object->GetComponent<RectTransform>()->WorldRect(); }
 
   // Level 1-2 (no story) drawn for a few frames into `png`.
@@ -99,12 +64,7 @@ protected:
     png = ScreenshotFile(std::string("main_game_layout_") + screen.name + ".png");
     Desktop::DesktopApp app(ScreenshotOptions(screen.width, screen.height, png));
     if (!app.Open()) return -1;
-    ZvNetDataCenter::SetStage(1);
-    ZvNetDataCenter::SetGameLevel(2);
-    SceneObject* scene = Resources::InstantiateTemplate("04. Scenes/ZvScene_MainGame");
-    if (!scene) return -2;
-    scene->SetActive(true);
-    world->StepFrames(10);
+    if (!OpenLevel(1, 2)) return -2;
     ZvWindow_MainGame* window = ZvWindow_MainGame::Instance();
     const ZvMainGameLayout* layout = ZvMainGameLayout::Current();
     if (!window || !layout) return -3;
@@ -151,8 +111,6 @@ protected:
   std::string png;
   Picture picture;
   Drawn drawn;
-  TempFolder data;
-  std::unique_ptr<World> world;
 };
 
 TEST_P(MainGameLayoutScreenshot, TheBoardTheDinosaurTheLineAndTheRunButtonsAreInView) {
