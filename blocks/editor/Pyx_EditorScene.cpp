@@ -63,6 +63,18 @@ Button* MakeButton(SceneObject* parent, const std::string& label, float x, float
   return button;
 }
 
+// A rectangle held to its parent's edges: `min` and `max` are its corners'
+// anchors, `inset` how far in each corner sits (canvas units, y up), so it
+// grows with a window of any size and shape.
+RectTransform* Held(const std::string& name, SceneObject* parent, Vector2 min, Vector2 max, Vector2 insetMin,
+                    Vector2 insetMax) {
+  RectTransform* rect = TopLeft(name, parent, 0, 0, 0, 0);
+  rect->SetAnchors(min, max);
+  rect->SetOffsetMin(insetMin);
+  rect->SetOffsetMax(insetMax);
+  return rect;
+}
+
 InputField* MakeField(SceneObject* parent, const std::string& name, float x, float y, float w, float h) {
   RectTransform* rect = TopLeft(name, parent, x, y, w, h);
   Image* background = Paint(rect, Color::White());
@@ -134,11 +146,11 @@ SceneObject* BuildPage(Pyx_EditorScene& scene, SceneObject* pages, const Pyx_Edi
 }
 
 void BuildPalette(Pyx_EditorScene& scene, SceneObject* canvas, const std::vector<Pyx_EditorPage>& pages) {
-  RectTransform* palette = TopLeft("Palette", canvas, 0, 0, Pyx_EditorScene::kPaletteWidth, kScreenHeight);
+  RectTransform* palette = Held("Palette", canvas, {0, 0}, {0, 1}, {0, 0}, {Pyx_EditorScene::kPaletteWidth, 0});
   Paint(palette, kPaletteColor);
   scene.palette = palette->Owner();
-  RectTransform* viewport = TopLeft("PaletteViewport", palette->Owner(), 0, Pyx_EditorScene::kTabHeight,
-                                    Pyx_EditorScene::kPaletteWidth, kScreenHeight - Pyx_EditorScene::kTabHeight);
+  RectTransform* viewport = Held("PaletteViewport", palette->Owner(), {0, 0}, {1, 1}, {0, 0},
+                                 {0, -Pyx_EditorScene::kTabHeight});
   Paint(viewport, kPaletteColor);
   viewport->Owner()->AddComponent<RectMask>();
   RectTransform* content = TopLeft("Pages", viewport->Owner(), 0, 0, Pyx_EditorScene::kPaletteWidth, 2600);
@@ -163,8 +175,10 @@ void BuildPalette(Pyx_EditorScene& scene, SceneObject* canvas, const std::vector
 
 void BuildCodeArea(Pyx_EditorScene& scene, SceneObject* canvas, SceneObject* target) {
   const float width = kScreenWidth - Pyx_EditorScene::kPaletteWidth - Pyx_EditorScene::kStageWidth;
-  RectTransform* viewport = TopLeft("CodeArea", canvas, Pyx_EditorScene::kPaletteWidth, 0, width,
-                                    kScreenHeight - Pyx_EditorScene::kRunBarHeight);
+  // Between the palette and the stage's strip, above the run bar.
+  RectTransform* viewport = Held("CodeArea", canvas, {0, 0}, {1, 1},
+                                 {Pyx_EditorScene::kPaletteWidth, Pyx_EditorScene::kRunBarHeight},
+                                 {-Pyx_EditorScene::kStageWidth, 0});
   Paint(viewport, kCanvasColor);
   viewport->Owner()->AddComponent<RectMask>();
   viewport->Owner()->AddComponent<Pyx_SpotProgEnvViewport>();
@@ -217,9 +231,8 @@ void BuildMenus(Pyx_EditorScene& scene, SceneObject* canvas) {
 }
 
 void BuildRunBar(Pyx_EditorScene& scene, SceneObject* canvas) {
-  RectTransform* bar = TopLeft("RunBar", canvas, Pyx_EditorScene::kPaletteWidth, kScreenHeight - Pyx_EditorScene::kRunBarHeight,
-                               kScreenWidth - Pyx_EditorScene::kPaletteWidth - Pyx_EditorScene::kStageWidth,
-                               Pyx_EditorScene::kRunBarHeight);
+  RectTransform* bar = Held("RunBar", canvas, {0, 0}, {1, 0}, {Pyx_EditorScene::kPaletteWidth, 0},
+                            {-Pyx_EditorScene::kStageWidth, Pyx_EditorScene::kRunBarHeight});
   Paint(bar, {0.85f, 0.88f, 0.92f, 1});
   scene.playButton = MakeButton(bar->Owner(), "▶ 실행", 30, 15, 200, 80, {0.3f, 0.7f, 0.35f, 1});
   scene.stopButton = MakeButton(bar->Owner(), "■ 정지", 250, 15, 200, 80, {0.85f, 0.3f, 0.3f, 1});
@@ -240,7 +253,9 @@ Pyx_EditorScene Pyx_EditorScene::Build(const std::vector<Pyx_EditorPage>& pages,
   RectTransform* root = RectTransform::Create("EditorCanvas");
   root->Owner()->SetActive(false);
   scene.canvas = root->Owner()->AddComponent<Canvas>();
-  root->Owner()->AddComponent<CanvasScaler>();
+  // The reference layout fits whole inside a window of any shape; what a
+  // window has beyond it, the panels held to the edges grow into.
+  root->Owner()->AddComponent<CanvasScaler>()->SetMatchMode(ScreenMatchMode::Expand);
   auto* raycaster = root->Owner()->AddComponent<GraphicRaycaster>();
   BuildCodeArea(scene, root->Owner(), target);
   BuildPalette(scene, root->Owner(), pages);
@@ -289,7 +304,7 @@ SceneObject* Pyx_EditorScene::Place(const std::string& templatePath, Vector2 scr
 
 float Pyx_EditorScene::Scale() const {
   auto* rect = canvas ? canvas->Owner()->GetComponent<RectTransform>() : nullptr;
-  return rect && rect->WorldRect().width > 0 ? rect->WorldRect().width / kScreenWidth : 1.0f;
+  return rect && rect->LocalScale().x > 0 ? rect->LocalScale().x : 1.0f;
 }
 
 std::vector<Pyx_EditorPage> Pyx_EditorScene::DefaultPages() {

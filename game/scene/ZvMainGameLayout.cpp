@@ -16,16 +16,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scene/ZvScene_MainGame.h"
+#include "game/scene/ZvStageViewport.h"
 #include "game/stage/view/ZvCameraController.h"
+#include "game/stage/view/ZvStageCover.h"
 #include "game/stage/view/ZvStageView.h"
 
 namespace Halvorn::Zarvo {
 
 namespace {
 
-constexpr float kScreenWidth = 1920;
-constexpr float kScreenHeight = 1080;
-constexpr float kStageDistance = 28.0f;
 constexpr const char* kPictures = "05. Gui/Pictures/";  // names without extension
 
 std::optional<ZvMainGameLayout> s_current;
@@ -53,14 +52,26 @@ Corvel::CanvasGroup* GroupOf(Corvel::SceneObject* object) {
   return group ? group : object->AddComponent<Corvel::CanvasGroup>();
 }
 
+// Held to the canvas's top-right corner, left of the stage's strip, at any
+// window size; the button over the stage marks itself, so the board keeps
+// out from under it once the panels fold away.
+void HoldBesideStrip(Corvel::Button* button) {
+  auto* rect = button->Owner()->GetComponent<Corvel::RectTransform>();
+  rect->SetAnchors({1, 1}, {1, 1});
+  rect->SetPivot({1, 1});
+  rect->SetAnchoredPosition({-Pyx_EditorScene::kStageWidth - 16, -16});
+  button->Owner()->AddComponent<ZvStageCover>();
+}
+
 // The pair sits in the canvas's top-right corner, outside both panels, so
 // that it stays to be pressed while they are hidden.
 void BuildPanelButtons(ZvMainGameLayout& layout, Pyx_ExecutionManager& execution) {
   Corvel::SceneObject* root = layout.editor.canvas->Owner();
-  const float x = kScreenWidth - Pyx_EditorScene::kStageWidth - ZvMainGameLayout::kPanelButtonWidth - 16;
   const float size = ZvMainGameLayout::kPanelButtonWidth;
-  Corvel::Button* hide = PictureButton(root, "HideButton", "Button_Blue", "Icon_Hide", x, 16, size, size);
-  Corvel::Button* show = PictureButton(root, "ShowButton", "Button_Blue", "Icon_Show", x, 16, size, size);
+  Corvel::Button* hide = PictureButton(root, "HideButton", "Button_Blue", "Icon_Hide", 0, 16, size, size);
+  Corvel::Button* show = PictureButton(root, "ShowButton", "Button_Blue", "Icon_Show", 0, 16, size, size);
+  HoldBesideStrip(hide);
+  HoldBesideStrip(show);
   // Above the panels, under the menus and the pointer's blocks.
   if (Corvel::SceneObject* bar = root->FindChild("RunBar")) {
     const int above = bar->GetSiblingIndex() + 1;
@@ -84,18 +95,27 @@ void BuildPanelButtons(ZvMainGameLayout& layout, Pyx_ExecutionManager& execution
   layout.showButton = show;
 }
 
-// The board fills the strip right of the canvas; the camera's own
-// rectangle keeps it there at every window size.
+// The board fills the strip right of the canvas, or the whole window while
+// the panels are folded; ZvStageViewport keeps the camera's rectangle and
+// distance on that at every window size.
 Corvel::Camera* BuildStage() {
   ZvCameraController* controller = nullptr;
   Corvel::Camera* camera = ZvStageView::MakeCamera(controller);
-  const float left = (kScreenWidth - Pyx_EditorScene::kStageWidth) / kScreenWidth;
-  camera->SetViewportRect({left, 0, 1 - left, 1});
-  // The strip is narrow: from farther away the whole width of the board fits.
-  controller->Setting.Distance = kStageDistance;
-  controller->Setting.MaxZoomLimit = kStageDistance + 4;
+  auto* viewport = camera->Owner()->AddComponent<ZvStageViewport>();
+  viewport->camera = camera;
+  viewport->controller = controller;
   ZvStageView::MakeSun();
   return camera;
+}
+
+// Once the editor is in place: the strip begins at the canvas's edge, and
+// the run bar stays over the board while the panels are folded.
+void HoldStage(ZvMainGameLayout& layout) {
+  auto* viewport = layout.camera->Owner()->GetComponent<ZvStageViewport>();
+  viewport->codeArea = layout.editor.codeScroll->Owner()->GetComponent<Corvel::RectTransform>();
+  viewport->execution = layout.editor.execution;
+  if (Corvel::SceneObject* bar = layout.editor.canvas->Owner()->FindChild("RunBar")) bar->AddComponent<ZvStageCover>();
+  viewport->Refresh();
 }
 
 } // namespace
@@ -108,6 +128,7 @@ ZvMainGameLayout ZvMainGameLayout::Build(ZvScene_MainGame& scene) {
   layout.editor = Pyx_EditorScene::Build({{kPageTitle, {}, true}});
   Pyx_EditorScene& editor = layout.editor;
   BuildPanelButtons(layout, *editor.execution);
+  HoldStage(layout);
 
   ZvScene_MainGame::NBlockEngine& engine = scene.BlockEngine;
   engine.BlockEngineRoot = editor.canvas->Owner();

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/schedule/HLogger.h"
 #include "game/level/ZvLevelTexts.h"
+#include "game/stage/view/ZvStageCover.h"
 #include "screens/window/ZvWindow_MainGame.h"
 
 namespace Halvorn::Zarvo {
@@ -136,9 +137,14 @@ void BuildInformation(W& w, SceneObject* root) {
   }
   items->SetActive(false);
 
-  IconButton(root, "PauseButton", "Icon_Pause", {-16, -152}, [&w] { w.OpenPausePopup(ZvMainGameWindowLayout::kPauseDelay); });
-  IconButton(root, "TutorialButton", "Icon_Eye", {-128, -152}, [&w] { w.OnClick_Tutorial(); });
-  IconButton(root, "LobbyButton", "Icon_Home", {-240, -152}, [&w] { w.OnClick_ToLobby(); });
+  SceneObject* buttons[] = {
+      IconButton(root, "PauseButton", "Icon_Pause", {-16, -152}, [&w] { w.OpenPausePopup(ZvMainGameWindowLayout::kPauseDelay); }),
+      IconButton(root, "TutorialButton", "Icon_Eye", {-128, -152}, [&w] { w.OnClick_Tutorial(); }),
+      IconButton(root, "LobbyButton", "Icon_Home", {-240, -152}, [&w] { w.OnClick_ToLobby(); })};
+  // The line and its buttons stand over the board's strip: the stage keeps
+  // the board below them.
+  o->AddComponent<ZvStageCover>();
+  for (SceneObject* button : buttons) button->AddComponent<ZvStageCover>();
 }
 
 // The title's place also holds the congratulation after the last level,
@@ -267,7 +273,11 @@ void ZvMainGameWindowLayout::Build(ZvWindow_MainGame& window) {
     canvas->SetSortingOrder(kSortingOrder);
     canvas->SetOverrideSorting(true);
   }
-  if (!root->GetComponent<Corvel::CanvasScaler>()) root->AddComponent<Corvel::CanvasScaler>();
+  // Scaled as the editor's canvas is, so the information line stays on the
+  // board's strip at every window shape.
+  auto* scaler = root->GetComponent<Corvel::CanvasScaler>();
+  if (!scaler) scaler = root->AddComponent<Corvel::CanvasScaler>();
+  scaler->SetMatchMode(Corvel::ScreenMatchMode::Expand);
   if (!root->GetComponent<Corvel::GraphicRaycaster>()) root->AddComponent<Corvel::GraphicRaycaster>();
   BuildInformation(window, root);
   BuildStory(window, root);

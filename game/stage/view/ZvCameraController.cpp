@@ -83,6 +83,11 @@ void ZvCameraController::ResetCamera(float distance) {
   _yRotate = euler.y;
 }
 
+void ZvCameraController::PlaceAt(float distance) {
+  Setting.Distance = distance;
+  if (SmoothTarget) PlaceCamera();
+}
+
 bool ZvCameraController::PointerInTouchRange() const {
   const float x = HInputSystem::MousePosition().x;
   const float half = static_cast<float>(Corvel::Screen::Width()) * 0.5f;

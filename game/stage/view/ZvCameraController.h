@@ -65,6 +65,10 @@ public:
   // at the distance of creation when `distance` is 0 or less.
   void ResetCamera(float distance);
 
+  // Stands `distance` from the target at once, at the present pitch and yaw;
+  // the stage's layout calls it when the room for the board changes.
+  void PlaceAt(float distance);
+
   // The orbit's pitch and yaw in degrees. The pitch is signed: a camera
   // looking 10 degrees up reads -10, not 350.
   float XRotate() const { return _xRotate; }
