@@ -146,6 +146,7 @@ void BuildPalette(Pyx_EditorScene& scene, SceneObject* canvas, const std::vector
   scroll->SetContent(content);
   scroll->SetViewport(viewport);
   scroll->SetHorizontal(false);
+  scroll->SetScrollSensitivity(Pyx_EditorScene::kPaletteWheelStep);
   std::vector<SceneObject*> made;
   for (const auto& page : pages) made.push_back(BuildPage(scene, content->Owner(), page));
   scene.selectionViewer = palette->Owner()->AddComponent<Pyx_UI_BlocksSelectionViewer>();

@@ -8,6 +8,8 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 void Pyx_UI_BlocksSelectionViewer::OnDestroy() {
   if (instance.Get() == this) instance.Reset();
@@ -21,6 +23,27 @@ void Pyx_UI_BlocksSelectionViewer::CollectPanels() {
 }
 
 void Pyx_UI_BlocksSelectionViewer::Start() { CollectPanels(); }
+
+const Pyx_RefArray<Pyx_UI_SelectionPanel>& Pyx_UI_BlocksSelectionViewer::SelectionPanelsList() {
+  if (_selectionPanelsList.empty()) CollectPanels();
+  return _selectionPanelsList;
+}
+
+void Pyx_UI_BlocksSelectionViewer::ShowPanel(int panelIndex) {
+  const auto& panels = SelectionPanelsList();
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    if (panels[i]) panels[i]->Owner()->SetActive(static_cast<int>(i) == panelIndex);
+  }
+  ScrollToTop();
+}
+
+void Pyx_UI_BlocksSelectionViewer::ScrollToTop() {
+  auto* scroll = Owner()->GetComponentInChildren<Corvel::ScrollView>(Corvel::IncludeInactive::Yes);
+  if (!scroll || !scroll->Content()) return;
+  scroll->StopMovement();
+  Corvel::RectTransform* content = scroll->Content();
+  content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
+}
 
 void Pyx_UI_BlocksSelectionViewer::Update() {
   if (!addBlock) return;

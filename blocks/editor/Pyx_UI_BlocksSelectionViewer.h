@@ -18,7 +18,12 @@ class Pyx_UI_BlocksSelectionViewer : public Corvel::Behaviour {
 public:
   static inline Corvel::Ref<Pyx_UI_BlocksSelectionViewer> instance;
 
-  const Pyx_RefArray<Pyx_UI_SelectionPanel>& SelectionPanelsList() const { return _selectionPanelsList; }
+  // Every page, collected on first use when asked before the first frame.
+  const Pyx_RefArray<Pyx_UI_SelectionPanel>& SelectionPanelsList();
+  // Shows page `panelIndex` alone, opened at its top.
+  void ShowPanel(int panelIndex);
+  // The palette's scroll view back to its first entry, holding still.
+  void ScrollToTop();
   // A copy of `block` as an entry of page `panelIndex`; null for a page
   // that does not exist.
   Corvel::SceneObject* AddBlockToPanel(Corvel::SceneObject* block, int panelIndex);

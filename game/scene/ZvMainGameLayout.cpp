@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scene/ZvPaletteCategories.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/view/ZvCameraController.h"
 #include "game/stage/view/ZvStageView.h"
@@ -103,9 +104,8 @@ Corvel::Camera* BuildStage() {
 ZvMainGameLayout ZvMainGameLayout::Build(ZvScene_MainGame& scene) {
   ZvMainGameLayout layout;
   layout.camera = BuildStage();
-  // One page, with the new-variable panel on top for the levels that
-  // offer variable blocks.
-  layout.editor = Pyx_EditorScene::Build({{kPageTitle, {}, true}});
+  // A page per category; each level fills the pages its blocks need.
+  layout.editor = Pyx_EditorScene::Build(ZvPaletteCategories::Pages());
   Pyx_EditorScene& editor = layout.editor;
   BuildPanelButtons(layout, *editor.execution);
 

@@ -20,7 +20,6 @@ namespace Halvorn::Zarvo {
 class ZvScene_MainGame;
 
 struct ZvMainGameLayout {
-  static constexpr const char* kPageTitle = "블록";
   static constexpr float kPanelButtonWidth = 96;
 
   Pyx_EditorScene editor;

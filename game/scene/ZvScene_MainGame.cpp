@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
-#include "blocks/editor/Pyx_UI_NewVariablePanel.h"
-#include "blocks/editor/Pyx_UI_SelectionPanel.h"
-#include "blocks/editor/Pyx_UI_VariableViewer.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/animation/AnimationController.h"
@@ -25,6 +22,7 @@
 #include "game/level/ZvLevelSet.h"
 #include "game/level/ZvLevelStart.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
+#include "game/scene/ZvLevelPalette.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvMainAvatar.h"
@@ -62,16 +60,6 @@ void DestroyChildren(Corvel::Transform* parent, eTeardown when) {
     if (when == eTeardown::Now) child->GetWorld().DestroyImmediate(child);
     else child->GetWorld().Destroy(child);
   }
-}
-
-// The new-variable panel and the rows of the variables made stay on the
-// palette's page from level to level; only the blocks are its entries.
-bool IsPaletteEntry(const Corvel::SceneObject& child) {
-  return !child.GetComponent<Pyx_UI_NewVariablePanel>() && !child.GetComponent<Pyx_UI_VariableViewer>();
-}
-
-bool OffersVariables(const std::string& kind) {
-  return kind == "SetVariable" || kind == "AddVariable" || kind == "Variable";
 }
 
 } // namespace
@@ -260,41 +248,22 @@ void ZvScene_MainGame::DestroyBoard() {
   _gameLevelRoot.Reset();
 }
 
-// The palette's first page shows the level's block set: one entry per block,
-// made from the block's own template so that it looks as it will on the
-// canvas. The set's cap on typed numbers goes to the canvas with it.
+// The palette shows the level's block set, page by category: one entry per
+// block, made from the block's own template so that it looks as it will on
+// the canvas. The set's cap on typed numbers goes to the canvas with it.
 void ZvScene_MainGame::FillPalette() {
   Pyx_UI_BlocksSelectionViewer* palette = BlockEngine.Palette.Get();
   Corvel::Transform* blockRoot = BlockEngine.CodeBlockRoot.Get();
   if (!palette || !blockRoot) return;
-  const auto& pages = palette->SelectionPanelsList();
-  Corvel::SceneObject* page = !pages.empty() && pages.front() ? pages.front()->Owner() : nullptr;
-  if (page) {
-    std::vector<Corvel::SceneObject*> doomed;
-    for (const auto& child : page->Children()) {
-      if (!child->IsTornDown() && IsPaletteEntry(*child)) doomed.push_back(child.get());
-    }
-    for (Corvel::SceneObject* child : doomed) child->GetWorld().DestroyImmediate(child);
-  }
-  bool variables = false;
+  std::vector<Corvel::SceneObject*> blocks;
   std::optional<int> largest;
   for (const auto& set : blockRoot->Owner()->Children()) {
     if (set->IsTornDown() || set->IsDestroyRequested()) continue;
     if (const auto* cap = set->GetComponent<ZvStageCodeBlocks>()) largest = cap->LargestNumber;
-    for (const auto& block : set->Children()) {
-      variables = variables || OffersVariables(block->Name());
-      const std::string path = "Blocks/" + block->Name();
-      if (Corvel::Resources::Exists(path)) palette->AddTemplateToPanel(path, 0);
-      else palette->AddBlockToPanel(block.get(), 0);
-    }
+    for (const auto& block : set->Children()) blocks.push_back(block.get());
   }
+  ZvLevelPalette::Fill(*palette, blocks);
   if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) env->largestInputNumber = largest;
-  // A pupil makes variables only where the level offers their blocks.
-  if (page) {
-    for (const auto& child : page->Children()) {
-      if (!IsPaletteEntry(*child)) child->SetActive(variables);
-    }
-  }
 }
 
 void ZvScene_MainGame::RestartLevel() {
