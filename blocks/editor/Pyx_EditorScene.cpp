@@ -185,21 +185,26 @@ void BuildCodeArea(Pyx_EditorScene& scene, SceneObject* canvas, SceneObject* tar
   scene.codeScroll = scroll;
 }
 
+// The block menu's title is the block's own words: two lines of room, so
+// that the longest block (a variable set to a value) fits.
 Pyx_UI_ContextMenu* BuildMenu(SceneObject* parent, const std::string& name, bool blockMenu) {
-  RectTransform* rect = TopLeft(name, parent, 0, 0, 240, blockMenu ? 290 : 150);
+  constexpr float kWidth = 320;
+  constexpr float kInner = kWidth - 32;
+  constexpr float kTitleHeight = 76;
+  RectTransform* rect = TopLeft(name, parent, 0, 0, kWidth, kTitleHeight + 20 + (blockMenu ? 3 : 1) * 70);
   Paint(rect, Color::White());
-  Write(TopLeft("Title", rect->Owner(), 16, 10, 208, 50), "", 28, kInk, TextAnchor::MiddleLeft);
+  Write(TopLeft("Title", rect->Owner(), 16, 10, kInner, kTitleHeight), "", 24, kInk, TextAnchor::MiddleLeft);
   Pyx_UI_ContextMenu* menu = blockMenu ? rect->Owner()->AddComponent<Pyx_UI_BlockContextMenu>()
                                        : rect->Owner()->AddComponent<Pyx_UI_ContextMenu>();
-  float y = 70;
+  float y = kTitleHeight + 20;
   if (auto* block = dynamic_cast<Pyx_UI_BlockContextMenu*>(menu)) {
-    MakeButton(rect->Owner(), "복제", 16, y, 208, 60, {0.3f, 0.55f, 0.9f, 1})
+    MakeButton(rect->Owner(), "복제", 16, y, kInner, 60, {0.3f, 0.55f, 0.9f, 1})
         ->onClick.AddListener({block, &Pyx_UI_BlockContextMenu::Duplicate});
-    MakeButton(rect->Owner(), "삭제", 16, y += 70, 208, 60, {0.9f, 0.35f, 0.3f, 1})
+    MakeButton(rect->Owner(), "삭제", 16, y += 70, kInner, 60, {0.9f, 0.35f, 0.3f, 1})
         ->onClick.AddListener({block, &Pyx_UI_BlockContextMenu::Delete});
     y += 70;
   }
-  MakeButton(rect->Owner(), "취소", 16, y, 208, 60, {0.55f, 0.58f, 0.62f, 1})
+  MakeButton(rect->Owner(), "취소", 16, y, kInner, 60, {0.55f, 0.58f, 0.62f, 1})
       ->onClick.AddListener({menu, &Pyx_UI_ContextMenu::OnClick_Cancel});
   return menu;
 }
