@@ -17,7 +17,9 @@
 #include "blocks/editor/Pyx_UI_PanelCancel.h"
 #include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
 #include "blocks/editor/Pyx_UI_SelectionButton.h"
+#include "blocks/editor/Pyx_UI_SelectionLook.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
+#include "blocks/editor/Pyx_UI_UndoRedoButtons.h"
 #include "blocks/editor/Pyx_UiBuild.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
@@ -273,9 +275,13 @@ Pyx_EditorScene Pyx_EditorScene::Build(const std::vector<Pyx_EditorPage>& pages,
   SceneObject* history = SceneObject::Create("UndoHistory");
   scene.history = history->AddComponent<Pyx_UndoHistory>();
   scene.keys = history->AddComponent<Pyx_EditorKeys>();
+  history->AddComponent<Pyx_UI_SelectionLook>();
   Pyx_UndoButtons undo = Pyx_SaveLoadMenuLayout::BuildUndoButtons(root->Owner()->FindChild("RunBar"), scene.history.Get(), {470, 23});
   scene.undoButton = undo.undo;
   scene.redoButton = undo.redo;
+  auto* greying = history->AddComponent<Pyx_UI_UndoRedoButtons>();
+  greying->undoButton = undo.undo;
+  greying->redoButton = undo.redo;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     for (const auto& path : pages[i].templates) scene.selectionViewer->AddTemplateToPanel(path, static_cast<int>(i));
   }
