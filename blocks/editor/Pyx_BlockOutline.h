@@ -1,6 +1,6 @@
 #pragma once
 // Outlines drawn around a block's own headers and bodies (not the blocks
-// nested in it): the dark one of the selected block and the yellow one of
+// nested in it): the dark one of the selected block and the pink one of
 // the block a dragged block would join. Each kind is its own outline
 // component, so that both can show on one block and neither is taken for
 // an input's snap outline or a running stack's shadow.
@@ -23,7 +23,7 @@ using Shown = std::vector<Corvel::Ref<Corvel::Outline>>;
 // Canvas units on each side; wide enough to see on a 720p screen.
 constexpr float kWidth = 5;
 constexpr Corvel::Color kSelectionColor{0.1f, 0.13f, 0.3f, 1.0f};
-constexpr Corvel::Color kDropTargetColor{1.0f, 0.85f, 0.1f, 1.0f};
+constexpr Corvel::Color kDropTargetColor{1.0f, 0.2f, 0.6f, 1.0f};
 
 // Switches `kind`'s outline on around `block`; returns what it switched on.
 Shown Show(I_Pyx_Block& block, ePyx_BlockOutline kind);

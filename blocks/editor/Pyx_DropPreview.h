@@ -1,7 +1,7 @@
 #pragma once
 // The drop preview of the coding canvas: the ghost block put where a
 // statement block would land (first in a body, or right after a block in
-// its container) with a yellow outline round the block it would join
+// its container) with a pink outline round the block it would join
 // (the ghost itself mostly hides under the carried block), and the outline
 // of the input an operation would fill.
 // Hidden, the ghost waits under the programming environment; at every

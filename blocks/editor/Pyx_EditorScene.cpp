@@ -17,6 +17,7 @@
 #include "blocks/editor/Pyx_UI_PanelCancel.h"
 #include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
 #include "blocks/editor/Pyx_UI_SelectionButton.h"
+#include "blocks/editor/Pyx_UI_RecentreCanvas.h"
 #include "blocks/editor/Pyx_UI_SelectionLook.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
 #include "blocks/editor/Pyx_UI_UndoRedoButtons.h"
@@ -185,6 +186,17 @@ void BuildCodeArea(Pyx_EditorScene& scene, SceneObject* canvas, SceneObject* tar
   scroll->SetMovementType(ScrollMovementType::Clamped);
   scroll->SetInertia(false);
   scene.codeScroll = scroll;
+  // Drawn over the canvas, in its bottom-right corner whatever its size.
+  Button* recentre = MakeButton(viewport->Owner(), "블록 찾기", 0, 0, 200, 72, {0.3f, 0.55f, 0.9f, 1});
+  auto* corner = recentre->Owner()->GetComponent<RectTransform>();
+  corner->SetAnchors({1, 0}, {1, 0});
+  corner->SetPivot({1, 0});
+  corner->SetAnchoredPosition({-20, 20});
+  auto* back = viewport->Owner()->AddComponent<Pyx_UI_RecentreCanvas>();
+  back->scroll = scroll;
+  back->programmingEnv = env;
+  back->button = recentre;
+  scene.recentreButton = recentre;
 }
 
 // The block menu's title is the block's own words: two lines of room, so

@@ -86,5 +86,7 @@ struct Pyx_EditorScene {
   Corvel::Ref<Pyx_EditorKeys> keys;
   Corvel::Ref<Corvel::Button> undoButton;
   Corvel::Ref<Corvel::Button> redoButton;
+  // Shown while the canvas is panned away from the program.
+  Corvel::Ref<Corvel::Button> recentreButton;
   std::vector<Corvel::Ref<Corvel::Button>> tabs;
 };
