@@ -24,6 +24,9 @@ public:
   void ShowPanel(int panelIndex);
   // The palette's scroll view back to its first entry, holding still.
   void ScrollToTop();
+  // The tab of the page that shows at full strength, the others faded.
+  void MarkOpenTab();
+  static constexpr float kClosedTabAlpha = 0.65f;
   // A copy of `block` as an entry of page `panelIndex`; null for a page
   // that does not exist.
   Corvel::SceneObject* AddBlockToPanel(Corvel::SceneObject* block, int panelIndex);

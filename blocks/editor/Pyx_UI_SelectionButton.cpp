@@ -20,4 +20,5 @@ void Pyx_UI_SelectionButton::ToggleSection() {
   }
   // A page opens at its first entry, wherever the last one was scrolled to.
   _blocksSelectionViewer->ScrollToTop();
+  _blocksSelectionViewer->MarkOpenTab();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -107,6 +108,11 @@ ZvMainGameLayout ZvMainGameLayout::Build(ZvScene_MainGame& scene) {
   // A page per category; each level fills the pages its blocks need.
   layout.editor = Pyx_EditorScene::Build(ZvPaletteCategories::Pages());
   Pyx_EditorScene& editor = layout.editor;
+  for (std::size_t i = 0; i < editor.tabs.size(); ++i) {
+    if (Corvel::Graphic* paint = editor.tabs[i]->TargetGraphic()) {
+      paint->SetColor(ZvPaletteCategories::Colour(static_cast<ePaletteCategory>(i)));
+    }
+  }
   BuildPanelButtons(layout, *editor.execution);
 
   ZvScene_MainGame::NBlockEngine& engine = scene.BlockEngine;

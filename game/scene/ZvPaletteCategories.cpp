@@ -15,6 +15,18 @@ const char* ZvPaletteCategories::Title(ePaletteCategory category) {
   return "";
 }
 
+Corvel::Color ZvPaletteCategories::Colour(ePaletteCategory category) {
+  auto rgb = [](int r, int g, int b) { return Corvel::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
+  switch (category) {
+  case ePaletteCategory::Moves: return rgb(0x4C, 0x97, 0xFF);
+  case ePaletteCategory::Control: return rgb(0xFF, 0xAB, 0x19);
+  case ePaletteCategory::Sensors: return rgb(0x0F, 0xB5, 0xAE);
+  case ePaletteCategory::Operations: return rgb(0x59, 0xC0, 0x59);
+  case ePaletteCategory::Variables: return rgb(0xFF, 0x8C, 0x1A);
+  }
+  return Corvel::Color::Gray();
+}
+
 ePaletteCategory ZvPaletteCategories::Of(const std::string& kind, BlockTypeEnum type) {
   using enum ePaletteCategory;
   static const std::unordered_map<std::string, ePaletteCategory> kKinds = {

@@ -9,6 +9,7 @@
 
 #include "blocks/editor/Pyx_EditorScene.h"
 #include "blocks/model/BlockTypeEnum.h"
+#include "engine/math/Color.h"
 
 namespace Halvorn::Zarvo {
 
@@ -19,6 +20,8 @@ struct ZvPaletteCategories {
 
   // The page titles a pupil reads on the tabs.
   static const char* Title(ePaletteCategory category);
+  // A tab takes the colour of its page's blocks.
+  static Corvel::Color Colour(ePaletteCategory category);
   static ePaletteCategory Of(const std::string& kind, BlockTypeEnum type);
   // One empty page per category, in tab order; the variables page carries
   // the new-variable panel.
