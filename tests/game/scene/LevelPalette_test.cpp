@@ -227,6 +227,35 @@ TEST_F(LevelPalette, ANotchOfTheWheelScrollsAboutOneBlock) {
   EXPECT_NEAR(ScrolledBy(), 0, 1.0f);
 }
 
+// A line at the palette's foot takes its room from the scroll, which still
+// reaches the last block above it; hidden, it gives the room back.
+TEST_F(LevelPalette, ANoteAtThePalettesFootLeavesEveryBlockReachable) {
+  Enter(6, 5);
+  const Rect before = Viewport();
+  Layout().SetPaletteNote("남은 블록 3개");
+  Step(2);
+  const SceneObject* note = Layout().paletteNote->Owner();
+  ASSERT_TRUE(note->ActiveInHierarchy());
+  EXPECT_EQ(Layout().paletteNote->GetText(), "남은 블록 3개");
+  const Rect strip = note->Parent()->GetComponent<RectTransform>()->WorldRect();
+  const Rect palette = Layout().editor.palette->GetComponent<RectTransform>()->WorldRect();
+  EXPECT_NEAR(strip.y, palette.y, 0.5f) << "at the palette's foot";
+  EXPECT_NEAR(Viewport().y, strip.YMax(), 0.5f) << "the blocks end above it";
+  Click(Layout().editor.tabs[3]->Owner());
+  std::vector<std::string> operations;
+  for (SceneObject* entry : PaletteShown()) {
+    if (entry->ActiveInHierarchy()) operations.push_back(entry->Name());
+  }
+  ASSERT_FALSE(operations.empty());
+  const Rect canvas = Layout().editor.codeScroll->Owner()->GetComponent<RectTransform>()->WorldRect();
+  EXPECT_TRUE(TakeToCanvas(operations.back(), canvas.Center())) << operations.back();
+  Layout().SetPaletteNote("");
+  Step(2);
+  EXPECT_FALSE(note->ActiveInHierarchy());
+  EXPECT_NEAR(Viewport().y, before.y, 0.5f);
+  EXPECT_NEAR(Viewport().height, before.height, 0.5f);
+}
+
 TEST_F(LevelPalette, TheNewVariablePanelShowsOnlyWhereTheLevelOffersVariableBlocks) {
   struct Case {
     const char* name;
