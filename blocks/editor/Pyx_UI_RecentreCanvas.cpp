@@ -45,16 +45,18 @@ Corvel::Vector2 Pyx_UI_RecentreCanvas::Home() const {
 
 void Pyx_UI_RecentreCanvas::Recentre() {
   CustomScrollRect* view = scroll.Get();
-  if (!view || !view->Content()) return;
+  Corvel::RectTransform* content = view ? view->Content() : nullptr;
+  if (!content) return;
   view->StopMovement();
-  view->Content()->SetAnchoredPosition(Home());
+  content->SetAnchoredPosition(Home());
 }
 
 void Pyx_UI_RecentreCanvas::LateUpdate() {
   CustomScrollRect* view = scroll.Get();
+  Corvel::RectTransform* content = view ? view->Content() : nullptr;
   Corvel::SceneObject* shown = button ? button->Owner() : nullptr;
-  if (!view || !view->Content() || !shown) return;
-  const Corvel::Vector2 away = view->Content()->AnchoredPosition() - Home();
+  if (!content || !shown) return;
+  const Corvel::Vector2 away = content->AnchoredPosition() - Home();
   const bool far = std::max(std::abs(away.x), std::abs(away.y)) > kSlack;
   if (shown->ActiveSelf() != far) shown->SetActive(far);
 }
