@@ -12,13 +12,16 @@ bool Pyx_DropPreview::Show(I_Pyx_Spot* spot) {
   case Pyx_DropPreviewKind::GhostFirstInBody:
     Highlight(nullptr);
     ShowGhostAt(at->Owner(), 0);
+    MarkTarget(block);
     return true;
   case Pyx_DropPreviewKind::GhostAfterBlock:
     if (!block || !block->Transform()) break;
     Highlight(nullptr);
     ShowGhostAfter(block->Transform()->Owner());
+    MarkTarget(block);
     return true;
   case Pyx_DropPreviewKind::InputOutline:
+    MarkTarget(nullptr);
     Highlight(spot);
     return true;
   case Pyx_DropPreviewKind::None:
@@ -30,11 +33,13 @@ bool Pyx_DropPreview::Show(I_Pyx_Spot* spot) {
 
 void Pyx_DropPreview::Clear() {
   Highlight(nullptr);
+  MarkTarget(nullptr);
   HideGhost();
 }
 
 void Pyx_DropPreview::Leave() {
   Highlight(nullptr);
+  MarkTarget(nullptr);
   Corvel::SceneObject* ghost = _ghost.Get();
   if (!ghost) return;
   ghost->SetParent(nullptr);
@@ -48,6 +53,13 @@ void Pyx_DropPreview::Highlight(I_Pyx_Spot* spot) {
     _highlighted = spot;
   }
   if (spot) spot->SetHighlighted(true);
+}
+
+void Pyx_DropPreview::MarkTarget(I_Pyx_Block* block) {
+  if (block == _target.Get() && (block || _targetOutline.empty())) return;
+  Pyx_BlockOutline::Hide(_targetOutline);
+  _target = block;
+  if (block) _targetOutline = Pyx_BlockOutline::Show(*block, ePyx_BlockOutline::DropTarget);
 }
 
 // When the ghost already sits before the block in the same container, the

@@ -17,7 +17,10 @@
 #include "blocks/editor/Pyx_UI_PanelCancel.h"
 #include "blocks/editor/Pyx_UI_SaveLoadContextMenu.h"
 #include "blocks/editor/Pyx_UI_SelectionButton.h"
+#include "blocks/editor/Pyx_UI_RecentreCanvas.h"
+#include "blocks/editor/Pyx_UI_SelectionLook.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
+#include "blocks/editor/Pyx_UI_UndoRedoButtons.h"
 #include "blocks/editor/Pyx_UiBuild.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
@@ -158,6 +161,7 @@ void BuildPalette(Pyx_EditorScene& scene, SceneObject* canvas, const std::vector
   scroll->SetContent(content);
   scroll->SetViewport(viewport);
   scroll->SetHorizontal(false);
+  scroll->SetScrollSensitivity(Pyx_EditorScene::kPaletteWheelStep);
   std::vector<SceneObject*> made;
   for (const auto& page : pages) made.push_back(BuildPage(scene, content->Owner(), page));
   scene.selectionViewer = palette->Owner()->AddComponent<Pyx_UI_BlocksSelectionViewer>();
@@ -196,23 +200,39 @@ void BuildCodeArea(Pyx_EditorScene& scene, SceneObject* canvas, SceneObject* tar
   scroll->SetMovementType(ScrollMovementType::Clamped);
   scroll->SetInertia(false);
   scene.codeScroll = scroll;
+  // Drawn over the canvas, in its bottom-right corner whatever its size.
+  Button* recentre = MakeButton(viewport->Owner(), "블록 찾기", 0, 0, 200, 72, {0.3f, 0.55f, 0.9f, 1});
+  auto* corner = recentre->Owner()->GetComponent<RectTransform>();
+  corner->SetAnchors({1, 0}, {1, 0});
+  corner->SetPivot({1, 0});
+  corner->SetAnchoredPosition({-20, 20});
+  auto* back = viewport->Owner()->AddComponent<Pyx_UI_RecentreCanvas>();
+  back->scroll = scroll;
+  back->programmingEnv = env;
+  back->button = recentre;
+  scene.recentreButton = recentre;
 }
 
+// The block menu's title is the block's own words: two lines of room, so
+// that the longest block (a variable set to a value) fits.
 Pyx_UI_ContextMenu* BuildMenu(SceneObject* parent, const std::string& name, bool blockMenu) {
-  RectTransform* rect = TopLeft(name, parent, 0, 0, 240, blockMenu ? 290 : 150);
+  constexpr float kWidth = 320;
+  constexpr float kInner = kWidth - 32;
+  constexpr float kTitleHeight = 76;
+  RectTransform* rect = TopLeft(name, parent, 0, 0, kWidth, kTitleHeight + 20 + (blockMenu ? 3 : 1) * 70);
   Paint(rect, Color::White());
-  Write(TopLeft("Title", rect->Owner(), 16, 10, 208, 50), "", 28, kInk, TextAnchor::MiddleLeft);
+  Write(TopLeft("Title", rect->Owner(), 16, 10, kInner, kTitleHeight), "", 24, kInk, TextAnchor::MiddleLeft);
   Pyx_UI_ContextMenu* menu = blockMenu ? rect->Owner()->AddComponent<Pyx_UI_BlockContextMenu>()
                                        : rect->Owner()->AddComponent<Pyx_UI_ContextMenu>();
-  float y = 70;
+  float y = kTitleHeight + 20;
   if (auto* block = dynamic_cast<Pyx_UI_BlockContextMenu*>(menu)) {
-    MakeButton(rect->Owner(), "복제", 16, y, 208, 60, {0.3f, 0.55f, 0.9f, 1})
+    MakeButton(rect->Owner(), "복제", 16, y, kInner, 60, {0.3f, 0.55f, 0.9f, 1})
         ->onClick.AddListener({block, &Pyx_UI_BlockContextMenu::Duplicate});
-    MakeButton(rect->Owner(), "삭제", 16, y += 70, 208, 60, {0.9f, 0.35f, 0.3f, 1})
+    MakeButton(rect->Owner(), "삭제", 16, y += 70, kInner, 60, {0.9f, 0.35f, 0.3f, 1})
         ->onClick.AddListener({block, &Pyx_UI_BlockContextMenu::Delete});
     y += 70;
   }
-  MakeButton(rect->Owner(), "취소", 16, y, 208, 60, {0.55f, 0.58f, 0.62f, 1})
+  MakeButton(rect->Owner(), "취소", 16, y, kInner, 60, {0.55f, 0.58f, 0.62f, 1})
       ->onClick.AddListener({menu, &Pyx_UI_ContextMenu::OnClick_Cancel});
   return menu;
 }
@@ -282,9 +302,13 @@ Pyx_EditorScene Pyx_EditorScene::Build(const std::vector<Pyx_EditorPage>& pages,
   SceneObject* history = SceneObject::Create("UndoHistory");
   scene.history = history->AddComponent<Pyx_UndoHistory>();
   scene.keys = history->AddComponent<Pyx_EditorKeys>();
+  history->AddComponent<Pyx_UI_SelectionLook>();
   Pyx_UndoButtons undo = Pyx_SaveLoadMenuLayout::BuildUndoButtons(root->Owner()->FindChild("RunBar"), scene.history.Get(), {470, 23});
   scene.undoButton = undo.undo;
   scene.redoButton = undo.redo;
+  auto* greying = history->AddComponent<Pyx_UI_UndoRedoButtons>();
+  greying->undoButton = undo.undo;
+  greying->redoButton = undo.redo;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     for (const auto& path : pages[i].templates) scene.selectionViewer->AddTemplateToPanel(path, static_cast<int>(i));
   }

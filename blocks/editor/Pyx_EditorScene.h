@@ -49,6 +49,9 @@ struct Pyx_EditorScene {
   static constexpr float kRunBarHeight = 110;
   static constexpr float kTabHeight = 70;
   static constexpr float kStageWidth = 540;
+  // One wheel notch moves the palette by about one block picture and its
+  // gap, so a page of thirty blocks is a few turns of the wheel.
+  static constexpr float kPaletteWheelStep = 120;
 
   // `target` is the object that programs drive; one is made when null.
   static Pyx_EditorScene Build(const std::vector<Pyx_EditorPage>& pages, Corvel::SceneObject* target = nullptr);
@@ -83,5 +86,7 @@ struct Pyx_EditorScene {
   Corvel::Ref<Pyx_EditorKeys> keys;
   Corvel::Ref<Corvel::Button> undoButton;
   Corvel::Ref<Corvel::Button> redoButton;
+  // Shown while the canvas is panned away from the program.
+  Corvel::Ref<Corvel::Button> recentreButton;
   std::vector<Corvel::Ref<Corvel::Button>> tabs;
 };

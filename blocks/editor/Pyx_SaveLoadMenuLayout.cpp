@@ -25,6 +25,7 @@ constexpr Color kInk{0.2f, 0.24f, 0.3f, 1};
 constexpr Color kGo{0.3f, 0.55f, 0.9f, 1};
 constexpr Color kDanger{0.9f, 0.35f, 0.3f, 1};
 constexpr Color kQuiet{0.55f, 0.58f, 0.62f, 1};
+constexpr Color kStep{0.55f, 0.4f, 0.85f, 1};
 constexpr float kRowHeight = 56;
 
 using Pyx_UiBuild::Fill;
@@ -121,9 +122,10 @@ Pyx_UI_SaveLoadContextMenu* Pyx_SaveLoadMenuLayout::BuildMenu(SceneObject* paren
 Pyx_UndoButtons Pyx_SaveLoadMenuLayout::BuildUndoButtons(SceneObject* parent, Pyx_UndoHistory* history,
                                                           Vector2 topLeft) {
   Pyx_UndoButtons made;
-  made.undo = Action<Pyx_UndoHistory>(parent, "되돌리기", topLeft.x, topLeft.y, 200, kQuiet, history,
+  // In colour: they grey out only while they cannot act (Pyx_UI_UndoRedoButtons).
+  made.undo = Action<Pyx_UndoHistory>(parent, "되돌리기", topLeft.x, topLeft.y, 200, kStep, history,
                                       &Pyx_UndoHistory::OnClick_Undo);
-  made.redo = Action<Pyx_UndoHistory>(parent, "다시 하기", topLeft.x + 210, topLeft.y, 200, kQuiet, history,
+  made.redo = Action<Pyx_UndoHistory>(parent, "다시 하기", topLeft.x + 210, topLeft.y, 200, kStep, history,
                                       &Pyx_UndoHistory::OnClick_Redo);
   return made;
 }

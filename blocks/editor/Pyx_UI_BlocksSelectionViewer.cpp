@@ -1,6 +1,7 @@
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
 
 #include "blocks/editor/Pyx_UI_SelectionBlock.h"
+#include "blocks/editor/Pyx_UI_SelectionButton.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
 #include "blocks/model/Pyx_BlockUtils.h"
@@ -8,6 +9,9 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 void Pyx_UI_BlocksSelectionViewer::OnDestroy() {
   if (instance.Get() == this) instance.Reset();
@@ -20,7 +24,41 @@ void Pyx_UI_BlocksSelectionViewer::CollectPanels() {
   }
 }
 
-void Pyx_UI_BlocksSelectionViewer::Start() { CollectPanels(); }
+void Pyx_UI_BlocksSelectionViewer::Start() {
+  CollectPanels();
+  MarkOpenTab();
+}
+
+const Pyx_RefArray<Pyx_UI_SelectionPanel>& Pyx_UI_BlocksSelectionViewer::SelectionPanelsList() {
+  if (_selectionPanelsList.empty()) CollectPanels();
+  return _selectionPanelsList;
+}
+
+void Pyx_UI_BlocksSelectionViewer::ShowPanel(int panelIndex) {
+  const auto& panels = SelectionPanelsList();
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    if (panels[i]) panels[i]->Owner()->SetActive(static_cast<int>(i) == panelIndex);
+  }
+  ScrollToTop();
+  MarkOpenTab();
+}
+
+void Pyx_UI_BlocksSelectionViewer::MarkOpenTab() {
+  for (auto* tab : Owner()->GetComponentsInChildren<Pyx_UI_SelectionButton>(Corvel::IncludeInactive::Yes)) {
+    auto* group = tab->GetComponent<Corvel::CanvasGroup>();
+    if (!group) group = tab->Owner()->AddComponent<Corvel::CanvasGroup>();
+    const bool open = !tab->selectionPanel || tab->selectionPanel->Owner()->ActiveSelf();
+    group->SetAlpha(open ? 1.0f : kClosedTabAlpha);
+  }
+}
+
+void Pyx_UI_BlocksSelectionViewer::ScrollToTop() {
+  auto* scroll = Owner()->GetComponentInChildren<Corvel::ScrollView>(Corvel::IncludeInactive::Yes);
+  if (!scroll || !scroll->Content()) return;
+  scroll->StopMovement();
+  Corvel::RectTransform* content = scroll->Content();
+  content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
+}
 
 void Pyx_UI_BlocksSelectionViewer::Update() {
   if (!addBlock) return;

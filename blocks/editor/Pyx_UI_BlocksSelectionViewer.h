@@ -18,7 +18,15 @@ class Pyx_UI_BlocksSelectionViewer : public Corvel::Behaviour {
 public:
   static inline Corvel::Ref<Pyx_UI_BlocksSelectionViewer> instance;
 
-  const Pyx_RefArray<Pyx_UI_SelectionPanel>& SelectionPanelsList() const { return _selectionPanelsList; }
+  // Every page, collected on first use when asked before the first frame.
+  const Pyx_RefArray<Pyx_UI_SelectionPanel>& SelectionPanelsList();
+  // Shows page `panelIndex` alone, opened at its top.
+  void ShowPanel(int panelIndex);
+  // The palette's scroll view back to its first entry, holding still.
+  void ScrollToTop();
+  // The tab of the page that shows at full strength, the others faded.
+  void MarkOpenTab();
+  static constexpr float kClosedTabAlpha = 0.65f;
   // A copy of `block` as an entry of page `panelIndex`; null for a page
   // that does not exist.
   Corvel::SceneObject* AddBlockToPanel(Corvel::SceneObject* block, int panelIndex);

@@ -18,4 +18,7 @@ void Pyx_UI_SelectionButton::ToggleSection() {
     if (!panel) continue;
     panel->Owner()->SetActive(!selectionPanel || panel.Get() == selectionPanel.Get());
   }
+  // A page opens at its first entry, wherever the last one was scrolled to.
+  _blocksSelectionViewer->ScrollToTop();
+  _blocksSelectionViewer->MarkOpenTab();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A tab of the palette: it shows its page and hides the others, or shows
-// every page when it has none.
+// every page when it has none; the palette then opens at its top.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 

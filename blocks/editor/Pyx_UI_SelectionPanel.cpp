@@ -13,8 +13,13 @@ void Pyx_UI_SelectionPanel::Awake() {
 void Pyx_UI_SelectionPanel::UpdateLayout() {
   StartRoutine([](Pyx_UI_SelectionPanel* self) -> Corvel::Routine {
     co_await Corvel::WaitForEndOfFrame();
-    if (self->_layoutGroup && self->_rectTransform) {
-      self->_rectTransform->SetSizeWithCurrentAnchors(Corvel::RectAxis::Vertical, self->_layoutGroup->PreferredHeight());
+    if (!self->_layoutGroup || !self->_rectTransform) co_return;
+    const float height = self->_layoutGroup->PreferredHeight();
+    self->_rectTransform->SetSizeWithCurrentAnchors(Corvel::RectAxis::Vertical, height);
+    Corvel::SceneObject* parent = self->Owner()->Parent();
+    auto* content = parent ? dynamic_cast<Corvel::RectTransform*>(parent->GetTransform()) : nullptr;
+    if (content && self->Owner()->ActiveInHierarchy()) {
+      content->SetSizeWithCurrentAnchors(Corvel::RectAxis::Vertical, height);
     }
   }(this));
 }

@@ -12,9 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scene/ZvPaletteCategories.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/scene/ZvStageViewport.h"
 #include "game/stage/view/ZvCameraController.h"
@@ -95,6 +97,20 @@ void BuildPanelButtons(ZvMainGameLayout& layout, Pyx_ExecutionManager& execution
   layout.showButton = show;
 }
 
+// Hidden until a level has something to say there.
+Corvel::Text* BuildPaletteNote(Corvel::SceneObject* palette) {
+  Corvel::RectTransform* strip = Corvel::RectTransform::Create("PaletteNote", palette);
+  strip->SetAnchors({0, 0}, {1, 0});
+  strip->SetPivot({0.5f, 0});
+  strip->SetSizeDelta({0, ZvMainGameLayout::kPaletteNoteHeight});
+  strip->SetAnchoredPosition({0, 0});
+  Pyx_UiBuild::Paint(strip, {0.85f, 0.88f, 0.92f, 1});
+  Corvel::Text* text = Pyx_UiBuild::Write(Pyx_UiBuild::Fill("Text", strip->Owner(), 8), "", 26, {0.2f, 0.24f, 0.3f, 1},
+                                          Corvel::TextAnchor::MiddleCenter);
+  strip->Owner()->SetActive(false);
+  return text;
+}
+
 // The board fills the strip right of the canvas, or the whole window while
 // the panels are folded; ZvStageViewport keeps the camera's rectangle and
 // distance on that at every window size.
@@ -123,12 +139,17 @@ void HoldStage(ZvMainGameLayout& layout) {
 ZvMainGameLayout ZvMainGameLayout::Build(ZvScene_MainGame& scene) {
   ZvMainGameLayout layout;
   layout.camera = BuildStage();
-  // One page, with the new-variable panel on top for the levels that
-  // offer variable blocks.
-  layout.editor = Pyx_EditorScene::Build({{kPageTitle, {}, true}});
+  // A page per category; each level fills the pages its blocks need.
+  layout.editor = Pyx_EditorScene::Build(ZvPaletteCategories::Pages());
   Pyx_EditorScene& editor = layout.editor;
+  for (std::size_t i = 0; i < editor.tabs.size(); ++i) {
+    if (Corvel::Graphic* paint = editor.tabs[i]->TargetGraphic()) {
+      paint->SetColor(ZvPaletteCategories::Colour(static_cast<ePaletteCategory>(i)));
+    }
+  }
   BuildPanelButtons(layout, *editor.execution);
   HoldStage(layout);
+  layout.paletteNote = BuildPaletteNote(editor.palette.Get());
 
   ZvScene_MainGame::NBlockEngine& engine = scene.BlockEngine;
   engine.BlockEngineRoot = editor.canvas->Owner();
@@ -145,6 +166,22 @@ ZvMainGameLayout ZvMainGameLayout::Build(ZvScene_MainGame& scene) {
   engine.CodeBlockRoot = blockRoot->GetTransform();
   s_current = layout;
   return layout;
+}
+
+void ZvMainGameLayout::SetPaletteNote(const std::string& line) const {
+  Corvel::Text* text = paletteNote.Get();
+  Corvel::SceneObject* palette = editor.palette.Get();
+  Corvel::SceneObject* viewport = palette ? palette->FindChild("PaletteViewport") : nullptr;
+  auto* rect = viewport ? dynamic_cast<Corvel::RectTransform*>(viewport->GetTransform()) : nullptr;
+  if (!text || !rect) return;
+  const bool shown = !line.empty();
+  const bool wasShown = text->Owner()->Parent()->ActiveSelf();
+  text->SetText(line);
+  text->Owner()->Parent()->SetActive(shown);
+  if (shown != wasShown) {
+    const float change = shown ? -kPaletteNoteHeight : kPaletteNoteHeight;
+    rect->SetSizeDelta(rect->SizeDelta() + Corvel::Vector2{0, change});
+  }
 }
 
 const ZvMainGameLayout* ZvMainGameLayout::Current() { return s_current ? &*s_current : nullptr; }

@@ -7,12 +7,15 @@
 // leaves open. Every button is at least 64 reference pixels tall, above the
 // 48 a finger needs at 1080p. The scene builds it when it is first switched
 // on unless its references were authored.
+#include <string>
+
 #include "blocks/editor/Pyx_EditorScene.h"
 #include "engine/core/Ref.h"
 
 namespace Corvel {
 class Button;
 class Camera;
+class Text;
 } // namespace Corvel
 
 namespace Halvorn::Zarvo {
@@ -20,13 +23,19 @@ namespace Halvorn::Zarvo {
 class ZvScene_MainGame;
 
 struct ZvMainGameLayout {
-  static constexpr const char* kPageTitle = "블록";
   static constexpr float kPanelButtonWidth = 96;
+  // The one-line note under the palette's blocks (a count the level keeps).
+  static constexpr float kPaletteNoteHeight = 56;
 
   Pyx_EditorScene editor;
   Corvel::Ref<Corvel::Camera> camera;
   Corvel::Ref<Corvel::Button> hideButton;
   Corvel::Ref<Corvel::Button> showButton;
+  Corvel::Ref<Corvel::Text> paletteNote;
+
+  // Shows `line` at the palette's foot, the blocks' scroll ending above
+  // it; an empty line hides it and gives the room back.
+  void SetPaletteNote(const std::string& line) const;
 
   // Builds the screen into the current world and fills the scene's block
   // engine references.

@@ -28,6 +28,7 @@
 #include "game/level/ZvLevelSet.h"
 #include "game/level/ZvLevelStart.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
+#include "game/scene/ZvLevelPalette.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvMainAvatar.h"
@@ -67,14 +68,10 @@ void DestroyChildren(Corvel::Transform* parent, eTeardown when) {
   }
 }
 
-// The new-variable panel and the rows of the variables made stay on the
-// palette's page from level to level; only the blocks are its entries.
+// The new-variable panel and the variables' rows share the palette's pages
+// with the block entries.
 bool IsPaletteEntry(const Corvel::SceneObject& child) {
   return !child.GetComponent<Pyx_UI_NewVariablePanel>() && !child.GetComponent<Pyx_UI_VariableViewer>();
-}
-
-bool OffersVariables(const std::string& kind) {
-  return kind == "SetVariable" || kind == "AddVariable" || kind == "Variable";
 }
 
 } // namespace
@@ -268,23 +265,14 @@ void ZvScene_MainGame::DestroyBoard() {
   _gameLevelRoot.Reset();
 }
 
-// The palette's first page shows the level's block set: one entry per block,
-// made from the block's own template so that it looks as it will on the
-// canvas. The set's cap on typed numbers goes to the canvas with it.
+// The palette shows the level's block set, page by category: one entry per
+// block, made from the block's own template so that it looks as it will on
+// the canvas. The set's cap on typed numbers goes to the canvas with it.
 void ZvScene_MainGame::FillPalette() {
   Pyx_UI_BlocksSelectionViewer* palette = BlockEngine.Palette.Get();
   Corvel::Transform* blockRoot = BlockEngine.CodeBlockRoot.Get();
   if (!palette || !blockRoot) return;
-  const auto& pages = palette->SelectionPanelsList();
-  Corvel::SceneObject* page = !pages.empty() && pages.front() ? pages.front()->Owner() : nullptr;
-  if (page) {
-    std::vector<Corvel::SceneObject*> doomed;
-    for (const auto& child : page->Children()) {
-      if (!child->IsTornDown() && IsPaletteEntry(*child)) doomed.push_back(child.get());
-    }
-    for (Corvel::SceneObject* child : doomed) child->GetWorld().DestroyImmediate(child);
-  }
-  bool variables = false;
+  std::vector<Corvel::SceneObject*> blocks;
   std::optional<int> largest;
   std::set<std::string> offered = {DefaultBlockName()};
   for (const auto& set : blockRoot->Owner()->Children()) {
@@ -292,22 +280,19 @@ void ZvScene_MainGame::FillPalette() {
     if (const auto* cap = set->GetComponent<ZvStageCodeBlocks>()) largest = cap->LargestNumber;
     for (const auto& block : set->Children()) {
       offered.insert(block->Name());
-      variables = variables || OffersVariables(block->Name());
-      const std::string path = "Blocks/" + block->Name();
-      if (Corvel::Resources::Exists(path)) palette->AddTemplateToPanel(path, 0);
-      else palette->AddBlockToPanel(block.get(), 0);
+      blocks.push_back(block.get());
     }
   }
+  ZvLevelPalette::Fill(*palette, blocks);
   if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) {
     env->largestInputNumber = largest;
     env->offeredBlocks = std::move(offered);
-  }
-  // The palette shows each block as it will land: numbers within the cap.
-  // A pupil makes variables only where the level offers their blocks.
-  if (page) {
-    for (const auto& child : page->Children()) {
-      if (!IsPaletteEntry(*child)) child->SetActive(variables);
-      else if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) env->BringWithinLargestNumber(*child);
+    // The palette shows each block as it will land: numbers within the cap.
+    for (const auto& page : palette->SelectionPanelsList()) {
+      if (!page) continue;
+      for (const auto& child : page->Owner()->Children()) {
+        if (IsPaletteEntry(*child)) env->BringWithinLargestNumber(*child);
+      }
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
+#include "blocks/editor/Pyx_UI_SelectionButton.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
 #include "blocks/execution/Pyx_RunSettings.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
@@ -122,14 +123,28 @@ public:
     Corvel::Vector3 p = object->GetTransform()->Position();
     return {p.x, p.y};
   }
+  // The palette's entry `kind` on whichever page offers it; null when none.
+  static Corvel::SceneObject* PaletteEntry(const std::string& kind) {
+    for (const auto& page : Editor().editor.selectionViewer->SelectionPanelsList()) {
+      for (const auto& child : page->Owner()->Children()) {
+        if (!child->IsDestroyRequested() && child->Name() == kind) return child.get();
+      }
+    }
+    return nullptr;
+  }
+  // The tab that shows `entry`'s page pressed, when that page is hidden.
+  void OpenPageOf(const Corvel::SceneObject* entry) {
+    if (entry->ActiveInHierarchy()) return;
+    for (const auto& tab : Editor().editor.tabs) {
+      auto* button = tab->Owner()->GetComponent<Pyx_UI_SelectionButton>();
+      if (button && button->selectionPanel && button->selectionPanel->Owner() == entry->Parent()) ClickOn(tab->Owner());
+    }
+  }
   // The palette's block `kind` dragged into the default block.
   void DragIntoProgram(const std::string& kind) {
-    Corvel::SceneObject* page = Editor().editor.selectionViewer->SelectionPanelsList()[0]->Owner();
-    Corvel::SceneObject* entry = nullptr;
-    for (const auto& child : page->Children()) {
-      if (!child->IsDestroyRequested() && child->Name() == kind) entry = child.get();
-    }
+    Corvel::SceneObject* entry = PaletteEntry(kind);
     ASSERT_NE(entry, nullptr) << kind << " is not offered";
+    OpenPageOf(entry);
     Corvel::SceneObject* body = DefaultBlock()->GetChild(0)->GetChild(1);
     Drag(Corner(entry) + kGrip, Corner(body) + Corvel::Vector2{25, -10} + kGrip);
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
+#include "blocks/editor/Pyx_UI_SelectionButton.h"
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
 #include "blocks/execution/Pyx_RunSettings.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
@@ -99,12 +100,15 @@ protected:
   }
 
   const Halvorn::Zarvo::ZvMainGameLayout& Layout() const { return *Halvorn::Zarvo::ZvMainGameLayout::Current(); }
-  // What the pupil sees on the palette's page, top to bottom: the hidden
-  // new-variable panel of a level without variable blocks is left out.
+  // What the palette offers, page after page in tab order, each page top
+  // to bottom: the hidden new-variable panel of a level without variable
+  // blocks is left out.
   std::vector<Corvel::SceneObject*> PaletteShown() const {
     std::vector<Corvel::SceneObject*> shown;
-    for (const auto& child : Layout().editor.selectionViewer->SelectionPanelsList()[0]->Owner()->Children()) {
-      if (!child->IsDestroyRequested() && child->ActiveSelf()) shown.push_back(child.get());
+    for (const auto& page : Layout().editor.selectionViewer->SelectionPanelsList()) {
+      for (const auto& child : page->Owner()->Children()) {
+        if (!child->IsDestroyRequested() && child->ActiveSelf()) shown.push_back(child.get());
+      }
     }
     return shown;
   }
@@ -113,6 +117,21 @@ protected:
     std::vector<std::string> names;
     for (Corvel::SceneObject* child : PaletteShown()) names.push_back(child->Name());
     return names;
+  }
+  // The palette's entry `kind` brought into view as a pupil does: its tab
+  // pressed when its page is hidden. Null when the level does not offer it.
+  Corvel::SceneObject* ShowPaletteEntry(const std::string& kind) {
+    for (Corvel::SceneObject* entry : PaletteShown()) {
+      if (entry->Name() != kind) continue;
+      if (!entry->ActiveInHierarchy()) {
+        for (const auto& tab : Layout().editor.tabs) {
+          auto* button = tab->Owner()->GetComponent<Pyx_UI_SelectionButton>();
+          if (button && button->selectionPanel && button->selectionPanel->Owner() == entry->Parent()) Click(tab->Owner());
+        }
+      }
+      return entry;
+    }
+    return nullptr;
   }
   // The blocks lying free on the program canvas.
   std::vector<Corvel::SceneObject*> CanvasBlocks() const {

@@ -8,7 +8,10 @@
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace Corvel;
@@ -46,12 +49,12 @@ protected:
   SceneObject* wait = nullptr;
 };
 
-TEST_F(ContextMenus, ASecondaryClickOnABlockOpensItsMenuNamedAfterItsInstruction) {
+TEST_F(ContextMenus, ASecondaryClickOnABlockOpensItsMenuTitledWithTheBlocksWords) {
   Click(Grip(wait), MouseButton::Right);
   ASSERT_TRUE(MenuOpen());
   EXPECT_EQ(scene.menus->CurrentContextMenu(), scene.blockMenu.Get());
   EXPECT_EQ(scene.blockMenu->TargetBlock(), wait->GetComponent<I_Pyx_Block>());
-  EXPECT_EQ(scene.blockMenu->Title(), "Wait");
+  EXPECT_EQ(scene.blockMenu->Title(), "1 초 기다리기");
   EXPECT_TRUE(scene.panelCancel->ActiveSelf());
   EXPECT_EQ(Corner(scene.blockMenu->Owner()), Grip(wait)) << "opened at the pointer";
 }
@@ -85,14 +88,40 @@ TEST_F(ContextMenus, NoMenuOpensForABlockBeingCarried) {
   EXPECT_EQ(wait->Parent(), scene.env->Owner());
 }
 
-TEST_F(ContextMenus, DuplicateMakesACopyTenUnitsRightAndUp) {
-  Click(Grip(wait), MouseButton::Right);
-  Click(ButtonOf(scene.blockMenu.Get(), "복제"));
-  EXPECT_FALSE(MenuOpen());
-  std::vector<SceneObject*> blocks = BlocksOnCanvas();
-  ASSERT_EQ(blocks.size(), 2u);
-  EXPECT_EQ(Corner(blocks[1]), (Corner(wait) + Vector2{10, 10}));
-  EXPECT_EQ(blocks[1]->Name(), wait->Name());
+// The menu's copy lands right beside its original, top edges level, or
+// below it when the canvas shows no room on the right; never over it.
+TEST_F(ContextMenus, DuplicatePutsTheCopyBesideTheOriginal) {
+  struct Case {
+    const char* name;
+    Vector2 at;
+    bool beside;
+  };
+  const Case cases[] = {
+      {"room on the right", {700, 700}, true},
+      {"at the canvas's right edge", {1200, 500}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject* original = Place("Blocks/Wait", c.at);
+    Step(2);
+    const std::size_t before = BlocksOnCanvas().size();
+    Click(Grip(original), MouseButton::Right);
+    Click(ButtonOf(scene.blockMenu.Get(), "복제"));
+    Step(2);
+    EXPECT_FALSE(MenuOpen());
+    std::vector<SceneObject*> blocks = BlocksOnCanvas();
+    ASSERT_EQ(blocks.size(), before + 1);
+    SceneObject* copy = blocks.back();
+    EXPECT_EQ(copy->Name(), "Wait");
+    const Rect from = original->GetComponent<RectTransform>()->WorldRect();
+    const Rect made = copy->GetComponent<RectTransform>()->WorldRect();
+    EXPECT_FALSE(from.Overlaps(made)) << "the copy hides none of its original";
+    if (c.beside) {
+      EXPECT_EQ(Corner(copy), (Corner(original) + Vector2{from.width + 20, 0}));
+    } else {
+      EXPECT_EQ(Corner(copy), (Corner(original) - Vector2{0, from.height + 20}));
+    }
+  }
 }
 
 TEST_F(ContextMenus, DeletingATriggerTakesItsStackOffTheExecutionManagerFirst) {
@@ -160,6 +189,46 @@ TEST_F(ContextMenus, ASecondaryClickOnTheEmptyCanvasOpensTheEnvironmentsMenu) {
   EXPECT_EQ(scene.envMenu->Target(), scene.env->Owner());
   scene.menus->OpenContextMenu(Pyx_UI_ContextMenuManager::kBlockMenu, wait);
   EXPECT_EQ(scene.menus->CurrentContextMenu(), scene.envMenu.Get()) << "one menu at a time";
+}
+
+// The title reads as the block does on the canvas, values typed in
+// included, never the instruction's class name.
+TEST_F(ContextMenus, TheMenuTitleIsTheBlockAsThePupilReadsIt) {
+  struct Case {
+    const char* name;
+    const char* templatePath;
+    const char* typed;  // into the first input, when not null
+    const char* title;
+  };
+  const Case cases[] = {
+      {"a label and an input", "Blocks/Sum", nullptr, "… + …"},
+      {"a condition's empty slot", "Blocks/If", nullptr, "만약 … 이라면"},
+      {"a trigger's words", "Blocks/WhenPlayClicked", nullptr, "시작 버튼을 눌렀을 때"},
+      {"a number typed in", "Blocks/Repeat", "4", "4 번 반복하기"},
+      {"a dropdown and a value", "Blocks/SetVariable", nullptr, "변수 … 을(를) 0 (으)로 정하기"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject* block = Place(c.templatePath, {800, 300});
+    Step(2);
+    if (c.typed) {
+      Click(block->GetComponentInChildren<InputField>()->Owner()->GetComponent<RectTransform>()->WorldRect().Center());
+      Input::QueueText(c.typed);
+      Step();
+      Input::QueueKey(KeyCode::Return, true);
+      Step();
+      Input::QueueKey(KeyCode::Return, false);
+      Step();
+    }
+    Click(Grip(block), MouseButton::Right);
+    ASSERT_TRUE(MenuOpen());
+    EXPECT_EQ(scene.blockMenu->Title(), c.title);
+    // Two lines of the title's room hold it.
+    Text* title = scene.blockMenu->Owner()->FindChild("Title")->GetComponent<Text>();
+    EXPECT_LE(title->PreferredHeight(), title->Owner()->GetComponent<RectTransform>()->Size().y);
+    Click(ButtonOf(scene.blockMenu.Get(), "삭제"));
+    Step(2);
+  }
 }
 
 TEST(BlockMenuTitle, IsTheThirdPartOfTheClassNameOrTheLastThereIs) {

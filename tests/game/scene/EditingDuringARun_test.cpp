@@ -29,10 +29,8 @@ protected:
   // The first level's one-block answer, built from the palette as a pupil
   // builds it: a move of six tiles in the default block.
   SceneObject* BuildTheAnswer() {
-    std::vector<std::string> names = PaletteNames();
-    auto at = std::find(names.begin(), names.end(), "MoveForward");
-    if (at == names.end()) return nullptr;
-    SceneObject* entry = PaletteEntry(static_cast<int>(at - names.begin()));
+    SceneObject* entry = ShowPaletteEntry("MoveForward");
+    if (!entry) return nullptr;
     SceneObject* body = BodyOf(CanvasBlocks().front());
     DragAndDrop(Corner(entry) + kGrip, Corner(body) + Vector2{25, -10} + kGrip);
     if (body->ChildCount() == 0) return nullptr;

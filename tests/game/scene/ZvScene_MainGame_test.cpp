@@ -36,11 +36,9 @@ protected:
   // The pupil takes the palette's entry named `kind` and lets go of it in
   // the default block's body.
   SceneObject* DragIntoDefaultBlock(const std::string& kind) {
-    std::vector<std::string> names = PaletteNames();
-    auto at = std::find(names.begin(), names.end(), kind);
-    EXPECT_NE(at, names.end()) << kind << " is not offered";
-    if (at == names.end()) return nullptr;
-    SceneObject* entry = PaletteEntry(static_cast<int>(at - names.begin()));
+    SceneObject* entry = ShowPaletteEntry(kind);
+    EXPECT_NE(entry, nullptr) << kind << " is not offered";
+    if (!entry) return nullptr;
     DragAndDrop(Corner(entry) + kGrip, Corner(BodyOf(DefaultBlock())) + Vector2{25, -10} + kGrip);
     SceneObject* body = BodyOf(DefaultBlock());
     return body->ChildCount() > 0 ? body->GetChild(body->ChildCount() - 1) : nullptr;
@@ -74,7 +72,7 @@ TEST_F(MainGame, EnteringOpensTheSessionsLevelWithItsBlocksBoardAndStory) {
   Enter(1, 1);
   ASSERT_NE(scene->StageGameMap(), nullptr);
   EXPECT_EQ(scene->StageGameMap()->LevelSource, "01. Levels/Level01-01.level");
-  EXPECT_EQ(PaletteNames(), (std::vector<std::string>{"WhenPlayClicked", "MoveForward"}));
+  EXPECT_EQ(PaletteNames(), (std::vector<std::string>{"MoveForward", "WhenPlayClicked"}));
   ASSERT_EQ(CanvasBlocks().size(), 1u);
   EXPECT_EQ(DefaultBlock()->Name(), "DefaultBlock");
   ZvMainAvatar* dinosaur = scene->MainAvatar();
@@ -89,7 +87,7 @@ TEST_F(MainGame, EnteringOpensTheSessionsLevelWithItsBlocksBoardAndStory) {
 TEST_F(MainGame, OnlyAStagesFirstLevelShowsTheStory) {
   Enter(1, 2);
   EXPECT_EQ(window->calls, (std::vector<std::string>{"RefreshWindow"}));
-  EXPECT_EQ(PaletteNames(), (std::vector<std::string>{"WhenPlayClicked", "MoveForward", "TurnRight"}));
+  EXPECT_EQ(PaletteNames(), (std::vector<std::string>{"MoveForward", "TurnRight", "WhenPlayClicked"}));
 }
 
 TEST_F(MainGame, TheOneBlockProgramBuiltFromThePaletteClearsTheFirstLevel) {
@@ -127,24 +125,26 @@ TEST_F(MainGame, ANumberTypedAboveTheLevelsLargestComesBackToIt) {
 }
 
 // Only a level that offers variable blocks shows the panel that makes
-// variables, at the top of the palette; a variable made there stays made.
+// variables, at the top of the variables page; a variable made there stays
+// made.
 TEST_F(MainGame, TheNewVariablePanelShowsWhereTheLevelOffersVariableBlocks) {
   Enter(6, 4);
   std::vector<std::string> names = PaletteNames();
-  ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.front(), "NewVariablePanel");
-  EXPECT_NE(std::find(names.begin(), names.end(), "SetVariable"), names.end());
+  auto panel = std::find(names.begin(), names.end(), "NewVariablePanel");
+  ASSERT_NE(panel, names.end());
+  EXPECT_EQ(*(panel + 1), "SetVariable");
   Layout().editor.newVariablePanel->CreateVariable("변수");
   names = PaletteNames();
-  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 2),
-            (std::vector<std::string>{"NewVariablePanel", "VariableRow"}));
+  panel = std::find(names.begin(), names.end(), "NewVariablePanel");
+  ASSERT_NE(panel, names.end());
+  EXPECT_EQ(*(panel + 1), "VariableRow");
 
   Forget(scene->OpenLevel(6, 3, eCodeBlocks::Clear), "test");
   Settle();
   names = PaletteNames();
   EXPECT_EQ(std::find(names.begin(), names.end(), "NewVariablePanel"), names.end());
   EXPECT_EQ(std::find(names.begin(), names.end(), "VariableRow"), names.end());
-  EXPECT_EQ(names.front(), "WhenPlayClicked");
+  EXPECT_EQ(names.front(), "MoveForward");
 }
 
 TEST_F(MainGame, AProgramThatStopsShortOfTheGoalGivesTheRetryPopup) {
