@@ -20,12 +20,8 @@ class CodingScreenFixture : public MainGameFixture {
 protected:
   static Corvel::SceneObject* BodyOf(Corvel::SceneObject* block) { return block->GetChild(0)->GetChild(1); }
 
-  Corvel::SceneObject* Entry(const std::string& kind) const {
-    for (Corvel::SceneObject* shown : PaletteShown()) {
-      if (shown->Name() == kind) return shown;
-    }
-    return nullptr;
-  }
+  // The palette's `kind` brought into view (its tab pressed) as a pupil does.
+  Corvel::SceneObject* Entry(const std::string& kind) { return ShowPaletteEntry(kind); }
   // The palette's `kind` into the default block, first in its body; the
   // block placed, or null when it is not offered or did not land.
   Corvel::SceneObject* DragIntoProgram(const std::string& kind) {
