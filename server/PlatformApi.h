@@ -16,6 +16,13 @@
 //                          (grade 0-5, stage 1-6, level 1-5: the game's levels)
 //   game/prog/detail/save  gameId, starData, uuid      merged by the greater count
 //   game/get/prog/detail   uuid, gameId                -> data.progDetailContent
+//   game/rank              gameNo, uuid                -> data.grade, data.pupils:
+//                                                         [{rank, name, stars}]
+//
+// game/rank is this server's own: the pupils of the asking pupil's grade
+// (the guest never), ranked by the stars the game shows, with nothing about
+// them but the name and the total. A school's platform may lack it; the
+// game then says so.
 //
 // Reports name the pupil by "userNo" and must carry a live sign-in key of
 // that same pupil, so nobody can post clears or play time for another.
@@ -68,6 +75,7 @@ private:
   nlohmann::json LevelClearReport(const Form& form);
   nlohmann::json SaveStarData(const Form& form);
   nlohmann::json LoadStarData(const Form& form);
+  nlohmann::json Ranking(const Form& form);
   // Refuses the write when the form's key has written too much of late.
   void CountWrite(const Form& form, std::int64_t now);
 
@@ -75,6 +83,8 @@ private:
   const PlatformOptions& _options;
   SignInLimiter _signIns;
   KeyWriteLimiter _writes;
+  // A ranking reads the whole grade: a key asks as often as it may write.
+  KeyWriteLimiter _rankings;
 };
 
 } // namespace ZarvoPlatform
