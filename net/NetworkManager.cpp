@@ -75,6 +75,8 @@ void NetworkManager::ResetSession() {
   uuid.clear();
   isHandedOverKey = false;
   isLogin = false;
+  userName.clear();
+  userGrade = 0;
   isLoginning = false;
   isGuestLogin = false;
   isUserInfoPending = false;
@@ -86,6 +88,10 @@ void NetworkManager::ResetSession() {
 }
 
 void NetworkManager::Run(Corvel::Routine routine) { Instance()->StartRoutine(std::move(routine)); }
+
+HttpRequest NetworkManager::PostRequest(const std::string& path, const HttpForm& form) {
+  return PostTo(gameUrl + path, form);
+}
 
 // ----- connection and retry
 
@@ -240,6 +246,8 @@ void NetworkManager::OnUserInfoAnswer(const std::string& body) {
     }
     isLogin = true;
     userNo = ApiAnswer::Text(data, "userNo");
+    userName = ApiAnswer::Text(data, "loginId");
+    userGrade = static_cast<std::int32_t>(ApiAnswer::Integer(data, "grade"));
     if (ApiAnswer::Has(data, "uuid")) uuid = ApiAnswer::Text(data, "uuid");
     LogTime();
     isGuestLogin = data.is_object() && data.contains("isGuest") && data.at("isGuest").is_boolean() &&

@@ -147,11 +147,16 @@ TEST_F(LogInPanelTest, TheEyeShowsAndMasksATypedPasswordAndIgnoresAnEmptyOne) {
   ClickOn(panel->viewPassword->Owner());
   EXPECT_EQ(field.ContentType(), InputContentType::Standard);
   EXPECT_EQ(field.TextComponent()->GetText(), "abc");
-  EXPECT_EQ(panel->viewPasswordIcon->Sprite(), "05. Gui/Pictures/Icon_Hide");
+  // The eye keeps its look; its button is lit while the password shows.
+  auto* face = dynamic_cast<Corvel::Image*>(panel->viewPassword->TargetGraphic());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(panel->viewPasswordIcon->Sprite(), "05. Gui/Pictures/Icon_Eye");
+  EXPECT_EQ(face->Sprite(), "05. Gui/Pictures/Button_Orange");
   ClickOn(panel->viewPassword->Owner());
   EXPECT_EQ(field.ContentType(), InputContentType::Password);
   EXPECT_EQ(field.TextComponent()->GetText(), "***");
   EXPECT_EQ(panel->viewPasswordIcon->Sprite(), "05. Gui/Pictures/Icon_Eye");
+  EXPECT_EQ(face->Sprite(), "05. Gui/Pictures/Button_Blue");
 }
 
 TEST_F(LogInPanelTest, ShowingThePanelAgainEmptiesBothFields) {

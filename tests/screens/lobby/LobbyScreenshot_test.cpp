@@ -119,7 +119,8 @@ bool IsGreen(Rgb c) { return c.g > c.r + 0.1 && c.g > c.b + 0.1; }
 bool IsRed(Rgb c) { return c.r > c.g + 0.25 && c.r > c.b + 0.25; }
 bool IsWhite(Rgb c) { return c.Brightness() > 2.7; }
 
-// The sign-up popup as closing the stage popup shows it, a password typed:
+// The sign-up popup as closing the stage popup shows it to a pupil not
+// signed in, a password typed:
 // white fields with dark captions, the password as dark stars, the green way
 // on to the stages, the red close button, and the dimmed lobby around.
 TEST_F(LobbyScreenshotTest, TheSignUpPopupShowsItsLabelledFieldsAndButtons) {
@@ -131,6 +132,8 @@ TEST_F(LobbyScreenshotTest, TheSignUpPopupShowsItsLabelledFieldsAndButtons) {
   const int status = Draw(
       png,
       [](ZvWindow_Lobby& lobby) {
+        // The form is for a pupil not signed in yet.
+        NetworkManager::isLogin = false;
         lobby.OnClickMain_StageSelection();
         lobby.OnClickStage_Close();
         lobby.SignUpPopup.Password.Get()->SetText("dino7");
