@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/schedule/HLogger.h"
@@ -31,6 +32,14 @@ bool AnyCharacter(std::string_view text, Test test) {
 } // namespace
 
 void LogInPanel::Awake() {
+  for (Corvel::Button* button : {loginButton.Get(), guestButton.Get(), viewPassword.Get()}) {
+    if (!button) continue;
+    auto* ring = button->Owner()->AddComponent<Corvel::Outline>();
+    ring->SetEffectColor(Corvel::Color{0.106f, 0.137f, 0.22f, 1.0f});
+    ring->SetEffectDistance({6, 6});
+    ring->SetUseGraphicAlpha(false);
+    ring->SetEnabled(false);
+  }
   if (auto* button = loginButton.Get()) button->onClick.AddListener({this, &LogInPanel::OnClickLogin});
   if (auto* button = guestButton.Get()) button->onClick.AddListener({this, &LogInPanel::OnClickGuest});
   if (auto* button = viewPassword.Get()) button->onClick.AddListener({this, &LogInPanel::OnClickViewPassword});
@@ -52,6 +61,16 @@ void LogInPanel::Start() {
 void LogInPanel::Update() {
   if (NetworkManager::isLoginning != _waitingShown) ShowWaiting(NetworkManager::isLoginning);
   HandleKeys();
+  MarkFocus();
+}
+
+void LogInPanel::MarkFocus() {
+  Corvel::EventSystem* events = Corvel::EventSystem::Current();
+  Corvel::SceneObject* selected = events ? events->CurrentSelectedObject() : nullptr;
+  for (Corvel::Button* button : {loginButton.Get(), guestButton.Get(), viewPassword.Get()}) {
+    Corvel::Outline* ring = button ? button->Owner()->GetComponent<Corvel::Outline>() : nullptr;
+    if (ring) ring->SetEnabled(button->Owner() == selected);
+  }
 }
 
 // ----- the keyboard

@@ -94,6 +94,9 @@ private:
   const char* MissingFieldMessage() const;
   void FocusFirstField();
   void HandleKeys();
+  // A button the keyboard has reached wears a dark outline; a field shows
+  // its caret instead.
+  void MarkFocus();
   std::vector<Corvel::Selectable*> TabOrder() const;
   void ShowWaiting(bool waiting);
   bool _waitingShown = false;

@@ -20,7 +20,7 @@ namespace Halvorn::Zarvo {
 class ZvRankView : public Corvel::Behaviour {
 public:
   static constexpr const char* kWaiting = "순위를 불러오는 중이에요...";
-  static constexpr const char* kGuest = "게스트는 순위에 나오지 않아요.\n선생님께 받은 아이디로 로그인하면 친구들과 별을 견줄 수 있어요.";
+  static constexpr const char* kGuest = "게스트는 순위에 나오지 않아요.\n선생님께 받은 아이디로 로그인하면\n친구들과 별을 견줄 수 있어요.";
   static constexpr const char* kNotStarted = "시작을 누르면 순위를 볼 수 있어요.";
   static constexpr const char* kNotOffered = "이 학교의 플랫폼은 순위를 알려 주지 않아요.\n별은 내 정보에서 볼 수 있어요.";
   static constexpr const char* kUnreachable = "순위를 불러오지 못했어요.\n잠시 후에 다시 열어 보세요.";

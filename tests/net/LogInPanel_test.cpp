@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -208,6 +209,12 @@ TEST_F(LogInPanelTest, TabAndShiftTabGoRoundTheFieldsAndButtons) {
   for (const Case& c : cases) {
     PressKey(Corvel::KeyCode::Tab, c.shift);
     EXPECT_EQ(events->CurrentSelectedObject(), c.expected(*panel)) << "Tab " << ++step << (c.shift ? " with Shift" : "");
+    // The button reached wears the dark outline, and only that one.
+    for (Corvel::Button* button : {panel->viewPassword.Get(), panel->loginButton.Get(), panel->guestButton.Get()}) {
+      auto* ring = button->Owner()->GetComponent<Corvel::Outline>();
+      ASSERT_NE(ring, nullptr);
+      EXPECT_EQ(ring->Enabled(), button->Owner() == c.expected(*panel)) << button->Owner()->Name() << " at Tab " << step;
+    }
   }
 }
 
