@@ -23,10 +23,10 @@
 
 namespace Corvel {
 class Button;
-class Selectable;
 class Image;
 class InputField;
 class SceneObject;
+class Selectable;
 class Text;
 } // namespace Corvel
 
