@@ -99,7 +99,8 @@ int GameStarTotal(const nlohmann::json& document) {
     if (counts == row.end() || !counts->is_array()) continue;
     for (std::size_t level = 0; level < kLevels && level < counts->size(); ++level) {
       const nlohmann::json& count = (*counts)[level];
-      if (count.is_number_integer()) total += static_cast<int>(std::clamp<std::int64_t>(count.get<std::int64_t>(), 0, kMaxStars));
+      if (!count.is_number_integer()) continue;
+      total += static_cast<int>(std::clamp<std::int64_t>(count.get<std::int64_t>(), 0, kMaxStars));
     }
   }
   return total;

@@ -73,7 +73,9 @@ void ZvRankView::AddRow(const ClassRanking::Row& row) {
   SetTextOf(made, "NickName", row.name);
   SetTextOf(made, "Stars", std::to_string(row.stars));
   if (!NetworkManager::userName.empty() && row.name == NetworkManager::userName) {
-    if (auto* image = made->GetComponent<Corvel::Image>()) image->SetColor(Corvel::Color::FromHex(kOwnRowColour).value_or(Corvel::Color::White()));
+    if (auto* image = made->GetComponent<Corvel::Image>()) {
+      image->SetColor(Corvel::Color::FromHex(kOwnRowColour).value_or(Corvel::Color::White()));
+    }
   }
 }
 

@@ -26,7 +26,8 @@ void ZvUserInfoView::Redraw() {
   const std::int32_t grade = NetworkManager::userGrade;
   Show(Grade, guest ? kGuestNote : grade > 0 ? fmt::format("학년: {0}학년", grade) : "");
   _drawnTotal = AllStars();
-  Show(Total, fmt::format("모은 별 {0} / {1}", _drawnTotal, kStarsPerStage * static_cast<std::int32_t>(StageLines.size())));
+  const auto stages = static_cast<std::int32_t>(StageLines.size());
+  Show(Total, fmt::format("모은 별 {0} / {1}", _drawnTotal, kStarsPerStage * stages));
   for (std::size_t i = 0; i < StageLines.size(); ++i) {
     const auto stage = static_cast<std::int32_t>(i + 1);
     Show(StageLines[i], fmt::format("스테이지 {0}   {1} / {2}", stage, StageStars(stage), kStarsPerStage));
