@@ -25,6 +25,16 @@ bool DeepLinkManager::DeepLinkHandle(const std::string& key) {
   return true;
 }
 
+bool DeepLinkManager::DeepLinkCode(const std::string& code) {
+  if (!IsSignInKey(code)) {
+    Halvorn::HLogger::WriteWarning("DeepLinkManager.DeepLinkCode: the handed-over code is {0}; it is ignored.",
+                                   code.empty() ? "empty" : "not a link code");
+    return false;
+  }
+  NetworkManager::handedOverCode = code;
+  return true;
+}
+
 const char* DeepLinkManager::GetQueryParameter(const std::string& /*url*/, const std::string& /*key*/) {
   return nullptr;
 }

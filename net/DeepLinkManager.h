@@ -23,6 +23,10 @@ public:
 
   // True when the key was taken.
   bool DeepLinkHandle(const std::string& key);
+  // A one-time code in place of a key ("zarvo://login?code=..."): kept until
+  // the sign-in panel appears, then traded with the platform for a key.
+  // True when the code was taken.
+  bool DeepLinkCode(const std::string& code);
   // Always none: a link's parts are read where it arrives.
   static const char* GetQueryParameter(const std::string& url, const std::string& key);
 

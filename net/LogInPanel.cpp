@@ -53,6 +53,7 @@ void LogInPanel::OnEnable() {
 
 void LogInPanel::Start() {
   if (!NetworkManager::uuid.empty()) return ClosePanel();
+  NetworkManager::RedeemLinkCode();
   FocusFirstField();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/http/Http.h"
 #include "framework/schedule/HLogger.h"
 #include "net/ApiAnswer.h"
+#include "net/DeepLinkManager.h"
 #include "net/ICommonPopup.h"
 #include "net/ILogInPanel.h"
 #include "net/RetryRule.h"
@@ -74,6 +75,7 @@ void NetworkManager::ResetSession() {
   userNo.clear();
   uuid.clear();
   isHandedOverKey = false;
+  handedOverCode.clear();
   isLogin = false;
   userName.clear();
   userGrade = 0;
@@ -218,6 +220,37 @@ void NetworkManager::Login() {
     isUserInfoPending = false;
     OnSignInUnreachable();
   }));
+}
+
+void NetworkManager::RedeemLinkCode() {
+  if (handedOverCode.empty()) return;
+  HttpForm form{{"gameNo", Number(gameId)}, {"code", handedOverCode}};
+  // A code is good for one exchange: it is not sent twice.
+  handedOverCode.clear();
+  isLoginning = true;
+  Run(GameConnect("game/linkCode/redeem", std::move(form), &OnLinkCodeAnswer,
+                  [](const std::string&) { OnSignInUnreachable(); }));
+}
+
+void NetworkManager::OnLinkCodeAnswer(const std::string& body) {
+  isLoginning = false;
+  std::string key;
+  std::string refusal = kLinkCodeRefused;
+  Handle("RedeemLinkCode", [&] {
+    const nlohmann::json answer = ApiAnswer::Parse(body);
+    const nlohmann::json& data = ApiAnswer::Data(answer);
+    if (ApiAnswer::Code(answer) == 1 && ApiAnswer::Has(data, "uuid")) key = ApiAnswer::Text(data, "uuid");
+    else if (!ApiAnswer::Error(answer).empty()) refusal = ApiAnswer::Error(answer);
+  });
+  ILogInPanel* panel = FindInScene<ILogInPanel>(Corvel::IncludeInactive::Yes);
+  if (!DeepLinkManager::IsSignInKey(key)) {
+    HLogger::WriteWarning("NetworkManager.RedeemLinkCode: the link's code bought no key.");
+    if (panel) panel->ErrorPopup(refusal);
+    return;
+  }
+  uuid = key;
+  isHandedOverKey = true;
+  if (panel) panel->ClosePanel();
 }
 
 void NetworkManager::OnUserInfoAnswer(const std::string& body) {

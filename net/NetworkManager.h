@@ -48,6 +48,10 @@ public:
   // The key came from a link or a launcher, not from this game's sign-in:
   // the pupil is asked "sign in as NAME?" before it is used.
   static inline bool isHandedOverKey = false;
+  // A one-time code a launcher's link carried, waiting to be traded for a
+  // key when the sign-in panel appears.
+  static inline std::string handedOverCode;
+  static constexpr const char* kLinkCodeRefused = "로그인 링크를 쓸 수 없습니다. 아이디로 로그인해 주세요.";
   static constexpr const char* kSignInAsQuestion = " 계정으로 로그인할까요?";  // after the name
   static inline bool isLogin = false;
   // The pupil's login id and school grade from the user info, for the
@@ -85,6 +89,9 @@ public:
 
   static void AndroidLogin(bool isGuest);
   static void Login();
+  // Trades `handedOverCode` for a key; on success the key is handed over as
+  // a launcher's key is (the pupil still says yes to its name).
+  static void RedeemLinkCode();
   static void LogTime();
   static void QuitGame();
   static void StageClear(std::int32_t grade, std::int32_t stage, std::int32_t level);
@@ -109,6 +116,7 @@ private:
   static Corvel::Routine PlayTimeLoop();
   static void OnLogInAnswer(const std::string& body, bool isGuest);
   static void OnUserInfoAnswer(const std::string& body);
+  static void OnLinkCodeAnswer(const std::string& body);
   static void AskToSignInAs(const std::string& body, const std::string& name);
   static void RefuseHandedOverKey();
   static void OnSignInUnreachable();

@@ -109,6 +109,8 @@ ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form, std::stri
       {"game/prog/save", &PlatformApi::LevelClearReport},
       {"game/prog/detail/save", &PlatformApi::SaveStarData},
       {"game/get/prog/detail", &PlatformApi::LoadStarData},
+      {"game/linkCode", &PlatformApi::IssueLinkCode},
+      {"game/linkCode/redeem", &PlatformApi::RedeemLinkCode},
       {"game/rank", &PlatformApi::Ranking},
   };
   std::string fullPath = "/api/" + std::string(path);
@@ -236,6 +238,24 @@ nlohmann::json PlatformApi::Ranking(const Form& form) {
     rows.push_back({{"rank", rank}, {"name", totals[i].loginId}, {"stars", totals[i].stars}});
   }
   return Success({{"grade", pupil.grade}, {"pupils", std::move(rows)}});
+}
+
+nlohmann::json PlatformApi::IssueLinkCode(const Form& form) {
+  CheckGame(form, "gameNo", -1);
+  std::int64_t now = _options.now();
+  PupilRecord pupil = KeyHolder(_store, form, now);
+  CountWrite(form, now);
+  std::string code = _store.IssueLinkCode(pupil.userNo, now, now + _options.linkCodeLifetimeSeconds);
+  return Success({{"code", code}, {"expiresIn", _options.linkCodeLifetimeSeconds}});
+}
+
+nlohmann::json PlatformApi::RedeemLinkCode(const Form& form) {
+  CheckGame(form, "gameNo", -1);
+  std::int64_t now = _options.now();
+  std::optional<std::string> key =
+      _store.RedeemLinkCode(Field(form, "code", kMaxKeyBytes), now, now + _options.keyLifetimeSeconds);
+  if (!key) throw Refusal{-1, "로그인 링크가 만료되었거나 이미 쓰였습니다. 다시 로그인해 주세요."};
+  return Success({{"uuid", *key}});
 }
 
 } // namespace ZarvoPlatform

@@ -1,5 +1,5 @@
 #pragma once
-// The six requests of the school platform's game API, from a decoded form to
+// The requests of the school platform's game API, from a decoded form to
 // a JSON answer {"code", "error", "data"}: code 1 is success, -1 a refusal
 // with a message for the pupil, -2 a fatal refusal at sign-in, -3 a star
 // upload refused because the stored document would grow past its cap (what
@@ -16,8 +16,14 @@
 //                          (grade 0-5, stage 1-6, level 1-5: the game's levels)
 //   game/prog/detail/save  gameId, starData, uuid      merged by the greater count
 //   game/get/prog/detail   uuid, gameId                -> data.progDetailContent
+//   game/linkCode          gameNo, uuid                -> data.code, data.expiresIn
+//   game/linkCode/redeem   gameNo, code                -> data.uuid (a new key)
 //   game/rank              gameNo, uuid                -> data.grade, data.pupils:
 //                                                         [{rank, name, stars}]
+//
+// A launcher that holds a pupil's key opens the game with
+// "zarvo://login?code=CODE" rather than the key: a code is good for one
+// exchange within a minute, so the process list shows nothing worth taking.
 //
 // game/rank is this server's own: the pupils of the asking pupil's grade
 // (the guest never), ranked by the stars the game shows, with nothing about
@@ -75,6 +81,8 @@ private:
   nlohmann::json LevelClearReport(const Form& form);
   nlohmann::json SaveStarData(const Form& form);
   nlohmann::json LoadStarData(const Form& form);
+  nlohmann::json IssueLinkCode(const Form& form);
+  nlohmann::json RedeemLinkCode(const Form& form);
   nlohmann::json Ranking(const Form& form);
   // Refuses the write when the form's key has written too much of late.
   void CountWrite(const Form& form, std::int64_t now);

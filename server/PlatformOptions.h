@@ -27,6 +27,9 @@ inline constexpr const char* kDefaultGuestPassword = "zarvo-guest";
 // A school day and then some: a key handed out in the morning still
 // carries the afternoon's level clears.
 inline constexpr std::int64_t kDefaultKeyLifetimeSeconds = 12 * 60 * 60;
+// Long enough for a launcher to open the game, short enough that a link
+// found later in a history or a process list is worth nothing.
+inline constexpr std::int64_t kDefaultLinkCodeLifetimeSeconds = 60;
 
 // The database used when none is named: zarvo/platform.sqlite3 under
 // $XDG_DATA_HOME, else under ~/.local/share, where the game keeps its data.
@@ -44,6 +47,7 @@ struct PlatformOptions {
   std::string hostName;
   GuestAccount guest{kDefaultGuestLoginId, kDefaultGuestPassword};
   std::int64_t keyLifetimeSeconds = kDefaultKeyLifetimeSeconds;
+  std::int64_t linkCodeLifetimeSeconds = kDefaultLinkCodeLifetimeSeconds;
   HttpLimits http;
   // Records one sign-in key may write (clears, play time, stars).
   KeyWriteRule writesPerKey;

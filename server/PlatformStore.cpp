@@ -27,6 +27,13 @@ CREATE TABLE IF NOT EXISTS sign_in_keys (
 -- scan of them all would hold every request behind the store's lock.
 CREATE INDEX IF NOT EXISTS sign_in_keys_by_expiry ON sign_in_keys(expires_at);
 CREATE INDEX IF NOT EXISTS sign_in_keys_by_pupil ON sign_in_keys(user_no);
+-- One-time codes a launcher puts in a zarvo:// link in place of a key: a
+-- code is good for one exchange, within a minute, and kept as a digest.
+CREATE TABLE IF NOT EXISTS link_codes (
+  code_digest BLOB PRIMARY KEY,
+  user_no INTEGER NOT NULL REFERENCES pupils(user_no),
+  expires_at INTEGER NOT NULL
+) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS progress (
   user_no INTEGER PRIMARY KEY REFERENCES pupils(user_no),
   document TEXT NOT NULL,
@@ -186,9 +193,15 @@ std::optional<std::int64_t> PlatformStore::RevokeKeys(const std::string& loginId
   auto select = _db.Prepare("SELECT user_no FROM pupils WHERE login_id = ?");
   select.Bind(1, loginId);
   if (!select.Step()) return std::nullopt;
-  _db.Prepare("DELETE FROM sign_in_keys WHERE user_no = ?").Bind(1, select.Int(0)).Run();
+  const std::int64_t userNo = select.Int(0);
+  SqliteTransaction transaction(_db);
+  // A link made before the revoke must not bring a key back.
+  _db.Prepare("DELETE FROM link_codes WHERE user_no = ?").Bind(1, userNo).Run();
+  _db.Prepare("DELETE FROM sign_in_keys WHERE user_no = ?").Bind(1, userNo).Run();
   auto changed = _db.Prepare("SELECT changes()");
-  return changed.Step() ? changed.Int(0) : 0;
+  const std::int64_t ended = changed.Step() ? changed.Int(0) : 0;
+  transaction.Commit();
+  return ended;
 }
 
 std::optional<PupilRecord> PlatformStore::KeyOwner(std::string_view key, std::int64_t now) {
@@ -200,6 +213,51 @@ std::optional<PupilRecord> PlatformStore::KeyOwner(std::string_view key, std::in
   select.BindBlob(1, digest);
   if (!select.Step() || !SameDigest(select.Blob(4), digest) || select.Int(5) <= now) return std::nullopt;
   return ReadPupil(select);
+}
+
+std::string PlatformStore::IssueLinkCode(std::int64_t userNo, std::int64_t now, std::int64_t expiresAt) {
+  std::string code = NewSignInKey();
+  std::lock_guard hold(_lock);
+  SqliteTransaction transaction(_db);
+  _db.Prepare("DELETE FROM link_codes WHERE expires_at <= ?").Bind(1, now).Run();
+  _db.Prepare("INSERT INTO link_codes (code_digest, user_no, expires_at) VALUES (?, ?, ?)")
+      .BindBlob(1, SignInKeyDigest(code))
+      .Bind(2, userNo)
+      .Bind(3, expiresAt)
+      .Run();
+  transaction.Commit();
+  return code;
+}
+
+// The code goes in the same transaction as the key is made, so two games
+// racing with one link cannot both sign in.
+std::optional<std::string> PlatformStore::RedeemLinkCode(std::string_view code, std::int64_t now,
+                                                         std::int64_t keyExpiresAt) {
+  std::vector<unsigned char> digest = SignInKeyDigest(code);
+  std::lock_guard hold(_lock);
+  SqliteTransaction transaction(_db);
+  std::int64_t userNo = 0;
+  bool live = false;
+  {
+    auto select = _db.Prepare("SELECT user_no, expires_at, code_digest FROM link_codes WHERE code_digest = ?");
+    select.BindBlob(1, digest);
+    if (!select.Step() || !SameDigest(select.Blob(2), digest)) return std::nullopt;
+    userNo = select.Int(0);
+    live = select.Int(1) > now;
+  }
+  _db.Prepare("DELETE FROM link_codes WHERE code_digest = ?").BindBlob(1, digest).Run();
+  std::optional<std::string> key;
+  if (live) {
+    key = NewSignInKey();
+    _db.Prepare("INSERT INTO sign_in_keys (key_digest, user_no, issued_at, expires_at) VALUES (?, ?, ?, ?)")
+        .BindBlob(1, SignInKeyDigest(*key))
+        .Bind(2, userNo)
+        .Bind(3, now)
+        .Bind(4, keyExpiresAt)
+        .Run();
+  }
+  transaction.Commit();
+  return key;
 }
 
 void PlatformStore::RecordLevelClear(std::int64_t userNo, const LevelClear& clear, std::int64_t now) {

@@ -77,6 +77,12 @@ public:
   // The pupil a key belongs to while it has not expired.
   std::optional<PupilRecord> KeyOwner(std::string_view key, std::int64_t now);
 
+  // A one-time code that stands for the pupil until `expiresAt`.
+  std::string IssueLinkCode(std::int64_t userNo, std::int64_t now, std::int64_t expiresAt);
+  // A new sign-in key for the code's pupil, valid until `keyExpiresAt`; the
+  // code is used up either way. Empty for an unknown, used or expired code.
+  std::optional<std::string> RedeemLinkCode(std::string_view code, std::int64_t now, std::int64_t keyExpiresAt);
+
   void RecordLevelClear(std::int64_t userNo, const LevelClear& clear, std::int64_t now);
   void RecordPlayTime(std::int64_t userNo, std::int64_t now);
   // The most recent clear, or all zeros when the pupil has none.

@@ -31,7 +31,7 @@ std::optional<std::string> PercentDecode(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> Refuse(std::string* why, const char* reason) {
+std::nullopt_t Refuse(std::string* why, const char* reason) {
   if (why) *why = reason;
   return std::nullopt;
 }
@@ -46,7 +46,7 @@ bool IsDeepLink(std::string_view text) {
 
 bool IsValidSignInKey(std::string_view key) { return DeepLinkManager::IsSignInKey(key); }
 
-std::optional<std::string> ParseDeepLink(std::string_view link, std::string* why) {
+std::optional<LinkSignIn> ParseDeepLink(std::string_view link, std::string* why) {
   if (!IsDeepLink(link)) return Refuse(why, "not a zarvo:// link");
   std::string_view rest = link.substr(kScheme.size());
   std::size_t query = rest.find('?');
@@ -55,20 +55,27 @@ std::optional<std::string> ParseDeepLink(std::string_view link, std::string* why
   if (action != "login") return Refuse(why, "the link is not a login link");
   if (query == std::string_view::npos) return Refuse(why, "the link carries no uuid");
   std::string_view parameters = rest.substr(query + 1);
-  std::optional<std::string> key;
+  std::optional<std::string> key, code;
   while (!parameters.empty()) {
     std::size_t amp = parameters.find('&');
     std::string_view pair = parameters.substr(0, amp);
     parameters = amp == std::string_view::npos ? std::string_view() : parameters.substr(amp + 1);
     std::size_t equals = pair.find('=');
-    if (pair.substr(0, equals) != "uuid") continue;
-    if (key) return Refuse(why, "the link carries two uuids");
-    key = PercentDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
-    if (!key) return Refuse(why, "the uuid is not decodable");
+    std::string_view name = pair.substr(0, equals);
+    if (name != "uuid" && name != "code") continue;
+    std::optional<std::string>& value = name == "uuid" ? key : code;
+    if (value) return Refuse(why, name == "uuid" ? "the link carries two uuids" : "the link carries two codes");
+    value = PercentDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+    if (!value) return Refuse(why, name == "uuid" ? "the uuid is not decodable" : "the code is not decodable");
+  }
+  if (key && code) return Refuse(why, "the link carries both a uuid and a code");
+  if (code) {
+    if (!IsValidSignInKey(*code)) return Refuse(why, "the code is empty or not a link code");
+    return LinkSignIn{LinkSignIn::Kind::Code, *code};
   }
   if (!key) return Refuse(why, "the link carries no uuid");
   if (!IsValidSignInKey(*key)) return Refuse(why, "the uuid is empty or not a sign-in key");
-  return key;
+  return LinkSignIn{LinkSignIn::Kind::Key, *key};
 }
 
 std::optional<std::string> ReadSignInKey(std::istream& in, std::string* why) {

@@ -52,9 +52,10 @@ bool GameStart::Begin(const std::optional<std::string>& uuid, const char* scene)
     Corvel::Log::Warning("GameStart: no splash at '{0}'; the main scene opens at once", scene);
   }
   NetworkManager::Run(ApplyVolumes(_settings.musicVolume, _settings.effectVolume));
-  if (uuid) {
+  if (uuid || _linkCode) {
     if (auto* link = Corvel::World::Current().FindObjectOfType<DeepLinkManager>(Corvel::IncludeInactive::Yes)) {
-      link->DeepLinkHandle(*uuid);
+      if (uuid) link->DeepLinkHandle(*uuid);
+      if (_linkCode) link->DeepLinkCode(*_linkCode);
     }
   }
   return true;

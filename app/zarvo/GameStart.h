@@ -35,6 +35,9 @@ public:
   // False (logged) when the bundled server cannot start or the main scene
   // is missing; a missing splash leads straight to the main scene.
   bool Begin(const std::optional<std::string>& uuid, const char* scene = kSplashScene);
+  // A link's one-time code, traded for a key once the sign-in panel is up;
+  // set before Begin.
+  void HandOverLinkCode(std::string code) { _linkCode = std::move(code); }
   // Ends the bundled server, after the world has quit.
   void End();
 
@@ -48,6 +51,7 @@ private:
   ZarvoSettings _settings;
   std::string _databasePath;
   std::string _serverUrl;
+  std::optional<std::string> _linkCode;
   std::unique_ptr<ZarvoPlatform::PlatformServer> _server;
 };
 

@@ -8,11 +8,13 @@ namespace ZarvoApp {
 
 const char* const kUsage =
     "usage: zarvo [--server URL] [--fullscreen | --windowed] [--width W] [--height H]\n"
-    "             [--mute] [--no-vsync] [--settings FILE] [--uuid-stdin | --uuid KEY | zarvo://login?uuid=KEY]\n"
+    "             [--mute] [--no-vsync] [--settings FILE]\n"
+    "             [--uuid-stdin | --uuid KEY | zarvo://login?code=CODE | zarvo://login?uuid=KEY]\n"
     "             [--demo | --editor | --main-game S-L] [--sample-program] [--screenshot FILE.png] [--frames N]\n"
     "With no --server and no serverUrl in the settings file, zarvo starts its own\n"
     "platform server on a loopback port. A launcher hands over a sign-in key best\n"
-    "with --uuid-stdin (the key on standard input), which no other user can read.\n";
+    "with --uuid-stdin (the key on standard input), which no other user can read,\n"
+    "or with a link's one-time code, which is worth nothing a minute later.\n";
 
 namespace {
 
@@ -72,16 +74,17 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
       line.uuid = args[++i];
     } else if (IsDeepLink(arg)) {
       std::string why;
-      auto key = ParseDeepLink(arg, &why);
-      if (!key) return Fail("the link cannot sign in: " + why);
-      line.uuid = *key;
+      auto link = ParseDeepLink(arg, &why);
+      if (!link) return Fail("the link cannot sign in: " + why);
+      (link->kind == LinkSignIn::Kind::Code ? line.linkCode : line.uuid) = link->value;
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
     } else {
       return Fail("unknown option '" + arg + "'");
     }
   }
-  if (line.uuidFromInput && line.uuid) return Fail("--uuid-stdin and a key on the command line exclude each other");
+  if (int ways = line.uuidFromInput + line.uuid.has_value() + line.linkCode.has_value(); ways > 1)
+    return Fail("--uuid-stdin, --uuid and a login link exclude each other");
   if (line.sampleProgram && line.mode != LaunchMode::Editor && line.mode != LaunchMode::MainGame) {
     return Fail("--sample-program goes with --editor or --main-game");
   }

@@ -4,7 +4,7 @@
 // open, and a sign-in key handed over by a launcher.
 //
 //   zarvo [--server URL] [--fullscreen | --windowed] [--width W] [--height H]
-//         [--mute] [--no-vsync] [--settings FILE] [--uuid-stdin | --uuid KEY | zarvo://login?uuid=KEY]
+//         [--mute] [--no-vsync] [--settings FILE] [--uuid-stdin | --uuid KEY | zarvo://login?code=CODE | zarvo://login?uuid=KEY]
 //         [--demo | --editor | --main-game S-L] [--sample-program] [--screenshot FILE.png] [--frames N]
 #include <filesystem>
 #include <optional>
@@ -30,6 +30,7 @@ struct CommandLine {
   int stage = 1, level = 1;    // the level --main-game opens
   std::optional<std::string> uuid;  // a checked sign-in key
   bool uuidFromInput = false;       // the key comes as one line on standard input
+  std::optional<std::string> linkCode;  // a checked one-time code from a link
   std::string screenshotPath;
   int frames = 0;
   bool help = false;

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
   }
   Halvorn::HEngineBase::Sound = settings.musicVolume > 0.0f || settings.effectVolume > 0.0f;
   GameStart start(settings);
+  if (line.linkCode) start.HandOverLinkCode(*line.linkCode);
   if (!start.Begin(line.uuid)) return 1;
   const int result = app.Run(world);
   start.End();

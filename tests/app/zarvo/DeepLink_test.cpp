@@ -8,15 +8,20 @@ using namespace ZarvoApp;
 
 namespace {
 
-TEST(DeepLink, LoginLinksGiveTheirKey) {
+TEST(DeepLink, LoginLinksGiveTheirKeyOrCode) {
+  using Kind = LinkSignIn::Kind;
   struct Case {
     const char* link;
-    const char* key;
+    LinkSignIn carried;
   };
-  for (Case c : {Case{"zarvo://login?uuid=abc123", "abc123"}, Case{"ZARVO://login/?uuid=A-b_9", "A-b_9"},
-                 Case{"zarvo://login?lang=ko&uuid=key%2D1", "key-1"}}) {
-    EXPECT_EQ(ParseDeepLink(c.link), std::optional<std::string>(c.key)) << c.link;
-  }
+  const Case cases[] = {
+      {"zarvo://login?uuid=abc123", {Kind::Key, "abc123"}},
+      {"ZARVO://login/?uuid=A-b_9", {Kind::Key, "A-b_9"}},
+      {"zarvo://login?lang=ko&uuid=key%2D1", {Kind::Key, "key-1"}},
+      {"zarvo://login?code=0a1b2c", {Kind::Code, "0a1b2c"}},
+      {"zarvo://login?lang=ko&code=c%2D1", {Kind::Code, "c-1"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseDeepLink(c.link), std::optional<LinkSignIn>(c.carried)) << c.link;
 }
 
 TEST(DeepLink, MalformedOrHostileLinksAreRefused) {
@@ -31,6 +36,11 @@ TEST(DeepLink, MalformedOrHostileLinksAreRefused) {
       {"zarvo://login?uuid=a%26userNo%3D1", "the uuid is empty or not a sign-in key"},
       {"zarvo://login?uuid=a%2", "the uuid is not decodable"},
       {"zarvo://login?uuid=a&uuid=b", "the link carries two uuids"},
+      {"zarvo://login?code=a&code=b", "the link carries two codes"},
+      {"zarvo://login?code=a&uuid=b", "the link carries both a uuid and a code"},
+      {"zarvo://login?code=", "the code is empty or not a link code"},
+      {"zarvo://login?code=a%20b", "the code is empty or not a link code"},
+      {"zarvo://login?code=%zz", "the code is not decodable"},
       {"zarvo://logout?uuid=a", "the link is not a login link"},
       {"http://login?uuid=a", "not a zarvo:// link"},
   };

@@ -5,6 +5,8 @@
 // pupil in without the panel; a malformed one is dropped.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "engine/ui/Button.h"
 #include "framework/scene/HSceneManager.h"
 #include "framework/sound/HSoundManager.h"
@@ -130,6 +132,50 @@ TEST_F(GameStartTest, AHandedOverKeyIsUsedOnlyAfterThePupilSaysYesToItsName) {
     }
     EXPECT_FALSE(popup->IsOpen()) << yes;
   }
+}
+
+// A launcher's link may carry a one-time code in place of the key: the game
+// trades it with the bundled server for a key of its own, still asks whose
+// it is, and a second start with the same link is refused.
+TEST_F(GameStartTest, ALinksOneTimeCodeSignsInOnceAfterTheYes) {
+  ASSERT_TRUE(Begin());
+  ASSERT_TRUE(ReachMainScene());
+  ZarvoPlatform::PlatformStore& store = start->BundledServer()->Store();
+  ASSERT_EQ(store.AddPupil("mina", 3, "dino-egg-7"), ZarvoPlatform::AddPupilResult::Added);
+  const std::int64_t minaNo = store.FindPupil("mina")->userNo;
+  const std::int64_t now = std::time(nullptr);
+  linkCode = store.IssueLinkCode(minaNo, now, now + 60);
+
+  for (const bool firstUse : {true, false}) {
+    start->End();
+    world = std::make_unique<Corvel::World>();
+    NetworkManager::ResetSession();
+    ASSERT_TRUE(Begin());
+    ASSERT_TRUE(ReachMainScene());
+    Step();
+    Settle();
+    if (!firstUse) {
+      EXPECT_TRUE(Panel()->Owner()->ActiveInHierarchy());
+      EXPECT_EQ(Panel()->errorText->GetText(), "로그인 링크가 만료되었거나 이미 쓰였습니다. 다시 로그인해 주세요.");
+      EXPECT_EQ(NetworkManager::uuid, "");
+      EXPECT_FALSE(NetworkManager::isLoginning) << "the panel's buttons work again";
+      break;
+    }
+    EXPECT_FALSE(Panel()->Owner()->ActiveInHierarchy());
+    ASSERT_FALSE(NetworkManager::uuid.empty());
+    EXPECT_NE(NetworkManager::uuid, *linkCode);
+    NetworkManager::Login();
+    Settle();
+    PopupManager* popup = PopupManager::Instance();
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->message->GetText(), "mina 계정으로 로그인할까요?");
+    EXPECT_FALSE(NetworkManager::isLogin);
+    popup->ConfirmButton();
+    Settle();
+    EXPECT_TRUE(NetworkManager::isLogin);
+    EXPECT_EQ(NetworkManager::userNo, std::to_string(minaNo));
+  }
+  EXPECT_FALSE(log->Contains(*linkCode)) << "the code never reaches the log";
 }
 
 TEST_F(GameStartTest, AMissingSplashIsReportedAndTheMainSceneOpensAtOnce) {

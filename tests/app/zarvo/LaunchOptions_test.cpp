@@ -32,6 +32,10 @@ TEST(LaunchOptions, SignInKeyByFlagOrLink) {
   auto byLink = ParseCommandLine({"zarvo://login?uuid=k-2"});
   ASSERT_TRUE(byLink.line);
   EXPECT_EQ(byLink.line->uuid, "k-2");
+  auto byCode = ParseCommandLine({"zarvo://login?code=c0de"});
+  ASSERT_TRUE(byCode.line);
+  EXPECT_EQ(byCode.line->linkCode, "c0de");
+  EXPECT_FALSE(byCode.line->uuid.has_value());
   // From standard input, read by the game's start: nothing on the line yet.
   auto byInput = ParseCommandLine({"--uuid-stdin"});
   ASSERT_TRUE(byInput.line);
@@ -48,8 +52,9 @@ TEST(LaunchOptions, BadLinesSayWhy) {
       {{"--uuid"}, "--uuid takes a sign-in key (letters, digits, - and _)"},
       {{"--uuid", ""}, "--uuid takes a sign-in key (letters, digits, - and _)"},
       {{"zarvo://login?uuid="}, "the link cannot sign in: the uuid is empty or not a sign-in key"},
-      {{"--uuid-stdin", "--uuid", "k-1"}, "--uuid-stdin and a key on the command line exclude each other"},
-      {{"zarvo://login?uuid=k-2", "--uuid-stdin"}, "--uuid-stdin and a key on the command line exclude each other"},
+      {{"--uuid-stdin", "--uuid", "k-1"}, "--uuid-stdin, --uuid and a login link exclude each other"},
+      {{"zarvo://login?uuid=k-2", "--uuid-stdin"}, "--uuid-stdin, --uuid and a login link exclude each other"},
+      {{"zarvo://login?code=c-3", "--uuid", "k-1"}, "--uuid-stdin, --uuid and a login link exclude each other"},
       {{"--width", "12"}, "--width and --height take 64 pixels or more"},
       {{"--server"}, "--server takes the platform's address"},
       {{"--bogus"}, "unknown option '--bogus'"},

@@ -50,6 +50,7 @@ protected:
   bool Begin(const std::optional<std::string>& uuid = std::nullopt, const char* scene = ZarvoApp::GameStart::kSplashScene,
              ZarvoApp::ZarvoSettings settings = {}) {
     start = std::make_unique<ZarvoApp::GameStart>(std::move(settings), (folder.Path() / "platform.sqlite3").string());
+    if (linkCode) start->HandOverLinkCode(*linkCode);
     return start->Begin(uuid, scene);
   }
   // Steps through the splash until the main scene's root has started.
@@ -84,6 +85,8 @@ protected:
 
   TempFolder folder;
   std::unique_ptr<ZarvoApp::GameStart> start;
+  // A launcher's one-time code for the next Begin.
+  std::optional<std::string> linkCode;
 };
 
 } // namespace ZarvoTest
