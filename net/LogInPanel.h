@@ -7,8 +7,15 @@
 // buttons work again while more tries go on: a new press replaces them), and
 // once every try has failed a message that asks the pupil to try again. A pupil whose key a
 // launcher handed over is signed in already: the panel then stays closed.
-// The fields are sent as typed; the text checks are offered for other forms.
+// The fields are sent as typed; an empty one is not sent but named on the
+// error line. The text checks are offered for other forms.
+//
+// The keyboard: the id field has the focus when the panel opens; Tab and
+// Shift+Tab go round the id, the password, the eye, sign-in and guest, so
+// the password is typed where it is masked; Return in a field signs in, on
+// a button presses it.
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -19,6 +26,7 @@ class Button;
 class Image;
 class InputField;
 class SceneObject;
+class Selectable;
 class Text;
 } // namespace Corvel
 
@@ -29,8 +37,13 @@ public:
   // Shown after the first failed tries, while more go on.
   static constexpr const char* kSlowMessage =
       "서버 연결이 늦어지고 있습니다. 계속 시도하는 중입니다. 다시 누르거나 손님으로 시작할 수 있습니다.";
+  static constexpr const char* kNoIdMessage = "아이디를 입력해 주세요.";
+  static constexpr const char* kNoPasswordMessage = "비밀번호를 입력해 주세요.";
+  static constexpr const char* kNothingTypedMessage = "아이디와 비밀번호를 입력해 주세요.";
+  // The eye stays an eye; its button is lit while the password shows.
   static constexpr const char* kEyePicture = "05. Gui/Pictures/Icon_Eye";
-  static constexpr const char* kHidePicture = "05. Gui/Pictures/Icon_Hide";
+  static constexpr const char* kViewOffPicture = "05. Gui/Pictures/Button_Blue";
+  static constexpr const char* kViewOnPicture = "05. Gui/Pictures/Button_Orange";
 
   Corvel::Ref<Corvel::InputField> idInput;
   Corvel::Ref<Corvel::InputField> passwordInput;
@@ -39,8 +52,7 @@ public:
   Corvel::Ref<Corvel::Button> loginButton;
   Corvel::Ref<Corvel::Button> guestButton;
   Corvel::Ref<Corvel::Button> viewPassword;
-  // The toggle's picture: an eye while the password is masked, a crossed
-  // eye while it shows.
+  // The toggle's eye, the same picture whether the password shows or not.
   Corvel::Ref<Corvel::Image> viewPasswordIcon;
   // Shown while a sign-in is on its way ("접속 중").
   Corvel::Ref<Corvel::SceneObject> waitingObject;
@@ -78,6 +90,14 @@ protected:
 
 private:
   void SignIn(bool isGuest);
+  // The error line's words for empty fields, or null when both are typed.
+  const char* MissingFieldMessage() const;
+  void FocusFirstField();
+  void HandleKeys();
+  // A button the keyboard has reached wears a dark outline; a field shows
+  // its caret instead.
+  void MarkFocus();
+  std::vector<Corvel::Selectable*> TabOrder() const;
   void ShowWaiting(bool waiting);
   bool _waitingShown = false;
 };

@@ -77,6 +77,8 @@ void NetworkManager::ResetSession() {
   isHandedOverKey = false;
   handedOverCode.clear();
   isLogin = false;
+  userName.clear();
+  userGrade = 0;
   isLoginning = false;
   isGuestLogin = false;
   isUserInfoPending = false;
@@ -88,6 +90,10 @@ void NetworkManager::ResetSession() {
 }
 
 void NetworkManager::Run(Corvel::Routine routine) { Instance()->StartRoutine(std::move(routine)); }
+
+HttpRequest NetworkManager::PostRequest(const std::string& path, const HttpForm& form) {
+  return PostTo(gameUrl + path, form);
+}
 
 // ----- connection and retry
 
@@ -273,6 +279,8 @@ void NetworkManager::OnUserInfoAnswer(const std::string& body) {
     }
     isLogin = true;
     userNo = ApiAnswer::Text(data, "userNo");
+    userName = ApiAnswer::Text(data, "loginId");
+    userGrade = static_cast<std::int32_t>(ApiAnswer::Integer(data, "grade"));
     if (ApiAnswer::Has(data, "uuid")) uuid = ApiAnswer::Text(data, "uuid");
     LogTime();
     isGuestLogin = data.is_object() && data.contains("isGuest") && data.at("isGuest").is_boolean() &&

@@ -54,6 +54,10 @@ public:
   static constexpr const char* kLinkCodeRefused = "로그인 링크를 쓸 수 없습니다. 아이디로 로그인해 주세요.";
   static constexpr const char* kSignInAsQuestion = " 계정으로 로그인할까요?";  // after the name
   static inline bool isLogin = false;
+  // The pupil's login id and school grade from the user info, for the
+  // pupil's own page; empty and 0 when the platform does not send them.
+  static inline std::string userName;
+  static inline std::int32_t userGrade = 0;
   static inline bool isLoginning = false;
   static inline bool isGuestLogin = false;
   // A user-info request is out: from Login until its answer or its last try.
@@ -95,6 +99,10 @@ public:
 
   // Starts `routine` on the persistent instance.
   static void Run(Corvel::Routine routine);
+  // A POST of `form` to gameUrl + `path` as every request is made (the
+  // installation's certificate authority trusted), for requests with rules
+  // of their own.
+  static Corvel::HttpRequest PostRequest(const std::string& path, const Corvel::HttpForm& form);
 
 protected:
   void Update() override;

@@ -34,6 +34,12 @@ void StarDataManager::CheckNewRecord(std::int32_t grade, std::int32_t stage, std
   SendStarData(grade, stage, level);
 }
 
+void StarDataManager::KeepGuestRecord(std::int32_t grade, std::int32_t stage, std::int32_t level,
+                                     std::int32_t curStar) {
+  if (!InRange(grade, stage, level)) return;
+  if (starDatas[grade][stage][level] < curStar) starDatas[grade][stage][level] = curStar;
+}
+
 void StarDataManager::SendStarData(std::int32_t grade, std::int32_t stage, std::int32_t level) {
   if (!InRange(grade, stage, level)) return;
   StarDocument::Write(jsonData, grade, stage, level, starDatas[grade][stage][level]);

@@ -44,6 +44,10 @@ public:
   // All indices from 0; curStar 0 to 3.
   void CheckNewRecord(std::int32_t grade, std::int32_t stage, std::int32_t level, std::int32_t curStar);
   void SendStarData(std::int32_t grade, std::int32_t stage, std::int32_t level);
+  // A guest's clear: raised in the table for the rest of this run, so the
+  // level card shows it, and never sent (a guest has no progress on the
+  // platform).
+  void KeepGuestRecord(std::int32_t grade, std::int32_t stage, std::int32_t level, std::int32_t curStar);
   void GetStarData();
 
   std::string sendPath = "game/prog/detail/save";

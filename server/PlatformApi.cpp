@@ -2,6 +2,7 @@
 
 #include "server/StarDocument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 
@@ -20,6 +21,9 @@ constexpr std::size_t kMaxNumberBytes = 18;
 constexpr std::int64_t kMaxGrade = 5;
 constexpr std::int64_t kStages = 6;
 constexpr std::int64_t kLevelsPerStage = 5;
+// The rows of a ranking: a big class's pupils and then some. The asking
+// pupil's own row comes after them when it falls below.
+constexpr std::size_t kRankingRows = 50;
 
 // A request the handler refuses; its message goes to the pupil as "error".
 struct Refusal {
@@ -88,7 +92,8 @@ PupilRecord ReportingPupil(PlatformStore& store, const Form& form, std::int64_t 
 } // namespace
 
 PlatformApi::PlatformApi(PlatformStore& store, const PlatformOptions& options)
-    : _store(store), _options(options), _signIns(options.guest.loginId), _writes(options.writesPerKey) {}
+    : _store(store), _options(options), _signIns(options.guest.loginId), _writes(options.writesPerKey),
+      _rankings(options.writesPerKey) {}
 
 void PlatformApi::CountWrite(const Form& form, std::int64_t now) {
   if (!_writes.Take(Field(form, "uuid", kMaxKeyBytes), now))
@@ -106,6 +111,7 @@ ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form, std::stri
       {"game/get/prog/detail", &PlatformApi::LoadStarData},
       {"game/linkCode", &PlatformApi::IssueLinkCode},
       {"game/linkCode/redeem", &PlatformApi::RedeemLinkCode},
+      {"game/rank", &PlatformApi::Ranking},
   };
   std::string fullPath = "/api/" + std::string(path);
   auto handler = handlers.find(path);
@@ -159,6 +165,8 @@ nlohmann::json PlatformApi::UserInfo(const Form& form) {
   // The game asks "sign in as this pupil?" before it uses a key a link
   // handed over; a school's platform without the field gets the number.
   answer["data"]["loginId"] = pupil.loginId;
+  // For the pupil's own page in the lobby; the guest has no grade to show.
+  if (!pupil.isGuest) answer["data"]["grade"] = pupil.grade;
   LevelClear last = _store.LastLevelClear(pupil.userNo);
   answer["lastGrade"] = last.grade;
   answer["lastStage"] = last.stage;
@@ -208,6 +216,28 @@ nlohmann::json PlatformApi::LoadStarData(const Form& form) {
   CheckGame(form, "gameId", -1);
   PupilRecord pupil = KeyHolder(_store, form, _options.now());
   return Success({{"progDetailContent", _store.StarDocument(pupil.userNo).dump()}});
+}
+
+// Ties share a rank (3, 3, 1 stars rank 1, 1, 3) and are listed by name.
+nlohmann::json PlatformApi::Ranking(const Form& form) {
+  CheckGame(form, "gameNo", -1);
+  std::int64_t now = _options.now();
+  PupilRecord pupil = KeyHolder(_store, form, now);
+  if (pupil.isGuest) throw Refusal{-1, "게스트는 순위에 나오지 않아요."};
+  if (!_rankings.Take(Field(form, "uuid", kMaxKeyBytes), now))
+    throw Refusal{-1, "순위를 너무 자주 물었습니다. 잠시 뒤에 다시 열어 주세요."};
+  std::vector<StarTotal> totals = _store.StarTotalsOfGrade(pupil.grade);
+  std::sort(totals.begin(), totals.end(), [](const StarTotal& a, const StarTotal& b) {
+    return a.stars != b.stars ? a.stars > b.stars : a.loginId < b.loginId;
+  });
+  nlohmann::json rows = nlohmann::json::array();
+  std::size_t rank = 0;
+  for (std::size_t i = 0; i < totals.size(); ++i) {
+    if (i == 0 || totals[i].stars != totals[i - 1].stars) rank = i + 1;
+    if (i >= kRankingRows && totals[i].loginId != pupil.loginId) continue;
+    rows.push_back({{"rank", rank}, {"name", totals[i].loginId}, {"stars", totals[i].stars}});
+  }
+  return Success({{"grade", pupil.grade}, {"pupils", std::move(rows)}});
 }
 
 nlohmann::json PlatformApi::IssueLinkCode(const Form& form) {

@@ -18,10 +18,17 @@
 //   game/get/prog/detail   uuid, gameId                -> data.progDetailContent
 //   game/linkCode          gameNo, uuid                -> data.code, data.expiresIn
 //   game/linkCode/redeem   gameNo, code                -> data.uuid (a new key)
+//   game/rank              gameNo, uuid                -> data.grade, data.pupils:
+//                                                         [{rank, name, stars}]
 //
 // A launcher that holds a pupil's key opens the game with
 // "zarvo://login?code=CODE" rather than the key: a code is good for one
 // exchange within a minute, so the process list shows nothing worth taking.
+//
+// game/rank is this server's own: the pupils of the asking pupil's grade
+// (the guest never), ranked by the stars the game shows, with nothing about
+// them but the name and the total. A school's platform may lack it; the
+// game then says so.
 //
 // Reports name the pupil by "userNo" and must carry a live sign-in key of
 // that same pupil, so nobody can post clears or play time for another.
@@ -76,6 +83,7 @@ private:
   nlohmann::json LoadStarData(const Form& form);
   nlohmann::json IssueLinkCode(const Form& form);
   nlohmann::json RedeemLinkCode(const Form& form);
+  nlohmann::json Ranking(const Form& form);
   // Refuses the write when the form's key has written too much of late.
   void CountWrite(const Form& form, std::int64_t now);
 
@@ -83,6 +91,8 @@ private:
   const PlatformOptions& _options;
   SignInLimiter _signIns;
   KeyWriteLimiter _writes;
+  // A ranking reads the whole grade: a key asks as often as it may write.
+  KeyWriteLimiter _rankings;
 };
 
 } // namespace ZarvoPlatform

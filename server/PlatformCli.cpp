@@ -5,6 +5,7 @@
 #include "server/PlatformOptions.h"
 #include "server/PlatformServer.h"
 #include "server/PlatformStore.h"
+#include "server/StarDocument.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -42,9 +43,11 @@ Commands:
   revoke-keys LOGIN [--db FILE]
       Ends every sign-in of the pupil: each game must sign in again.
   list-pupils [--db FILE]
-      Prints user number, login id, grade and whether it is the guest.
+      Prints a header line, then one line per pupil: user number, login id,
+      grade, and whether it is the guest account (yes or no).
   progress LOGIN [--db FILE]
-      Prints the pupil's stars, level clears and play-time reports as JSON.
+      Prints the pupil's stars per stage and their total, level clears and
+      play-time reports as JSON.
   set-shutdown HH:mm HH:mm [--db FILE]
       Sets the daily shutdown window (the game ends itself inside it; a
       window may run over midnight, as 22:00 06:00 does).
@@ -118,7 +121,7 @@ std::string ReadPassword(CliStreams& streams) {
   termios saved{};
   bool hidden = streams.interactive && tcgetattr(STDIN_FILENO, &saved) == 0;
   if (hidden) {
-    streams.err << "Password: " << std::flush;
+    streams.err << "password: " << std::flush;
     termios quiet = saved;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
@@ -162,7 +165,7 @@ int AddPupil(const Arguments& arguments, CliStreams& streams) {
     streams.err << "zarvo-platform: the login id " << loginId << " is taken\n";
     return 1;
   }
-  streams.out << "added " << loginId << "\n";
+  streams.out << "added pupil " << loginId << ", grade " << gradeText << "\n";
   return 0;
 }
 
@@ -176,7 +179,7 @@ int SetPassword(const Arguments& arguments, CliStreams& streams) {
     streams.err << "zarvo-platform: no pupil " << loginId << " (the guest's password is set with serve)\n";
     return 1;
   }
-  streams.out << "new password for " << loginId << "\n";
+  streams.out << "set a new password for " << loginId << "\n";
   return 0;
 }
 
@@ -196,8 +199,9 @@ int RevokeKeys(const Arguments& arguments, CliStreams& streams) {
 int ListPupils(const Arguments& arguments, CliStreams& streams) {
   ExpectWords(arguments, 1);
   PlatformStore store = OpenStore(arguments);
+  streams.out << "userNo\tloginId\tgrade\tguest\n";
   for (const PupilRecord& pupil : store.ListPupils())
-    streams.out << pupil.userNo << "\t" << pupil.loginId << "\t" << pupil.grade << (pupil.isGuest ? "\tguest" : "")
+    streams.out << pupil.userNo << "\t" << pupil.loginId << "\t" << pupil.grade << "\t" << (pupil.isGuest ? "yes" : "no")
                 << "\n";
   return 0;
 }
@@ -210,16 +214,27 @@ int Progress(const Arguments& arguments, CliStreams& streams) {
     streams.err << "zarvo-platform: no pupil " << arguments.words[1] << "\n";
     return 1;
   }
+  // The game files its one row of stars and its clears under its first
+  // grade whatever the pupil's school grade; the report shows them as the
+  // pupil's own, and keeps any other grade a document holds apart.
+  const nlohmann::json document = store.StarDocument(pupil->userNo);
+  nlohmann::json otherGrades = nlohmann::json::object();
+  for (const auto& [key, value] : document.items())
+    if (key != kGameStarRow) otherGrades[key] = value;
   LevelClear last = store.LastLevelClear(pupil->userNo);
+  nlohmann::json lastClear = nullptr;
+  if (last.stage != 0) lastClear = {{"stage", last.stage}, {"level", last.level}};
   nlohmann::json report = {
       {"loginId", pupil->loginId},
       {"userNo", pupil->userNo},
       {"grade", pupil->grade},
+      {"stars", GameStarRow(document)},
+      {"starTotal", GameStarTotal(document)},
       {"levelClears", store.LevelClearCount(pupil->userNo)},
-      {"lastClear", {{"grade", last.grade}, {"stage", last.stage}, {"level", last.level}}},
+      {"lastClear", lastClear},
       {"playTimeReports", store.PlayTimeCount(pupil->userNo)},
-      {"stars", store.StarDocument(pupil->userNo)},
   };
+  if (!otherGrades.empty()) report["otherGrades"] = otherGrades;
   streams.out << report.dump(2) << "\n";
   return 0;
 }

@@ -128,6 +128,20 @@ std::vector<PupilRecord> PlatformStore::ListPupils() {
   return pupils;
 }
 
+std::vector<StarTotal> PlatformStore::StarTotalsOfGrade(int grade) {
+  std::lock_guard hold(_readLock);
+  auto select = _reader->Prepare(
+      "SELECT p.login_id, coalesce(s.document, '{}') FROM pupils p LEFT JOIN progress s ON s.user_no = p.user_no "
+      "WHERE p.grade = ? AND p.is_guest = 0");
+  select.Bind(1, grade);
+  std::vector<StarTotal> totals;
+  while (select.Step()) {
+    std::optional<nlohmann::json> document = ParseStoredStarDocument(select.Text(1));
+    totals.push_back({select.Text(0), document ? GameStarTotal(*document) : 0});
+  }
+  return totals;
+}
+
 std::optional<PupilRecord> PlatformStore::FindPupil(const std::string& loginId) {
   std::lock_guard hold(_readLock);
   auto select = _reader->Prepare("SELECT user_no, login_id, grade, is_guest FROM pupils WHERE login_id = ?");

@@ -40,6 +40,12 @@ struct ShutdownWindow {
   std::string endTime;
 };
 
+// A pupil as the class ranking shows one: the name and the game's stars.
+struct StarTotal {
+  std::string loginId;
+  int stars = 0;
+};
+
 enum class AddPupilResult { Added, LoginTaken };
 
 class PlatformStore {
@@ -52,6 +58,10 @@ public:
   AddPupilResult AddPupil(const std::string& loginId, int grade, std::string_view password);
   std::vector<PupilRecord> ListPupils();
   std::optional<PupilRecord> FindPupil(const std::string& loginId);
+  // Every pupil of `grade` but the guest, with the stars the game shows,
+  // in no particular order. A stored document that cannot be read counts
+  // no stars rather than hide the whole grade.
+  std::vector<StarTotal> StarTotalsOfGrade(int grade);
 
   // A new sign-in key valid until `expiresAt` (seconds since the epoch), or
   // empty when the id or the password is wrong.

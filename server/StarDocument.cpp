@@ -83,4 +83,27 @@ nlohmann::json MergeStarDocuments(const nlohmann::json& stored, const nlohmann::
   return merged;
 }
 
+nlohmann::json GameStarRow(const nlohmann::json& document) {
+  if (!document.is_object()) return nlohmann::json::object();
+  auto row = document.find(kGameStarRow);
+  return row != document.end() && row->is_object() ? *row : nlohmann::json::object();
+}
+
+int GameStarTotal(const nlohmann::json& document) {
+  constexpr int kStages = 6;
+  constexpr std::size_t kLevels = 5;
+  const nlohmann::json row = GameStarRow(document);
+  int total = 0;
+  for (int stage = 1; stage <= kStages; ++stage) {
+    auto counts = row.find("stage" + std::to_string(stage));
+    if (counts == row.end() || !counts->is_array()) continue;
+    for (std::size_t level = 0; level < kLevels && level < counts->size(); ++level) {
+      const nlohmann::json& count = (*counts)[level];
+      if (!count.is_number_integer()) continue;
+      total += static_cast<int>(std::clamp<std::int64_t>(count.get<std::int64_t>(), 0, kMaxStars));
+    }
+  }
+  return total;
+}
+
 } // namespace ZarvoPlatform

@@ -33,4 +33,13 @@ std::optional<nlohmann::json> ParseStoredStarDocument(std::string_view text);
 // is never replaced by one of another kind; other values take the upload's.
 nlohmann::json MergeStarDocuments(const nlohmann::json& stored, const nlohmann::json& upload);
 
+// The game keeps one row of stars per pupil, under "grade1" whatever the
+// pupil's school grade: that row's stages, {} when there is none.
+inline constexpr const char* kGameStarRow = "grade1";
+nlohmann::json GameStarRow(const nlohmann::json& document);
+
+// The stars the game shows for a document: every stage of its row, levels
+// 1 to 5, each counted 0 to 3. What the game does not read counts nothing.
+int GameStarTotal(const nlohmann::json& document);
+
 } // namespace ZarvoPlatform

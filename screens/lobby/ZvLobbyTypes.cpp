@@ -8,7 +8,11 @@
 #include "game/ZvGameTypes.h"
 #include "game/ZvNestedField.h"
 #include "net/StarActiveManager.h"
+#include "screens/lobby/ZvRankView.h"
 #include "screens/lobby/ZvScene_Lobby.h"
+#include "screens/lobby/ZvSignUpEntry.h"
+#include "screens/lobby/ZvStageCards.h"
+#include "screens/lobby/ZvUserInfoView.h"
 #include "screens/lobby/ZvWindow_Lobby.h"
 
 namespace Halvorn::Zarvo {
@@ -80,6 +84,19 @@ void RegisterLobbyTypes() {
   auto window = r.Register<W>("ZvWindow_Lobby").Base<HWindow_base>();
   RegisterPopupFields(window);
   RegisterHandlers(window);
+  r.Register<ZvStageCards>("ZvStageCards").Field("StarCounts", &ZvStageCards::StarCounts);
+  r.Register<ZvLevelPopupTitle>("ZvLevelPopupTitle").Field("Title", &ZvLevelPopupTitle::Title);
+  r.Register<ZvUserInfoView>("ZvUserInfoView")
+      .Field("Name", &ZvUserInfoView::Name)
+      .Field("Grade", &ZvUserInfoView::Grade)
+      .Field("Total", &ZvUserInfoView::Total)
+      .Field("StageLines", &ZvUserInfoView::StageLines);
+  r.Register<ZvRankView>("ZvRankView")
+      .Field("List", &ZvRankView::List)
+      .Field("RowTemplate", &ZvRankView::RowTemplate)
+      .Field("Message", &ZvRankView::Message)
+      .Field("Title", &ZvRankView::Title);
+  r.Register<ZvSignUpEntry>("ZvSignUpEntry").Field("SignedOutOnly", &ZvSignUpEntry::SignedOutOnly);
   r.Register<StarActiveManager>("StarActiveManager")
       .Field("LevelStars", &StarActiveManager::LevelStars)
       .Property(

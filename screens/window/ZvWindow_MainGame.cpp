@@ -123,6 +123,8 @@ void ZvWindow_MainGame::OpenLevelClearPopup() {
     const std::int32_t level = ZvNetDataCenter::GameLevel();
     NetworkManager::StageClear(0, stage, level);
     if (StarDataManager* record = StarDataManager::Instance()) record->CheckNewRecord(0, stage - 1, level - 1, stars);
+  } else if (StarDataManager* record = StarDataManager::Instance()) {
+    record->KeepGuestRecord(0, ZvNetDataCenter::Stage() - 1, ZvNetDataCenter::GameLevel() - 1, stars);
   }
   StartRoutine(ShowClearPopup(elapsed));
 }

@@ -4,7 +4,10 @@
 // second try that goes through), and the show-password toggle.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -26,6 +29,21 @@ protected:
     Type(panel->passwordInput->Owner(), password);
   }
   bool Shows(const Corvel::Ref<Corvel::SceneObject>& object) const { return object->ActiveInHierarchy(); }
+  // A key pressed in one frame and let go in the next, Shift held around it
+  // when asked.
+  void PressKey(Corvel::KeyCode key, bool shift = false) {
+    if (shift) Corvel::Input::QueueKey(Corvel::KeyCode::LeftShift, true);
+    Corvel::Input::QueueKey(key, true);
+    Step();
+    Corvel::Input::QueueKey(key, false);
+    if (shift) Corvel::Input::QueueKey(Corvel::KeyCode::LeftShift, false);
+    Step();
+  }
+  // Typed into whatever has the focus.
+  void TypeKeys(const std::string& text) {
+    Corvel::Input::QueueText(text);
+    Step();
+  }
 };
 
 TEST_F(LogInPanelTest, TheGuestButtonSignsInAndClosesThePanel) {
@@ -147,11 +165,16 @@ TEST_F(LogInPanelTest, TheEyeShowsAndMasksATypedPasswordAndIgnoresAnEmptyOne) {
   ClickOn(panel->viewPassword->Owner());
   EXPECT_EQ(field.ContentType(), InputContentType::Standard);
   EXPECT_EQ(field.TextComponent()->GetText(), "abc");
-  EXPECT_EQ(panel->viewPasswordIcon->Sprite(), "05. Gui/Pictures/Icon_Hide");
+  // The eye keeps its look; its button is lit while the password shows.
+  auto* face = dynamic_cast<Corvel::Image*>(panel->viewPassword->TargetGraphic());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(panel->viewPasswordIcon->Sprite(), "05. Gui/Pictures/Icon_Eye");
+  EXPECT_EQ(face->Sprite(), "05. Gui/Pictures/Button_Orange");
   ClickOn(panel->viewPassword->Owner());
   EXPECT_EQ(field.ContentType(), InputContentType::Password);
   EXPECT_EQ(field.TextComponent()->GetText(), "***");
   EXPECT_EQ(panel->viewPasswordIcon->Sprite(), "05. Gui/Pictures/Icon_Eye");
+  EXPECT_EQ(face->Sprite(), "05. Gui/Pictures/Button_Blue");
 }
 
 TEST_F(LogInPanelTest, ShowingThePanelAgainEmptiesBothFields) {
@@ -160,6 +183,90 @@ TEST_F(LogInPanelTest, ShowingThePanelAgainEmptiesBothFields) {
   panel->Owner()->SetActive(true);
   EXPECT_EQ(panel->LoginIdText(), "");
   EXPECT_EQ(panel->PasswordText(), "");
+}
+
+// The keyboard as a pupil uses it: the id field has the focus as the panel
+// opens, Tab and Shift+Tab go round the fields and buttons (wrapping), so
+// the password lands in the masked field and not in the id.
+TEST_F(LogInPanelTest, TabAndShiftTabGoRoundTheFieldsAndButtons) {
+  Corvel::EventSystem* events = Corvel::EventSystem::Current();
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->CurrentSelectedObject(), panel->idInput->Owner());
+  struct Case {
+    bool shift;
+    Corvel::SceneObject* (*expected)(LogInPanel&);
+  };
+  const Case cases[] = {
+      {false, [](LogInPanel& p) { return p.passwordInput->Owner(); }},
+      {false, [](LogInPanel& p) { return p.viewPassword->Owner(); }},
+      {false, [](LogInPanel& p) { return p.loginButton->Owner(); }},
+      {false, [](LogInPanel& p) { return p.guestButton->Owner(); }},
+      {false, [](LogInPanel& p) { return p.idInput->Owner(); }},
+      {true, [](LogInPanel& p) { return p.guestButton->Owner(); }},
+      {true, [](LogInPanel& p) { return p.loginButton->Owner(); }},
+  };
+  int step = 0;
+  for (const Case& c : cases) {
+    PressKey(Corvel::KeyCode::Tab, c.shift);
+    EXPECT_EQ(events->CurrentSelectedObject(), c.expected(*panel)) << "Tab " << ++step << (c.shift ? " with Shift" : "");
+    // The button reached wears the dark outline, and only that one.
+    for (Corvel::Button* button : {panel->viewPassword.Get(), panel->loginButton.Get(), panel->guestButton.Get()}) {
+      auto* ring = button->Owner()->GetComponent<Corvel::Outline>();
+      ASSERT_NE(ring, nullptr);
+      EXPECT_EQ(ring->Enabled(), button->Owner() == c.expected(*panel)) << button->Owner()->Name() << " at Tab " << step;
+    }
+  }
+}
+
+TEST_F(LogInPanelTest, APupilSignsInWithTheKeyboardAlone) {
+  TypeKeys("mina");
+  PressKey(Corvel::KeyCode::Tab);
+  TypeKeys("dino-egg-7");
+  EXPECT_EQ(panel->LoginIdText(), "mina");
+  EXPECT_EQ(panel->PasswordText(), "dino-egg-7");
+  EXPECT_EQ(panel->passwordInput->TextComponent()->GetText().find("dino"), std::string::npos);
+  PressKey(Corvel::KeyCode::Return);
+  Settle();
+  EXPECT_FALSE(NetworkManager::uuid.empty());
+  EXPECT_FALSE(panel->Owner()->ActiveSelf());
+}
+
+// Return on a button presses that button: here the guest's.
+TEST_F(LogInPanelTest, ReturnOnTheGuestButtonStartsAsGuest) {
+  for (int i = 0; i < 4; ++i) PressKey(Corvel::KeyCode::Tab);
+  PressKey(Corvel::KeyCode::Return);
+  Settle();
+  EXPECT_FALSE(NetworkManager::uuid.empty());
+  EXPECT_FALSE(panel->Owner()->ActiveSelf());
+}
+
+// An empty field is named on the error line and nothing goes to the
+// platform; the focus goes to the field to fill.
+TEST_F(LogInPanelTest, EmptyFieldsAreNamedAndNotSent) {
+  Configure(platform.BaseUrl());
+  struct Case {
+    const char* id;
+    const char* password;
+    const char* shown;
+    bool focusOnId;
+  };
+  const Case cases[] = {
+      {"", "", "아이디와 비밀번호를 입력해 주세요.", true},
+      {"mina", "", "비밀번호를 입력해 주세요.", false},
+      {"", "dino-egg-7", "아이디를 입력해 주세요.", true},
+  };
+  for (const Case& c : cases) {
+    panel->idInput->SetText(c.id);
+    panel->passwordInput->SetText(c.password);
+    ClickOn(panel->loginButton->Owner());
+    Settle();
+    ASSERT_TRUE(Shows(panel->errorObject)) << c.shown;
+    EXPECT_EQ(panel->errorText->GetText(), c.shown);
+    EXPECT_FALSE(NetworkManager::isLoginning) << c.shown;
+    Corvel::InputField* focus = c.focusOnId ? panel->idInput.Get() : panel->passwordInput.Get();
+    EXPECT_EQ(Corvel::EventSystem::Current()->CurrentSelectedObject(), focus->Owner()) << c.shown;
+  }
+  EXPECT_EQ(platform.Hits("/api/game/login"), 0);
 }
 
 TEST(LogInPanelText, CheckStringReportsTheFirstFailingRule) {

@@ -37,7 +37,7 @@ protected:
 TEST_F(PlatformCliTest, AddPupilReadsThePasswordFromStandardInput) {
   Outcome added = Run({"add-pupil", "mina", "--grade", "3"}, "hunter2\n");
   ASSERT_EQ(added.status, 0) << added.err;
-  EXPECT_EQ(added.out, "added mina\n");
+  EXPECT_EQ(added.out, "added pupil mina, grade 3\n");
 
   ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
   EXPECT_TRUE(store.SignIn("mina", "hunter2", 0, 100));
@@ -67,14 +67,14 @@ TEST_F(PlatformCliTest, AddPupilRefusals) {
       {"password as an argument", {"add-pupil", "joon", "--grade", "2", "--password", "pw"}, "", 2},
   };
   for (const Case& c : cases) EXPECT_EQ(Run(c.args, c.input).status, c.status) << c.what;
-  EXPECT_EQ(Run({"list-pupils"}).out, "1\tmina\t3\n");
+  EXPECT_EQ(Run({"list-pupils"}).out, "userNo\tloginId\tgrade\tguest\n1\tmina\t3\tno\n");
 }
 
 TEST_F(PlatformCliTest, SetPasswordReadsTheNewOneFromStandardInput) {
   ASSERT_EQ(Run({"add-pupil", "mina", "--grade", "3"}, "hunter2\n").status, 0);
   Outcome changed = Run({"set-password", "mina"}, "purple-dino\n");
   ASSERT_EQ(changed.status, 0) << changed.err;
-  EXPECT_EQ(changed.out, "new password for mina\n");
+  EXPECT_EQ(changed.out, "set a new password for mina\n");
   {
     ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
     EXPECT_FALSE(store.SignIn("mina", "hunter2", 0, 100));
@@ -139,11 +139,60 @@ TEST_F(PlatformCliTest, ProgressShowsStarsAndReports) {
   Outcome progress = Run({"progress", "mina"});
   ASSERT_EQ(progress.status, 0) << progress.err;
   nlohmann::json report = nlohmann::json::parse(progress.out);
-  EXPECT_EQ(report["stars"].dump(), R"({"grade1":{"stage2":[0,0,3,0,0]}})");
+  // The game's first grade is the pupil's own: a grade-3 pupil's stars and
+  // clears are not reported as grade 1's or grade 0's.
+  EXPECT_EQ(report["grade"], 3);
+  EXPECT_EQ(report["stars"].dump(), R"({"stage2":[0,0,3,0,0]})");
+  EXPECT_EQ(report["starTotal"], 3);
   EXPECT_EQ(report["levelClears"], 1);
-  EXPECT_EQ(report["lastClear"].dump(), R"({"grade":0,"level":3,"stage":2})");
+  EXPECT_EQ(report["lastClear"].dump(), R"({"level":3,"stage":2})");
   EXPECT_EQ(report["playTimeReports"], 2);
+  EXPECT_FALSE(report.contains("otherGrades"));
+  EXPECT_EQ(progress.out.find("grade1"), std::string::npos) << progress.out;
   EXPECT_EQ(Run({"progress", "nobody"}).status, 1);
+}
+
+// A pupil with nothing yet has no last clear; grades the game never writes
+// are still shown, apart from the pupil's own stars.
+TEST_F(PlatformCliTest, ProgressOfAPupilWithNoClearAndAForeignGrade) {
+  ASSERT_EQ(Run({"add-pupil", "joon", "--grade", "2"}, "hunter2\n").status, 0);
+  nlohmann::json report = nlohmann::json::parse(Run({"progress", "joon"}).out);
+  EXPECT_TRUE(report["lastClear"].is_null());
+  EXPECT_EQ(report["stars"].dump(), "{}");
+  EXPECT_EQ(report["starTotal"], 0);
+  {
+    ZarvoPlatform::PlatformStore store(Database(), std::nullopt);
+    store.MergeStarDocument(store.FindPupil("joon")->userNo,
+                            nlohmann::json::parse(R"({"grade1":{"stage1":[1]},"grade4":{"stage1":[3,3]}})"), 10);
+  }
+  report = nlohmann::json::parse(Run({"progress", "joon"}).out);
+  EXPECT_EQ(report["stars"].dump(), R"({"stage1":[1]})");
+  EXPECT_EQ(report["starTotal"], 1);
+  EXPECT_EQ(report["otherGrades"].dump(), R"({"grade4":{"stage1":[3,3]}})");
+}
+
+// Every message a teacher reads is worded alike: lower case, naming the
+// pupil, whatever script the login id is in.
+TEST_F(PlatformCliTest, EveryCommandsMessageIsWordedAlike) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"add-pupil", "mina", "--grade", "3"}, "hunter2\n", "added pupil mina, grade 3\n"},
+      {{"add-pupil", "민수", "--grade", "4"}, "hunter2\n", "added pupil 민수, grade 4\n"},
+      {{"set-password", "민수"}, "purple-dino\n", "set a new password for 민수\n"},
+      {{"revoke-keys", "민수"}, "", "ended 0 sign-ins of 민수\n"},
+      {{"set-shutdown", "22:00", "06:00"}, "", "shutdown window 22:00 to 06:00\n"},
+      {{"set-shutdown", "off"}, "", "shutdown window off\n"},
+      {{"list-pupils"}, "", "userNo\tloginId\tgrade\tguest\n1\tmina\t3\tno\n2\t민수\t4\tno\n"},
+  };
+  for (const Case& c : cases) {
+    Outcome outcome = Run(c.args, c.input);
+    EXPECT_EQ(outcome.status, 0) << c.args[0] << ": " << outcome.err;
+    EXPECT_EQ(outcome.out, c.out) << c.args[0];
+  }
 }
 
 TEST_F(PlatformCliTest, SetShutdownTakesTwoClockTimesOrOff) {

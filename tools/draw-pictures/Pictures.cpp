@@ -134,6 +134,11 @@ std::vector<Picture> DrawAll() {
   all.push_back(StageCard("Stage_Desert", "#FFB65C", "#FFE3A3", "#F2C76E", "#D99A3E", 0));
   all.push_back(StageCard("Stage_Snow", "#8FCBFF", "#DDF0FF", "#FFFFFF", "#CFE3F5", 1));
   all.push_back(StageCard("Stage_Forest", "#9ED8FF", "#E0F6E0", "#7CCB6E", "#3F9A4A", 2));
+  // Each stage's second card: the same land later in the day, so no two
+  // stage cards look alike.
+  all.push_back(StageCard("Stage_DesertDusk", "#F47B5E", "#FFD2A6", "#E8A95A", "#B9772F", 0));
+  all.push_back(StageCard("Stage_SnowNight", "#26336B", "#6E82C2", "#E4EEFF", "#A9BCDD", 1));
+  all.push_back(StageCard("Stage_ForestDusk", "#F29B73", "#FFE2BC", "#6DAA57", "#2D6E34", 2));
   return all;
 }
 

@@ -130,9 +130,10 @@ TEST_F(LobbyPopupsTest, APasswordTypedIntoTheSignUpPopupShowsAsStars) {
   EXPECT_EQ(nickname->DisplayText().substr(0, 6), "공룡");
 }
 
-// The code fills no rank rows, so the list says it is empty; its root is the
-// scroll area's content and the row template holds rank, nickname and stars.
-TEST_F(LobbyPopupsTest, TheRankListIsAnEmptyScrollAreaWithARowTemplate) {
+// Before start is pressed there is no ranking to ask for, so the list says
+// how to get one; its root is the scroll area's content and the row
+// template holds rank, nickname and stars.
+TEST_F(LobbyPopupsTest, TheRankListIsAScrollAreaWithARowTemplate) {
   BuildScenes();
   ClickPath("Menu/Rank");
   ASSERT_EQ(ShownPopup(), static_cast<int>(Popup::Rank));
@@ -144,7 +145,7 @@ TEST_F(LobbyPopupsTest, TheRankListIsAnEmptyScrollAreaWithARowTemplate) {
   EXPECT_EQ(scroll->Content(), root);
   EXPECT_EQ(root->ChildCount(), 0);
   EXPECT_TRUE(Find("RankPopup/Panel/ListView/Empty")->ActiveInHierarchy());
-  EXPECT_EQ(TextAt("RankPopup/Panel/ListView/Empty"), "아직 순위가 없어요.\n별을 모으면 친구들과 함께 여기에 나와요!");
+  EXPECT_EQ(TextAt("RankPopup/Panel/ListView/Empty"), "시작을 누르면 순위를 볼 수 있어요.");
 
   EXPECT_EQ(Window()->RankPopup.ListViewPrefab, "05. Gui/ZvWindow_Lobby_RankRow");
   Corvel::SceneObject* row = Corvel::Resources::InstantiateTemplate(Window()->RankPopup.ListViewPrefab, root->Owner());
