@@ -40,7 +40,20 @@ struct ShutdownWindow {
   std::string endTime;
 };
 
-enum class AddPupilResult { Added, LoginTaken };
+enum class AddPupilResult { Added, LoginTaken, NoSuchClass };
+enum class AddClassResult { Added, NameTaken, NoSuchTeacher };
+
+// One finished attempt at a level, as the game reports it.
+struct Attempt {
+  int stage = 0;
+  int level = 0;
+  bool cleared = false;
+  std::string reason; // why a fail failed, in the game's own words ("fire", "cant"); empty for a clear
+  std::int64_t gameSeconds = 0;
+  std::int64_t blockCount = 0;
+  std::int64_t reportedAt = 0;
+  bool operator==(const Attempt&) const = default;
+};
 
 class PlatformStore {
 public:
@@ -49,7 +62,9 @@ public:
   // server set it.
   PlatformStore(const std::string& path, const std::optional<GuestAccount>& guest);
 
-  AddPupilResult AddPupil(const std::string& loginId, int grade, std::string_view password);
+  // A pupil, in a class when `className` names one (which must exist).
+  AddPupilResult AddPupil(const std::string& loginId, int grade, std::string_view password,
+                          const std::string& className = {}, const std::string& name = {});
   std::vector<PupilRecord> ListPupils();
   std::optional<PupilRecord> FindPupil(const std::string& loginId);
 
@@ -72,6 +87,17 @@ public:
   // A new sign-in key for the code's pupil, valid until `keyExpiresAt`; the
   // code is used up either way. Empty for an unknown, used or expired code.
   std::optional<std::string> RedeemLinkCode(std::string_view code, std::int64_t now, std::int64_t keyExpiresAt);
+
+  // Teachers sign in to see their own classes; their login ids are apart
+  // from the pupils'. False when the id is taken.
+  bool AddTeacher(const std::string& loginId, std::string_view password);
+  AddClassResult AddClass(const std::string& name, const std::string& teacherLoginId);
+  // The class a pupil is in; empty when none.
+  std::optional<std::string> ClassOf(std::int64_t userNo);
+
+  void RecordAttempt(std::int64_t userNo, const Attempt& attempt);
+  // The pupil's attempts, oldest first.
+  std::vector<Attempt> Attempts(std::int64_t userNo);
 
   void RecordLevelClear(std::int64_t userNo, const LevelClear& clear, std::int64_t now);
   void RecordPlayTime(std::int64_t userNo, std::int64_t now);
