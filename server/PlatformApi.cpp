@@ -176,7 +176,8 @@ nlohmann::json PlatformApi::UserInfo(const Form& form) {
   answer["lastGrade"] = last.grade;
   answer["lastStage"] = last.stage;
   answer["lastLevel"] = last.level;
-  if (std::optional<ShutdownWindow> window = _store.Shutdown()) {
+  // A class's own window comes before the school's.
+  if (std::optional<ShutdownWindow> window = _store.PupilWindow(pupil.userNo)) {
     answer["startTime"] = window->startTime;
     answer["endTime"] = window->endTime;
   }

@@ -73,8 +73,19 @@ CREATE TABLE teachers (
 CREATE TABLE classes (
   class_no INTEGER PRIMARY KEY,
   name TEXT NOT NULL UNIQUE,
-  teacher_no INTEGER NOT NULL REFERENCES teachers(teacher_no)
+  teacher_no INTEGER NOT NULL REFERENCES teachers(teacher_no),
+  -- The class's own shutdown window ("HH:mm"); none: the school's.
+  window_start TEXT,
+  window_end TEXT
 );
+-- A teacher's sign-in to the dashboard, kept as the cookie's digest.
+CREATE TABLE teacher_sessions (
+  session_digest BLOB PRIMARY KEY,
+  teacher_no INTEGER NOT NULL REFERENCES teachers(teacher_no),
+  csrf_token TEXT NOT NULL,
+  expires_at INTEGER NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX teacher_sessions_by_expiry ON teacher_sessions(expires_at);
 CREATE INDEX classes_by_teacher ON classes(teacher_no);
 ALTER TABLE pupils ADD COLUMN class_no INTEGER REFERENCES classes(class_no);
 ALTER TABLE pupils ADD COLUMN name TEXT NOT NULL DEFAULT '';
