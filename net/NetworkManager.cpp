@@ -1,5 +1,6 @@
 #include "net/NetworkManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -86,6 +87,7 @@ void NetworkManager::ResetSession() {
   shutDownStartDateTime = LocalDateTime::MinValue();
   shutDownEndDateTime = LocalDateTime::MinValue();
   _hasShutdownWindow = false;
+  _attemptRouteMissing = false;
   clock = &LocalDateTime::Now;
 }
 
@@ -367,6 +369,28 @@ void NetworkManager::QuitGame() {
   Run(GameConnect("game/over", std::move(form),
                   [](const std::string& body) { Handle("QuitGame", [&] { (void)ApiAnswer::Code(ApiAnswer::Parse(body)); }); },
                   nullptr));
+}
+
+void NetworkManager::ReportAttempt(const AttemptReport& report) {
+  if (_attemptRouteMissing || userNo.empty() || isGuestLogin) return;
+  HttpForm form{{"userNo", userNo},
+                {"gameNo", Number(gameId)},
+                {"uuid", uuid},
+                {"stageNum", Number(report.stage)},
+                {"level", Number(report.level)},
+                {"result", report.cleared ? "clear" : "fail"},
+                {"reason", report.cleared ? std::string() : report.reason},
+                {"seconds", Number(std::max<std::int64_t>(0, report.gameSeconds))},
+                {"blocks", Number(std::max<std::int64_t>(0, report.blockCount))}};
+  // One try: an attempt is a figure for the teacher, not a pupil's record,
+  // and a missing route must not cost a retry series per attempt.
+  Run([](HttpForm sent) -> Corvel::Routine {
+    HttpResponse response = co_await Corvel::Http::Send(PostTo(gameUrl + "game/attempt", sent));
+    if (response.status == 404) {
+      _attemptRouteMissing = true;
+      HLogger::WriteWarning("NetworkManager.ReportAttempt: the platform has no attempt route; no more are sent.");
+    }
+  }(std::move(form)));
 }
 
 void NetworkManager::StageClear(std::int32_t grade, std::int32_t stage, std::int32_t level) {

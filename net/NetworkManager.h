@@ -95,6 +95,19 @@ public:
   static void LogTime();
   static void QuitGame();
   static void StageClear(std::int32_t grade, std::int32_t stage, std::int32_t level);
+  // One finished attempt, for the teacher's class page: the level, whether
+  // it cleared, a fail's reason in the game's words ("fire"), the game
+  // seconds it took and the blocks it used. Sent for a signed-in pupil only
+  // (never the guest); a platform that answers 404 is asked no more.
+  struct AttemptReport {
+    std::int32_t stage = 0;
+    std::int32_t level = 0;
+    bool cleared = false;
+    std::string reason;
+    std::int64_t gameSeconds = 0;
+    std::int64_t blockCount = 0;
+  };
+  static void ReportAttempt(const AttemptReport& report);
   static const std::string& GetServerURL() { return serverUrl; }
 
   // Starts `routine` on the persistent instance.
@@ -125,6 +138,8 @@ private:
   static void QuitApplication();
 
   static inline bool _hasShutdownWindow = false;
+  // The platform has no attempt route: the school's own may lack it.
+  static inline bool _attemptRouteMissing = false;
   // The latest sign-in's number; older ones still trying are replaced.
   static inline std::uint64_t _signInRun = 0;
 };

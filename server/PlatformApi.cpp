@@ -24,6 +24,10 @@ constexpr std::int64_t kLevelsPerStage = 5;
 // The rows of a ranking: a big class's pupils and then some. The asking
 // pupil's own row comes after them when it falls below.
 constexpr std::size_t kRankingRows = 50;
+// An attempt's game time (a day is far past any level's limit) and blocks.
+constexpr std::int64_t kMaxAttemptSeconds = 24 * 60 * 60;
+constexpr std::int64_t kMaxAttemptBlocks = 100'000;
+constexpr std::size_t kMaxReasonBytes = 32;
 
 // A request the handler refuses; its message goes to the pupil as "error".
 struct Refusal {
@@ -89,6 +93,14 @@ PupilRecord ReportingPupil(PlatformStore& store, const Form& form, std::int64_t 
   return pupil;
 }
 
+// A fail's reason is one of the game's words ("fire", "off_road"): lower-case
+// letters, digits and "_" only, so it can be shown and exported as it is.
+bool IsReasonWord(std::string_view reason) {
+  for (char c : reason)
+    if (!(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9') && c != '_') return false;
+  return true;
+}
+
 } // namespace
 
 PlatformApi::PlatformApi(PlatformStore& store, const PlatformOptions& options)
@@ -109,6 +121,7 @@ ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form, std::stri
       {"game/prog/save", &PlatformApi::LevelClearReport},
       {"game/prog/detail/save", &PlatformApi::SaveStarData},
       {"game/get/prog/detail", &PlatformApi::LoadStarData},
+      {"game/attempt", &PlatformApi::AttemptReport},
       {"game/linkCode", &PlatformApi::IssueLinkCode},
       {"game/linkCode/redeem", &PlatformApi::RedeemLinkCode},
       {"game/rank", &PlatformApi::Ranking},
@@ -171,7 +184,8 @@ nlohmann::json PlatformApi::UserInfo(const Form& form) {
   answer["lastGrade"] = last.grade;
   answer["lastStage"] = last.stage;
   answer["lastLevel"] = last.level;
-  if (std::optional<ShutdownWindow> window = _store.Shutdown()) {
+  // A class's own window comes before the school's.
+  if (std::optional<ShutdownWindow> window = _store.PupilWindow(pupil.userNo)) {
     answer["startTime"] = window->startTime;
     answer["endTime"] = window->endTime;
   }
@@ -238,6 +252,30 @@ nlohmann::json PlatformApi::Ranking(const Form& form) {
     rows.push_back({{"rank", rank}, {"name", totals[i].loginId}, {"stars", totals[i].stars}});
   }
   return Success({{"grade", pupil.grade}, {"pupils", std::move(rows)}});
+}
+
+nlohmann::json PlatformApi::AttemptReport(const Form& form) {
+  CheckGame(form, "gameNo", -1);
+  Attempt attempt;
+  attempt.stage = static_cast<int>(NumberField(form, "stageNum", kStages, 1));
+  attempt.level = static_cast<int>(NumberField(form, "level", kLevelsPerStage, 1));
+  const std::string& result = Field(form, "result", 8);
+  if (result != "clear" && result != "fail") throw Refusal{-1, "요청 값이 올바르지 않습니다: result"};
+  attempt.cleared = result == "clear";
+  auto reason = form.find("reason");
+  if (!attempt.cleared && reason != form.end()) {
+    if (reason->second.size() > kMaxReasonBytes || !IsReasonWord(reason->second))
+      throw Refusal{-1, "요청 값이 올바르지 않습니다: reason"};
+    attempt.reason = reason->second;
+  }
+  attempt.gameSeconds = NumberField(form, "seconds", kMaxAttemptSeconds);
+  attempt.blockCount = NumberField(form, "blocks", kMaxAttemptBlocks);
+  std::int64_t now = _options.now();
+  PupilRecord pupil = ReportingPupil(_store, form, now);
+  CountWrite(form, now);
+  attempt.reportedAt = now;
+  _store.RecordAttempt(pupil.userNo, attempt);
+  return Success();
 }
 
 nlohmann::json PlatformApi::IssueLinkCode(const Form& form) {

@@ -16,6 +16,10 @@
 //                          (grade 0-5, stage 1-6, level 1-5: the game's levels)
 //   game/prog/detail/save  gameId, starData, uuid      merged by the greater count
 //   game/get/prog/detail   uuid, gameId                -> data.progDetailContent
+//   game/attempt           userNo, gameNo, uuid, stageNum, level, result
+//                          ("clear" or "fail"), reason (a fail's, in the
+//                          game's words), seconds, blocks: one finished
+//                          attempt, for the teacher's class page
 //   game/linkCode          gameNo, uuid                -> data.code, data.expiresIn
 //   game/linkCode/redeem   gameNo, code                -> data.uuid (a new key)
 //   game/rank              gameNo, uuid                -> data.grade, data.pupils:
@@ -81,6 +85,7 @@ private:
   nlohmann::json LevelClearReport(const Form& form);
   nlohmann::json SaveStarData(const Form& form);
   nlohmann::json LoadStarData(const Form& form);
+  nlohmann::json AttemptReport(const Form& form);
   nlohmann::json IssueLinkCode(const Form& form);
   nlohmann::json RedeemLinkCode(const Form& form);
   nlohmann::json Ranking(const Form& form);

@@ -34,9 +34,14 @@ Commands:
       --insecure-lan for plain HTTP on a network you trust. Plain HTTP
       answers only requests naming the server by a number, by a loopback
       name, by the listen address or by --host-name.
-  add-pupil LOGIN --grade G [--db FILE]
-      Adds a pupil of grade 1 to 6. The password (at least 6 characters)
-      is read from standard input (one line), never from the command line.
+  add-pupil LOGIN --grade G [--class NAME] [--name NAME] [--db FILE]
+      Adds a pupil of grade 1 to 6, in a class made with add-class. The
+      password (at least 6 characters) is read from standard input (one
+      line), never from the command line.
+  add-teacher LOGIN [--db FILE]
+      Adds a teacher, with a password read as add-pupil reads it.
+  add-class NAME --teacher LOGIN [--db FILE]
+      Adds a class ("3-2", "3학년 2반") that the teacher sees.
   set-password LOGIN [--db FILE]
       Gives a pupil a new password, read as add-pupil reads it. Games
       already signed in stay signed in; revoke-keys ends them.
@@ -69,8 +74,8 @@ struct Arguments {
   std::set<std::string> switches;
 };
 
-const std::set<std::string> kValueOptions = {"--db",      "--grade",    "--listen",  "--tls-cert",
-                                             "--tls-key", "--guest-id", "--host-name"};
+const std::set<std::string> kValueOptions = {"--db",       "--grade",     "--listen",  "--tls-cert", "--tls-key",
+                                             "--guest-id", "--host-name", "--teacher", "--class",    "--name"};
 const std::set<std::string> kSwitches = {"--insecure-lan"};
 
 struct UsageError {
@@ -117,6 +122,15 @@ bool ValidLoginId(const std::string& loginId) {
   return true;
 }
 
+// A class's or a pupil's name as a teacher writes it: spaces allowed, no
+// control characters, at most 64 bytes.
+bool ValidName(const std::string& name, bool mayBeEmpty) {
+  if ((name.empty() && !mayBeEmpty) || name.size() > 64) return false;
+  for (unsigned char c : name)
+    if (c < ' ' || c == 0x7f) return false;
+  return true;
+}
+
 std::string ReadPassword(CliStreams& streams) {
   termios saved{};
   bool hidden = streams.interactive && tcgetattr(STDIN_FILENO, &saved) == 0;
@@ -158,14 +172,60 @@ int AddPupil(const Arguments& arguments, CliStreams& streams) {
   if (!ValidLoginId(loginId)) throw UsageError{"a login id is 1 to 64 printable characters without spaces"};
   std::string gradeText = Value(arguments, "--grade", "");
   if (gradeText.size() != 1 || gradeText[0] < '1' || gradeText[0] > '6') throw UsageError{"--grade is 1 to 6"};
+  const std::string className = Value(arguments, "--class", "");
+  const std::string name = Value(arguments, "--name", "");
+  if (!ValidName(className, true)) throw UsageError{"a class name is 1 to 64 characters without control characters"};
+  if (!ValidName(name, true)) throw UsageError{"a name is 1 to 64 characters without control characters"};
   std::string password = NewPassword(streams);
   if (password.empty()) return 1;
   PlatformStore store = OpenStore(arguments);
-  if (store.AddPupil(loginId, gradeText[0] - '0', password) == AddPupilResult::LoginTaken) {
-    streams.err << "zarvo-platform: the login id " << loginId << " is taken\n";
-    return 1;
+  switch (store.AddPupil(loginId, gradeText[0] - '0', password, className, name)) {
+    case AddPupilResult::LoginTaken:
+      streams.err << "zarvo-platform: the login id " << loginId << " is taken\n";
+      return 1;
+    case AddPupilResult::NoSuchClass:
+      streams.err << "zarvo-platform: no class " << className << " (add it with add-class)\n";
+      return 1;
+    case AddPupilResult::Added:
+      break;
   }
   streams.out << "added pupil " << loginId << ", grade " << gradeText << "\n";
+  return 0;
+}
+
+int AddTeacher(const Arguments& arguments, CliStreams& streams) {
+  ExpectWords(arguments, 2);
+  const std::string& loginId = arguments.words[1];
+  if (!ValidLoginId(loginId)) throw UsageError{"a login id is 1 to 64 printable characters without spaces"};
+  std::string password = NewPassword(streams);
+  if (password.empty()) return 1;
+  PlatformStore store = OpenStore(arguments);
+  if (!store.AddTeacher(loginId, password)) {
+    streams.err << "zarvo-platform: the teacher login id " << loginId << " is taken\n";
+    return 1;
+  }
+  streams.out << "added teacher " << loginId << "\n";
+  return 0;
+}
+
+int AddClass(const Arguments& arguments, CliStreams& streams) {
+  ExpectWords(arguments, 2);
+  const std::string& name = arguments.words[1];
+  if (!ValidName(name, false)) throw UsageError{"a class name is 1 to 64 characters without control characters"};
+  const std::string teacher = Value(arguments, "--teacher", "");
+  if (teacher.empty()) throw UsageError{"add-class needs --teacher LOGIN"};
+  PlatformStore store = OpenStore(arguments);
+  switch (store.AddClass(name, teacher)) {
+    case AddClassResult::NameTaken:
+      streams.err << "zarvo-platform: there is a class " << name << " already\n";
+      return 1;
+    case AddClassResult::NoSuchTeacher:
+      streams.err << "zarvo-platform: no teacher " << teacher << " (add one with add-teacher)\n";
+      return 1;
+    case AddClassResult::Added:
+      break;
+  }
+  streams.out << "added class " << name << " of " << teacher << "\n";
   return 0;
 }
 
@@ -307,6 +367,8 @@ int RunPlatformCommand(const std::vector<std::string>& args, CliStreams streams,
     std::string command = arguments.words.empty() ? "" : arguments.words[0];
     if (command == "serve") return Serve(arguments, streams, waitForStop);
     if (command == "add-pupil") return AddPupil(arguments, streams);
+    if (command == "add-teacher") return AddTeacher(arguments, streams);
+    if (command == "add-class") return AddClass(arguments, streams);
     if (command == "set-password") return SetPassword(arguments, streams);
     if (command == "revoke-keys") return RevokeKeys(arguments, streams);
     if (command == "list-pupils") return ListPupils(arguments, streams);

@@ -5,6 +5,7 @@
 #include "server/PlatformApi.h"
 #include "server/PlatformStore.h"
 #include "server/RequestHost.h"
+#include "server/TeacherDashboard.h"
 #include "server/TlsPolicy.h"
 
 #include <httplib.h>
@@ -102,6 +103,33 @@ private:
   }
 };
 
+// The value of one cookie of the request's Cookie header.
+std::string CookieValue(const httplib::Request& request, std::string_view name) {
+  const std::string all = request.get_header_value("Cookie");
+  std::string_view header = all;
+  while (!header.empty()) {
+    std::size_t end = header.find(';');
+    std::string_view pair = header.substr(0, end);
+    header = end == std::string_view::npos ? std::string_view() : header.substr(end + 1);
+    while (!pair.empty() && pair.front() == ' ') pair.remove_prefix(1);
+    if (pair.size() > name.size() && pair.substr(0, name.size()) == name && pair[name.size()] == '=')
+      return std::string(pair.substr(name.size() + 1));
+  }
+  return {};
+}
+
+// What every answer of the dashboard carries: its own script and style only,
+// no framing by other pages, nothing cached or told to other sites.
+void DashboardHeaders(httplib::Response& response) {
+  response.set_header("Content-Security-Policy",
+                      "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; connect-src 'self'; "
+                      "form-action 'self'; frame-ancestors 'none'; base-uri 'none'");
+  response.set_header("X-Content-Type-Options", "nosniff");
+  response.set_header("X-Frame-Options", "DENY");
+  response.set_header("Referrer-Policy", "no-referrer");
+  response.set_header("Cache-Control", "no-store");
+}
+
 // The form as the body carries it. Values in the URL's query are never
 // read: a password there ends up in proxy and server logs, and a query
 // value must not override what the body says.
@@ -122,6 +150,7 @@ ServerStart PlatformServer::Refuse(std::string error) {
   _options.log("zarvo-platform: " + error);
   _gate.reset();
   _http.reset();
+  _dashboard.reset();
   _api.reset();
   _store.reset();
   return ServerStart{false, std::move(error)};
@@ -142,6 +171,7 @@ ServerStart PlatformServer::Start() {
     return Refuse(failure.what());
   }
   _api = std::make_unique<PlatformApi>(*_store, _options);
+  _dashboard = std::make_unique<TeacherDashboard>(*_store, _options);
 
   SSL_CTX* tlsContext = nullptr;
   if (tls) {
@@ -229,6 +259,25 @@ void PlatformServer::Route() {
   _http->set_logger([](const httplib::Request&, const httplib::Response& response) {
     tEndsTheConnection = EndsTheConnection(response);
   });
+  auto dashboard = [this](const httplib::Request& request, httplib::Response& response) {
+    DashboardRequest asked;
+    asked.method = request.method;
+    asked.path = request.path.substr(kTeacherPrefix.size());
+    asked.form = request.method == "GET" ? Form(request.params.begin(), request.params.end()) : BodyForm(request);
+    asked.cookie = CookieValue(request, kTeacherCookie);
+    asked.csrfToken = request.get_header_value("X-CSRF-Token");
+    asked.clientAddress = request.remote_addr;
+    DashboardAnswer answer = _dashboard->Handle(asked);
+    response.status = answer.status;
+    for (const auto& [name, value] : answer.headers) response.set_header(name, value);
+    DashboardHeaders(response);
+    response.set_content(std::move(answer.body), answer.contentType);
+  };
+  _http->Get("/teacher", [](const httplib::Request&, httplib::Response& response) {
+    response.set_redirect("/teacher/");
+  });
+  _http->Get("/teacher/.*", dashboard);
+  _http->Post("/teacher/.*", dashboard);
   _http->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
     std::string_view path = request.path;
     ApiAnswer answer = path.starts_with(kApiPrefix)
@@ -259,6 +308,7 @@ void PlatformServer::Stop() {
   if (_gate) _gate->Stop();
   _gate.reset();
   _http.reset();
+  _dashboard.reset();
   _api.reset();
   _store.reset();
   _options.log("zarvo-platform: stopped");

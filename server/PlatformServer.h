@@ -22,6 +22,7 @@ namespace ZarvoPlatform {
 
 class ConnectionGate;
 class PlatformApi;
+class TeacherDashboard;
 class PlatformStore;
 
 struct ServerStart {
@@ -56,6 +57,7 @@ private:
   PlatformOptions _options;
   std::unique_ptr<PlatformStore> _store;
   std::unique_ptr<PlatformApi> _api;
+  std::unique_ptr<TeacherDashboard> _dashboard;
   std::unique_ptr<httplib::Server> _http;
   std::thread _listener;
   std::atomic<bool> _listenerDone = false;

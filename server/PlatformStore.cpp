@@ -1,5 +1,6 @@
 #include "server/PlatformStore.h"
 
+#include "server/SchemaMigrations.h"
 #include "server/Secrets.h"
 #include "server/StarDocument.h"
 
@@ -8,57 +9,6 @@
 namespace ZarvoPlatform {
 
 namespace {
-
-constexpr const char* kSchema = R"sql(
-CREATE TABLE IF NOT EXISTS pupils (
-  user_no INTEGER PRIMARY KEY,
-  login_id TEXT NOT NULL UNIQUE,
-  grade INTEGER NOT NULL,
-  password_hash TEXT NOT NULL,
-  is_guest INTEGER NOT NULL DEFAULT 0
-);
-CREATE TABLE IF NOT EXISTS sign_in_keys (
-  key_digest BLOB PRIMARY KEY,
-  user_no INTEGER NOT NULL REFERENCES pupils(user_no),
-  issued_at INTEGER NOT NULL,
-  expires_at INTEGER NOT NULL
-) WITHOUT ROWID;
--- Expired keys are cleared at each sign-in; with a million live keys a
--- scan of them all would hold every request behind the store's lock.
-CREATE INDEX IF NOT EXISTS sign_in_keys_by_expiry ON sign_in_keys(expires_at);
-CREATE INDEX IF NOT EXISTS sign_in_keys_by_pupil ON sign_in_keys(user_no);
--- One-time codes a launcher puts in a zarvo:// link in place of a key: a
--- code is good for one exchange, within a minute, and kept as a digest.
-CREATE TABLE IF NOT EXISTS link_codes (
-  code_digest BLOB PRIMARY KEY,
-  user_no INTEGER NOT NULL REFERENCES pupils(user_no),
-  expires_at INTEGER NOT NULL
-) WITHOUT ROWID;
-CREATE TABLE IF NOT EXISTS progress (
-  user_no INTEGER PRIMARY KEY REFERENCES pupils(user_no),
-  document TEXT NOT NULL,
-  updated_at INTEGER NOT NULL
-);
-CREATE TABLE IF NOT EXISTS level_clears (
-  id INTEGER PRIMARY KEY,
-  user_no INTEGER NOT NULL REFERENCES pupils(user_no),
-  grade INTEGER NOT NULL,
-  stage INTEGER NOT NULL,
-  level INTEGER NOT NULL,
-  cleared_at INTEGER NOT NULL
-);
-CREATE INDEX IF NOT EXISTS level_clears_by_pupil ON level_clears(user_no, id);
-CREATE TABLE IF NOT EXISTS play_reports (
-  id INTEGER PRIMARY KEY,
-  user_no INTEGER NOT NULL REFERENCES pupils(user_no),
-  reported_at INTEGER NOT NULL
-);
-CREATE INDEX IF NOT EXISTS play_reports_by_pupil ON play_reports(user_no);
-CREATE TABLE IF NOT EXISTS settings (
-  name TEXT PRIMARY KEY,
-  value TEXT NOT NULL
-);
-)sql";
 
 // A hash to check against when the login id is unknown, so a wrong id
 // takes as long as a wrong password and does not tell which ids exist.
@@ -82,7 +32,7 @@ PlatformStore::PlatformStore(const std::string& path, const std::optional<GuestA
 
 void PlatformStore::CreateSchema() {
   std::lock_guard hold(_lock);
-  _db.Execute(kSchema);
+  MigrateSchema(_db);
 }
 
 void PlatformStore::EnsureGuest(const GuestAccount& guest) {
@@ -110,12 +60,23 @@ void PlatformStore::EnsureGuest(const GuestAccount& guest) {
   upsert.Bind(1, guest.loginId).Bind(2, hash).Run();
 }
 
-AddPupilResult PlatformStore::AddPupil(const std::string& loginId, int grade, std::string_view password) {
+AddPupilResult PlatformStore::AddPupil(const std::string& loginId, int grade, std::string_view password,
+                                       const std::string& className, const std::string& name) {
   std::string hash = HashPassword(password);
   std::lock_guard hold(_lock);
+  std::optional<std::int64_t> classNo;
+  if (!className.empty()) {
+    auto select = _db.Prepare("SELECT class_no FROM classes WHERE name = ?");
+    select.Bind(1, className);
+    if (!select.Step()) return AddPupilResult::NoSuchClass;
+    classNo = select.Int(0);
+  }
   auto insert = _db.Prepare(
-      "INSERT INTO pupils (login_id, grade, password_hash) VALUES (?, ?, ?) ON CONFLICT(login_id) DO NOTHING");
-  insert.Bind(1, loginId).Bind(2, grade).Bind(3, hash).Run();
+      "INSERT INTO pupils (login_id, grade, password_hash, class_no, name) VALUES (?, ?, ?, ?, ?) "
+      "ON CONFLICT(login_id) DO NOTHING");
+  insert.Bind(1, loginId).Bind(2, grade).Bind(3, hash).Bind(5, name);
+  if (classNo) insert.Bind(4, *classNo);
+  insert.Run();
   auto changed = _db.Prepare("SELECT changes()");
   return changed.Step() && changed.Int(0) == 1 ? AddPupilResult::Added : AddPupilResult::LoginTaken;
 }

@@ -46,7 +46,47 @@ struct StarTotal {
   int stars = 0;
 };
 
-enum class AddPupilResult { Added, LoginTaken };
+enum class AddPupilResult { Added, LoginTaken, NoSuchClass };
+
+struct ClassRecord {
+  std::int64_t classNo = 0;
+  std::string name;
+  std::optional<ShutdownWindow> window;
+};
+
+struct TeacherSession {
+  std::int64_t teacherNo = 0;
+  std::string loginId;
+  std::string csrfToken;
+};
+
+// A pupil as the class page lists them.
+struct ClassPupil {
+  PupilRecord pupil;
+  std::string name;
+  std::string starDocument; // the progress document's text, {} when none
+};
+
+// A pupil to add in bulk, password already hashed.
+struct NewPupil {
+  std::string loginId;
+  std::string name;
+  int grade = 1;
+  std::string passwordHash;
+};
+enum class AddClassResult { Added, NameTaken, NoSuchTeacher };
+
+// One finished attempt at a level, as the game reports it.
+struct Attempt {
+  int stage = 0;
+  int level = 0;
+  bool cleared = false;
+  std::string reason; // why a fail failed, in the game's own words ("fire", "cant"); empty for a clear
+  std::int64_t gameSeconds = 0;
+  std::int64_t blockCount = 0;
+  std::int64_t reportedAt = 0;
+  bool operator==(const Attempt&) const = default;
+};
 
 class PlatformStore {
 public:
@@ -55,7 +95,9 @@ public:
   // server set it.
   PlatformStore(const std::string& path, const std::optional<GuestAccount>& guest);
 
-  AddPupilResult AddPupil(const std::string& loginId, int grade, std::string_view password);
+  // A pupil, in a class when `className` names one (which must exist).
+  AddPupilResult AddPupil(const std::string& loginId, int grade, std::string_view password,
+                          const std::string& className = {}, const std::string& name = {});
   std::vector<PupilRecord> ListPupils();
   std::optional<PupilRecord> FindPupil(const std::string& loginId);
   // Every pupil of `grade` but the guest, with the stars the game shows,
@@ -82,6 +124,38 @@ public:
   // A new sign-in key for the code's pupil, valid until `keyExpiresAt`; the
   // code is used up either way. Empty for an unknown, used or expired code.
   std::optional<std::string> RedeemLinkCode(std::string_view code, std::int64_t now, std::int64_t keyExpiresAt);
+
+  // Teachers sign in to see their own classes; their login ids are apart
+  // from the pupils'. False when the id is taken.
+  bool AddTeacher(const std::string& loginId, std::string_view password);
+  AddClassResult AddClass(const std::string& name, const std::string& teacherLoginId);
+  // The class a pupil is in; empty when none.
+  std::optional<std::string> ClassOf(std::int64_t userNo);
+
+  // The teacher's number when the password is right.
+  std::optional<std::int64_t> TeacherSignIn(const std::string& loginId, std::string_view password);
+  // A new dashboard session: its cookie value and its CSRF token.
+  std::pair<std::string, std::string> OpenTeacherSession(std::int64_t teacherNo, std::int64_t now,
+                                                         std::int64_t expiresAt);
+  std::optional<TeacherSession> FindTeacherSession(std::string_view cookie, std::int64_t now);
+  void CloseTeacherSession(std::string_view cookie);
+  std::vector<ClassRecord> TeacherClasses(std::int64_t teacherNo);
+  // The class of that name when the teacher holds it; none for another's.
+  std::optional<ClassRecord> TeachersClass(std::int64_t teacherNo, const std::string& name);
+  std::vector<ClassPupil> ClassPupils(std::int64_t classNo);
+  // Every attempt of the class's pupils, by user number, oldest first.
+  std::vector<std::pair<std::int64_t, Attempt>> ClassAttempts(std::int64_t classNo);
+  // The pupil when in one of the teacher's classes.
+  std::optional<PupilRecord> TeachersPupil(std::int64_t teacherNo, const std::string& loginId);
+  // All added, in one transaction, or none: the logins already taken.
+  std::vector<std::string> AddPupils(std::int64_t classNo, const std::vector<NewPupil>& pupils);
+  void SetClassWindow(std::int64_t classNo, const std::optional<ShutdownWindow>& window);
+  // The pupil's class's window, else the school's.
+  std::optional<ShutdownWindow> PupilWindow(std::int64_t userNo);
+
+  void RecordAttempt(std::int64_t userNo, const Attempt& attempt);
+  // The pupil's attempts, oldest first.
+  std::vector<Attempt> Attempts(std::int64_t userNo);
 
   void RecordLevelClear(std::int64_t userNo, const LevelClear& clear, std::int64_t now);
   void RecordPlayTime(std::int64_t userNo, std::int64_t now);

@@ -54,6 +54,14 @@ std::string NewSignInKey() {
   return hex;
 }
 
+std::string NewPupilPassword() {
+  InitSecrets();
+  static constexpr std::string_view kAlphabet = "abcdefghijkmnpqrstuvwxyz23456789";
+  std::string password;
+  for (int i = 0; i < 8; ++i) password += kAlphabet[randombytes_uniform(static_cast<std::uint32_t>(kAlphabet.size()))];
+  return password;
+}
+
 std::vector<unsigned char> SignInKeyDigest(std::string_view key) {
   InitSecrets();
   std::vector<unsigned char> digest(crypto_generichash_BYTES);

@@ -24,6 +24,9 @@ bool VerifyPassword(const std::string& hash, std::string_view password);
 
 // A fresh sign-in key: 16 random bytes as 32 lower-case hex digits.
 std::string NewSignInKey();
+// A password a teacher hands a child on a card: 8 letters and digits from
+// an alphabet without look-alikes (no 0/O, 1/l/I), about 46 bits.
+std::string NewPupilPassword();
 // The digest under which a key is stored and looked up.
 std::vector<unsigned char> SignInKeyDigest(std::string_view key);
 // Compares two digests in time independent of where they differ.

@@ -137,6 +137,25 @@ TEST_F(SessionTest, ALevelClearNamesThePupilByNumberAndKey) {
   EXPECT_TRUE(LogContains("[StageClear] {\"code\":1,\"data\":{}}"));
 }
 
+// A school's own platform may have no attempt route: the first 404 ends the
+// reports, with one request sent and nothing else disturbed.
+TEST_F(SessionTest, APlatformWithoutTheAttemptRouteIsAskedOnce) {
+  NetworkManager::userNo = "1207";
+  platform.On("/api/game/attempt", [](const RecordedRequest&) { return TestReply{404, R"({"code":-1})"}; });
+  NetworkManager::ReportAttempt({3, 2, false, "cant", 61, 9});
+  Settle();
+  NetworkManager::ReportAttempt({3, 2, true, "", 70, 9});
+  NetworkManager::StageClear(0, 3, 2);
+  Settle();
+  const auto attempts = platform.Requests("/api/game/attempt");
+  ASSERT_EQ(attempts.size(), 1u);
+  const Corvel::HttpForm expected{{"userNo", "1207"}, {"gameNo", "18"},  {"uuid", "key-0001"},
+                                  {"stageNum", "3"},  {"level", "2"},    {"result", "fail"},
+                                  {"reason", "cant"}, {"seconds", "61"}, {"blocks", "9"}};
+  EXPECT_EQ(attempts[0].form, expected);
+  EXPECT_EQ(platform.Requests("/api/game/prog/save").size(), 1u) << "the clear is still reported";
+}
+
 TEST_F(SessionTest, TheShutdownPopupOpensInsideTheWindowOnly) {
   struct Case { const char* start; const char* end; LocalDateTime now; bool open; };
   const Case cases[] = {

@@ -88,4 +88,31 @@ TEST_F(PlatformEndToEndTest, AWrongPasswordIsShownOnThePanelAndTheButtonsWorkAga
   EXPECT_TRUE(NetworkManager::uuid.empty());
 }
 
+// Every finished attempt of a signed-in pupil reaches the teacher's class
+// page; the guest's never leave the machine.
+TEST_F(PlatformEndToEndTest, APupilsAttemptsAreRecordedAndTheGuestsAreNot) {
+  ASSERT_EQ(server.Store().AddPupil("pupil01", 1, "s3cret-pw"), ZarvoPlatform::AddPupilResult::Added);
+  panel->loginId = "pupil01";
+  panel->password = "s3cret-pw";
+  SignIn(false);
+  NetworkManager::ReportAttempt({2, 4, false, "fire", 95, 7});
+  NetworkManager::ReportAttempt({2, 4, true, "ignored", 120, 7});
+  Settle();
+  const auto pupil = server.Store().FindPupil("pupil01");
+  const std::vector<ZarvoPlatform::Attempt> attempts = server.Store().Attempts(pupil->userNo);
+  ASSERT_EQ(attempts.size(), 2u);
+  EXPECT_EQ(attempts[0].reason, "fire");
+  EXPECT_FALSE(attempts[0].cleared);
+  EXPECT_EQ(attempts[0].gameSeconds, 95);
+  EXPECT_EQ(attempts[0].blockCount, 7);
+  EXPECT_TRUE(attempts[1].cleared);
+  EXPECT_EQ(attempts[1].reason, "");
+
+  NetworkManager::ResetSession();
+  SignIn(true);
+  NetworkManager::ReportAttempt({1, 1, true, "", 30, 2});
+  Settle();
+  EXPECT_TRUE(server.Store().Attempts(server.Store().FindPupil("guest")->userNo).empty());
+}
+
 } // namespace

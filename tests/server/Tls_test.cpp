@@ -37,6 +37,22 @@ TEST_F(TlsTest, AVerifyingClientSignsInOverHttps) {
   EXPECT_FALSE(plain.Post("/api/game/login", httplib::Params{{"gameNo", "18"}}));
 }
 
+// Over HTTPS the teacher's session cookie is never sent in clear.
+TEST_F(TlsTest, TheDashboardsCookieIsSecureOverHttps) {
+  CertificateFiles files = WriteTestCertificate(folder.Path());
+  ZarvoPlatform::PlatformServer server(Options(files));
+  ASSERT_TRUE(server.Start().ok);
+  ASSERT_TRUE(server.Store().AddTeacher("kim", "chalk-dust"));
+  httplib::SSLClient secure("127.0.0.1", server.Port());
+  secure.set_ca_cert_path(files.certificate.c_str());
+  secure.enable_server_certificate_verification(true);
+  auto result = secure.Post("/teacher/api/sign-in", httplib::Params{{"login", "kim"}, {"password", "chalk-dust"}});
+  ASSERT_TRUE(result);
+  ASSERT_EQ(result->status, 200) << result->body;
+  const std::string cookie = result->get_header_value("Set-Cookie");
+  EXPECT_TRUE(cookie.ends_with("; HttpOnly; SameSite=Strict; Secure")) << cookie;
+}
+
 // Only TLS 1.2 ciphers with forward secrecy and authenticated encryption
 // are offered; TLS 1.3 is always both.
 TEST_F(TlsTest, OnlyModernCiphersAreSpoken) {
