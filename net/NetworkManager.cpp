@@ -88,6 +88,8 @@ void NetworkManager::ResetSession() {
   shutDownEndDateTime = LocalDateTime::MinValue();
   _hasShutdownWindow = false;
   _attemptRouteMissing = false;
+  _attemptQueue.clear();
+  _attemptSending = false;
   clock = &LocalDateTime::Now;
 }
 
@@ -382,15 +384,25 @@ void NetworkManager::ReportAttempt(const AttemptReport& report) {
                 {"reason", report.cleared ? std::string() : report.reason},
                 {"seconds", Number(std::max<std::int64_t>(0, report.gameSeconds))},
                 {"blocks", Number(std::max<std::int64_t>(0, report.blockCount))}};
-  // One try: an attempt is a figure for the teacher, not a pupil's record,
-  // and a missing route must not cost a retry series per attempt.
-  Run([](HttpForm sent) -> Corvel::Routine {
-    HttpResponse response = co_await Corvel::Http::Send(PostTo(gameUrl + "game/attempt", sent));
+  _attemptQueue.push_back(std::move(form));
+  if (!_attemptSending) Run(SendAttempts());
+}
+
+// One try each: an attempt is a figure for the teacher, not a pupil's
+// record, and a missing route must not cost a retry series per attempt.
+Corvel::Routine NetworkManager::SendAttempts() {
+  _attemptSending = true;
+  while (!_attemptQueue.empty() && !_attemptRouteMissing) {
+    HttpForm form = std::move(_attemptQueue.front());
+    _attemptQueue.pop_front();
+    HttpResponse response = co_await Corvel::Http::Send(PostTo(gameUrl + "game/attempt", form));
     if (response.status == 404) {
       _attemptRouteMissing = true;
       HLogger::WriteWarning("NetworkManager.ReportAttempt: the platform has no attempt route; no more are sent.");
     }
-  }(std::move(form)));
+  }
+  _attemptQueue.clear();
+  _attemptSending = false;
 }
 
 void NetworkManager::StageClear(std::int32_t grade, std::int32_t stage, std::int32_t level) {

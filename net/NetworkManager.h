@@ -15,6 +15,7 @@
 // few failed tries, and a press meanwhile replaces the tries still running. The password and the sign-in key never reach
 // the log.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -140,6 +141,11 @@ private:
   static inline bool _hasShutdownWindow = false;
   // The platform has no attempt route: the school's own may lack it.
   static inline bool _attemptRouteMissing = false;
+  // Attempts go one after another, so the class page lists them in the
+  // order they were played.
+  static inline std::deque<Corvel::HttpForm> _attemptQueue;
+  static inline bool _attemptSending = false;
+  static Corvel::Routine SendAttempts();
   // The latest sign-in's number; older ones still trying are replaced.
   static inline std::uint64_t _signInRun = 0;
 };
