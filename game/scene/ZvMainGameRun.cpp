@@ -115,8 +115,10 @@ void PlayUntilEnd(ZvScene_MainGame& scene, float maxSeconds, ZvLevelCheckResult&
     world.Step(ZvMainGameRun::kFrameSeconds);
     ++result.frames;
   }
-  if (scene.LastOutcome() == eLevelOutcome::Running) scene.BlockEngine.Execution->Stop();
+  const bool outOfTime = scene.LastOutcome() == eLevelOutcome::Running;
+  if (outOfTime) scene.BlockEngine.Execution->Stop();
   result.outcome = scene.LastOutcome();
+  result.reason = outOfTime ? eFailReason::OutOfTime : scene.LastFailure().reason;
   result.gameSeconds = static_cast<float>(result.frames) * ZvMainGameRun::kFrameSeconds;
 }
 

@@ -9,6 +9,7 @@
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
 #include "blocks/editor/Pyx_UI_VariableViewer.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
+#include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/animation/AnimationController.h"
 #include "engine/core/SceneObject.h"
@@ -25,7 +26,9 @@
 #include "game/level/ZvLevelSet.h"
 #include "game/level/ZvLevelStart.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
+#include "game/scene/ZvFailedTileMark.h"
 #include "game/scene/ZvMainGameLayout.h"
+#include "game/scene/ZvRunFailure.h"
 #include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageCodeBlocks.h"
@@ -128,6 +131,11 @@ void ZvScene_MainGame::OnEnable() {
   ResetClock();
   if (Corvel::SceneObject* window = Setting.WindowObject.Get()) window->SetActive(true);
   if (Corvel::SceneObject* root = BlockEngine.BlockEngineRoot.Get()) root->SetActive(true);
+  if (!_listening) {
+    Pyx_EventsManager::StartListening(PyxEtenvTypes::OnPlay, {this, &ZvScene_MainGame::OnProgramPlayed});
+    Pyx_EventsManager::StartListening(PyxEtenvTypes::OnStop, {this, &ZvScene_MainGame::OnProgramStopped});
+    _listening = true;
+  }
   const std::int32_t stage = ZvNetDataCenter::Stage();
   const std::int32_t level = ZvNetDataCenter::GameLevel();
   Corvel::Forget(OpenLevel(stage, level, eCodeBlocks::Clear), "ZvScene_MainGame.OpenLevel");
@@ -137,6 +145,11 @@ void ZvScene_MainGame::OnEnable() {
 }
 
 void ZvScene_MainGame::OnDisable() {
+  if (_listening) {
+    Pyx_EventsManager::StopListening(PyxEtenvTypes::OnPlay, {this, &ZvScene_MainGame::OnProgramPlayed});
+    Pyx_EventsManager::StopListening(PyxEtenvTypes::OnStop, {this, &ZvScene_MainGame::OnProgramStopped});
+    _listening = false;
+  }
   if (I_ZvWindow_MainGame* window = Setting.Window_MainGame.Get()) window->ShowStory(false);
   if (ZvMainAvatar* dinosaur = Setting.MainAvatar.Get()) dinosaur->Owner()->SetActive(false);
   if (Corvel::SceneObject* root = BlockEngine.BlockEngineRoot.Get()) root->SetActive(false);
@@ -185,6 +198,8 @@ void ZvScene_MainGame::EndRun(eLevelOutcome outcome) {
   }
   if (outcome == eLevelOutcome::Running || ZvNetDataCenter::GameState == eGameState::Result) return;
   _lastOutcome = outcome;
+  _lastFailure = FailureOf(outcome);
+  MarkFailedTile();
   ZvMainAvatar* dinosaur = Setting.MainAvatar.Get();
   Corvel::AnimationController* animator = dinosaur ? dinosaur->Animator() : nullptr;
   if (animator && outcome != eLevelOutcome::Fail) animator->ResetTrigger(ZvAnimationNames::kMove);
@@ -195,6 +210,30 @@ void ZvScene_MainGame::EndRun(eLevelOutcome outcome) {
   ZvNetDataCenter::GameState = eGameState::Result;
 }
 
+// A death is the dinosaur's to tell; a finished program is read from the
+// canvas. Either way the tile is where the dinosaur stands.
+ZvFailure ZvScene_MainGame::FailureOf(eLevelOutcome outcome) const {
+  const ZvMainAvatar* dinosaur = Setting.MainAvatar.Get();
+  if (outcome == eLevelOutcome::Clear || !dinosaur) return {};
+  if (outcome == eLevelOutcome::Death) return dinosaur->Death();
+  const Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get();
+  const eStoppedBy by = _stoppedWhilePlaying ? eStoppedBy::Pupil : eStoppedBy::Program;
+  const eFailReason reason = env ? ZvRunFailure::OfFinishedProgram(*env, by) : eFailReason::StoppedShort;
+  return {reason, dinosaur->TileX(), dinosaur->TileZ()};
+}
+
+void ZvScene_MainGame::MarkFailedTile() {
+  if (ZvStageGameMap* board = _gameLevelRoot.Get()) ZvFailedTileMark::Place(*board, _lastFailure);
+}
+
+// Stop is raised by ■ 정지 and by the end of a run alike; only a stop while
+// the program still plays is the pupil's.
+void ZvScene_MainGame::OnProgramStopped() {
+  if (ZvNetDataCenter::GameState == eGameState::Playing) _stoppedWhilePlaying = true;
+}
+
+void ZvScene_MainGame::OnProgramPlayed() { _stoppedWhilePlaying = false; }
+
 // ----- opening a level
 
 Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t level, eCodeBlocks codeBlocks) {
@@ -203,6 +242,8 @@ Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t leve
   auto superseded = [&] { return !self || self->_openGeneration != generation; };
   _loading = true;
   _lastOutcome = eLevelOutcome::Running;
+  _lastFailure = {};
+  _stoppedWhilePlaying = false;
   ZvNetDataCenter::SetStage(stage);
   ZvNetDataCenter::SetGameLevel(level);
   DestroyBoard();
@@ -297,8 +338,8 @@ void ZvScene_MainGame::FillPalette() {
   }
 }
 
-void ZvScene_MainGame::RestartLevel() {
-  Corvel::Forget(OpenLevel(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel(), eCodeBlocks::Clear), "ZvScene_MainGame.RestartLevel");
+void ZvScene_MainGame::RestartLevel(eCodeBlocks codeBlocks) {
+  Corvel::Forget(OpenLevel(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel(), codeBlocks), "ZvScene_MainGame.RestartLevel");
 }
 
 // The next level of the stage, else the first of the next stage. When

@@ -25,6 +25,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "framework/scene/HScene.h"
+#include "game/level/ZvFailReason.h"
 #include "game/level/ZvLevelClock.h"
 #include "game/level/ZvLevelEndCheck.h"
 
@@ -91,7 +92,9 @@ public:
   // Completes when the level is ready, when it failed (logged), or when a
   // newer open took over. Callers start it with Corvel::Forget.
   Corvel::Task<> OpenLevel(std::int32_t stage, std::int32_t level, eCodeBlocks codeBlocks);
-  void RestartLevel();
+  // The level again with its board, monsters and clock as they started;
+  // Clear also empties the pupil's program, Keep leaves it to be fixed.
+  void RestartLevel(eCodeBlocks codeBlocks = eCodeBlocks::Clear);
   // Advances the session to the next level and opens it; false, with the
   // session left where it was, when there is no next level.
   bool OpenNextLevel();
@@ -110,6 +113,9 @@ public:
   bool IsLoading() const { return _loading; }
   // The outcome of the last finished run of this level, Running until then.
   eLevelOutcome LastOutcome() const { return _lastOutcome; }
+  // Why the last finished run failed and on which tile; reason None after
+  // a clear or while no run has ended.
+  const ZvFailure& LastFailure() const { return _lastFailure; }
   // The elapsed time of the level being played; its stars are Clock().Stars().
   const ZvLevelClock& Clock() const { return _clock; }
   // The clock shows `to`, 0:00 unless said: a level starts, an attempt is
@@ -130,6 +136,11 @@ private:
   void FillPalette();
   void CheckLevelEnd();
   void EndRun(eLevelOutcome outcome);
+  ZvFailure FailureOf(eLevelOutcome outcome) const;
+  // ■ 정지 while the program plays: the run then ends stopped by the pupil.
+  void OnProgramStopped();
+  void OnProgramPlayed();
+  void MarkFailedTile();
   void DestroyBoard();
   // Starts the board just built with the scene's dinosaur (ZvLevelStart).
   void PlaceDinosaur(ZvStageGameMap& board);
@@ -143,6 +154,9 @@ private:
   std::uint64_t _openGeneration = 0;
   bool _loading = false;
   eLevelOutcome _lastOutcome = eLevelOutcome::Running;
+  ZvFailure _lastFailure;
+  bool _stoppedWhilePlaying = false;
+  bool _listening = false;
   ZvLevelClock _clock;
 };
 

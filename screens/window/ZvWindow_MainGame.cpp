@@ -172,12 +172,16 @@ Corvel::Routine ZvWindow_MainGame::ShowRetryPopup(float delay) {
   }
   SetText(Popup_Retry.RemainItemCount, Number(authored - ZvNetDataCenter::GameItemCount_Meat));
   SetText(Popup_Retry.RemainTime, TimeChange());
+  const ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
+  SetText(Popup_Retry.Reason, FailReasonLine(scene ? scene->LastFailure().reason : eFailReason::None));
   SetActive(Popup_Retry.Root, true);
 }
 
 // ----- the popups' buttons
 
 void ZvWindow_MainGame::OnClickRetry_Retry() { LeaveAttempt(eAttemptExit::Retry); }
+
+void ZvWindow_MainGame::OnClickRetry_Fix() { LeaveAttempt(eAttemptExit::FixProgram); }
 
 void ZvWindow_MainGame::OnClickRetry_Close() { LeaveAttempt(eAttemptExit::Close); }
 
@@ -194,10 +198,11 @@ void ZvWindow_MainGame::LeaveAttempt(eAttemptExit way) {
   ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
   switch (way) {
   case eAttemptExit::Retry:
+  case eAttemptExit::FixProgram:
     PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
     PlayStageMusic();
     if (scene) {
-      scene->RestartLevel();
+      scene->RestartLevel(way == eAttemptExit::Retry ? eCodeBlocks::Clear : eCodeBlocks::Keep);
       scene->ResetClock();
     }
     SetActive(Popup_Retry.Root, false);
@@ -291,6 +296,14 @@ void ZvWindow_MainGame::SetStoryInfo() {
   MaxStoryCount = last;
   NowStoryCount = 0;
   SetText(Popup_Story.InGame_Skip, kSkipLabel);
+  ShowStoryButtons();
+}
+
+// No 이전 on the first page and no 다음 on the last: a press there would
+// do nothing.
+void ZvWindow_MainGame::ShowStoryButtons() {
+  SetActive(Popup_Story.Button_Prev, NowStoryCount > 0);
+  SetActive(Popup_Story.Button_Next, NowStoryCount < MaxStoryCount);
 }
 
 void ZvWindow_MainGame::SetStoryText(std::int32_t stage, std::int32_t now) {
@@ -301,12 +314,14 @@ void ZvWindow_MainGame::OnClick_Story_Next() {
   if (NowStoryCount < MaxStoryCount) ++NowStoryCount;
   SetText(Popup_Story.InGame_Skip, NowStoryCount == MaxStoryCount ? kDoneLabel : kSkipLabel);
   SetStoryText(ZvNetDataCenter::Stage(), NowStoryCount);
+  ShowStoryButtons();
 }
 
 void ZvWindow_MainGame::OnClick_Story_Prev() {
   if (NowStoryCount > 0) --NowStoryCount;
   if (NowStoryCount != MaxStoryCount) SetText(Popup_Story.InGame_Skip, kSkipLabel);
   SetStoryText(ZvNetDataCenter::Stage(), NowStoryCount);
+  ShowStoryButtons();
 }
 
 void ZvWindow_MainGame::OnClick_SkipStory() { SetActive(Popup_Story.Story, false); }
