@@ -371,6 +371,7 @@ TEST_F(MainGameWindow, EveryWayOutOfAnAttemptLeavesNothingOfItBehind) {
   };
   const Case cases[] = {
       {"Retry", eAttemptExit::Retry, "ZvScene_MainGame", "Stage_Desert_BGM"},
+      {"Fix the program", eAttemptExit::FixProgram, "ZvScene_MainGame", "Stage_Desert_BGM"},
       {"Next level", eAttemptExit::NextLevel, "ZvScene_MainGame", "Stage_Desert_BGM"},
       {"Close", eAttemptExit::Close, "ZvScene_Lobby", "TestBGM"},
       {"To lobby", eAttemptExit::ToLobby, "ZvScene_Lobby", "TestBGM"},
