@@ -8,6 +8,7 @@
 #include "game/ZvGameTypes.h"
 #include "game/ZvNestedField.h"
 #include "net/StarActiveManager.h"
+#include "screens/lobby/ZvLevelPopupTitles.h"
 #include "screens/lobby/ZvScene_Lobby.h"
 #include "screens/lobby/ZvWindow_Lobby.h"
 
@@ -80,6 +81,7 @@ void RegisterLobbyTypes() {
   auto window = r.Register<W>("ZvWindow_Lobby").Base<HWindow_base>();
   RegisterPopupFields(window);
   RegisterHandlers(window);
+  r.Register<ZvLevelPopupTitles>("ZvLevelPopupTitles");
   r.Register<StarActiveManager>("StarActiveManager")
       .Field("LevelStars", &StarActiveManager::LevelStars)
       .Property(

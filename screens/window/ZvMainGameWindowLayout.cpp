@@ -117,6 +117,17 @@ Corvel::Text* Figure(SceneObject* panel, const std::string& name, const std::str
   return Label(panel, name, "0", 56, kInk, {x, y - 16}, {260, 72});
 }
 
+// Under the board, clear of it: the level's title, and its goal in a line
+// that wraps once.
+void BuildLevelText(W& w, SceneObject* root) {
+  Corvel::RectTransform* box = Place("LevelText", root, {1, 0}, {-16, 16}, {kStripWidth - 32, 150});
+  Picture(box, "Panel_Dark", true)->SetRaycastTarget(false);
+  SceneObject* o = box->Owner();
+  w.LevelText.Title = Label(o, "Title", "", 36, Color::White(), {0, 42}, {kStripWidth - 72, 48});
+  w.LevelText.Goal = Label(o, "Goal", "", 28, Color::White(), {0, -22}, {kStripWidth - 72, 80});
+  w.LevelText.Goal->SetFontStyle(Corvel::FontStyle::Normal);
+}
+
 void BuildInformation(W& w, SceneObject* root) {
   Corvel::RectTransform* bar = Place("Information", root, kTopRight, {-16, -16}, {kStripWidth - 32, 120});
   Picture(bar, "Panel_Dark", true)->SetRaycastTarget(false);
@@ -137,6 +148,7 @@ void BuildInformation(W& w, SceneObject* root) {
   }
   items->SetActive(false);
 
+  BuildLevelText(w, root);
   IconButton(root, "PauseButton", "Icon_Pause", {-16, -152}, [&w] { w.OpenPausePopup(ZvMainGameWindowLayout::kPauseDelay); });
   IconButton(root, "TutorialButton", "Icon_Eye", {-128, -152}, [&w] { w.OnClick_Tutorial(); });
   IconButton(root, "LobbyButton", "Icon_Home", {-240, -152}, [&w] { w.OnClick_ToLobby(); });

@@ -64,6 +64,7 @@ void ZvWindow_MainGame::Awake() {
   HWindow_base::Awake();
   s_instance = this;
   if (!Information.Timer) ZvMainGameWindowLayout::Build(*this);
+  _levelTexts = ZvLevelTexts::LoadShipped();
 }
 
 void ZvWindow_MainGame::OnEnable() {
@@ -96,7 +97,15 @@ std::string ZvWindow_MainGame::TimeChange() const {
   return text;
 }
 
+// The level just opened says what it is called and what to do.
+void ZvWindow_MainGame::ShowLevelText() {
+  const ZvLevelText* text = _levelTexts ? _levelTexts->Find(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel()) : nullptr;
+  SetText(LevelText.Title, text ? text->title : "");
+  SetText(LevelText.Goal, text ? text->goal : "");
+}
+
 void ZvWindow_MainGame::RefreshWindow() {
+  ShowLevelText();
   CancelDelayed();
   SetActive(Popup_Retry.Root, false);
   SetActive(Popup_Result.Root, false);

@@ -17,6 +17,7 @@
 // included. Main thread only.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/window/HWindow_base.h"
+#include "game/level/ZvLevelTexts.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
 #include "session/eGameState.h"
 
@@ -44,6 +46,10 @@ public:
   };
   struct NInformation {
     TextRef Level, Timer, Score, CodingBlockCount;
+  };
+  // The level's title and goal line, under the information line.
+  struct NLevelText {
+    TextRef Title, Goal;
   };
   struct NPopup_Retry {
     ObjectRef Root;
@@ -84,6 +90,7 @@ public:
 
   NItemWindow ItemWindow;
   NInformation Information;
+  NLevelText LevelText;
   NPopup_Retry Popup_Retry;
   NPopup_Result Popup_Result;
   NPopup_Finished Popup_Finished;
@@ -145,6 +152,7 @@ public:
 
 private:
   void RefreshInformation();
+  void ShowLevelText();
   void SetStars(std::int32_t count);
   void SetFinished(bool finished);
   void ShowStoryButtons();
@@ -154,6 +162,7 @@ private:
   Corvel::Routine ShowPausePopup(float delay);
 
   static inline Corvel::Ref<ZvWindow_MainGame> s_instance;
+  std::optional<ZvLevelTexts> _levelTexts;
 };
 
 } // namespace Halvorn::Zarvo
