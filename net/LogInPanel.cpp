@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/schedule/HLogger.h"
+#include "net/AskFirst.h"
 #include "net/CharacterClass.h"
 #include "net/NetworkManager.h"
 
@@ -101,8 +102,10 @@ void LogInPanel::ViewPassWord(bool isView) {
 }
 
 void LogInPanel::GameExit() {
-  Corvel::World& world = Corvel::World::Current();
-  if (!world.IsQuitting()) world.Quit();
+  AskFirst::Ask(AskFirst::kQuitGame, [] {
+    Corvel::World& world = Corvel::World::Current();
+    if (!world.IsQuitting()) world.Quit();
+  });
 }
 
 bool LogInPanel::CheckString(bool number, bool space, bool specialCharacters, bool koreaLanguage,

@@ -46,6 +46,7 @@ std::variant<ZvScene_MainGame*, ZvLevelCheckError> EnterScene(int stage, int lev
   Corvel::SceneObject* made = Corvel::Resources::InstantiateTemplate(kSceneTemplate, holder);
   ZvScene_MainGame* scene = made ? made->GetComponent<ZvScene_MainGame>() : nullptr;
   if (!scene) return ZvLevelCheckError{std::string("the main-game scene ") + kSceneTemplate + " did not load"};
+  scene->LastPrograms = eLastPrograms::Ignore;
   ZvNetDataCenter::SetStage(stage);
   ZvNetDataCenter::SetGameLevel(level);
   holder->SetActive(true);

@@ -27,6 +27,7 @@
 #include "game/level/ZvLevelStart.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
 #include "game/scene/ZvFailedTileMark.h"
+#include "game/scene/ZvLastProgram.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/scene/ZvRunFailure.h"
 #include "game/stage/ZvAnimationNames.h"
@@ -145,6 +146,7 @@ void ZvScene_MainGame::OnEnable() {
 }
 
 void ZvScene_MainGame::OnDisable() {
+  KeepLastProgram();
   if (_listening) {
     Pyx_EventsManager::StopListening(PyxEtenvTypes::OnPlay, {this, &ZvScene_MainGame::OnProgramPlayed});
     Pyx_EventsManager::StopListening(PyxEtenvTypes::OnStop, {this, &ZvScene_MainGame::OnProgramStopped});
@@ -160,6 +162,8 @@ void ZvScene_MainGame::OnDisable() {
   if (Corvel::SceneObject* window = Setting.WindowObject.Get()) window->SetActive(false);
   HScene::OnDisable();
 }
+
+void ZvScene_MainGame::OnApplicationQuit() { KeepLastProgram(); }
 
 void ZvScene_MainGame::OnDestroy() {
   if (s_instance.Get() == this) s_instance.Reset();
@@ -232,7 +236,15 @@ void ZvScene_MainGame::OnProgramStopped() {
   if (ZvNetDataCenter::GameState == eGameState::Playing) _stoppedWhilePlaying = true;
 }
 
-void ZvScene_MainGame::OnProgramPlayed() { _stoppedWhilePlaying = false; }
+void ZvScene_MainGame::OnProgramPlayed() {
+  _stoppedWhilePlaying = false;
+  KeepLastProgram();
+}
+
+void ZvScene_MainGame::KeepLastProgram() {
+  if (LastPrograms == eLastPrograms::Ignore) return;
+  if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) ZvLastProgram::Keep(*env, _canvasStage, _canvasLevel);
+}
 
 // ----- opening a level
 
@@ -248,7 +260,13 @@ Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t leve
   ZvNetDataCenter::SetGameLevel(level);
   DestroyBoard();
   DestroyChildren(BlockEngine.CodeBlockRoot.Get(), eTeardown::EndOfFrame);
-  if (codeBlocks == eCodeBlocks::Clear) ClearCodeCanvas();
+  if (codeBlocks == eCodeBlocks::Clear) {
+    // What is about to be emptied stays the last program of its level.
+    KeepLastProgram();
+    ClearCodeCanvas();
+  }
+  _canvasStage = stage;
+  _canvasLevel = level;
 
   Corvel::SceneObject* blockRoot = BlockEngine.CodeBlockRoot ? BlockEngine.CodeBlockRoot->Owner() : nullptr;
   Corvel::Ref<Corvel::SceneObject> blocks = co_await HAssetManager::InstantiateAsync(

@@ -44,6 +44,10 @@ class I_ZvWindow_MainGame;
 class ZvMainAvatar;
 class ZvStageGameMap;
 
+// Whether the scene keeps each level's last program for the pupil; a
+// headless check of someone's program file has no pupil to keep it for.
+enum class eLastPrograms : std::int32_t { Keep = 0, Ignore = 1 };
+
 // What an open does with the pupil's program on the canvas.
 enum class eCodeBlocks : std::int32_t { Keep = 0, Clear = 1 };
 
@@ -85,6 +89,7 @@ public:
   NBlockEngine BlockEngine;
   // The stage's background music, chosen when the scene is enabled.
   std::string NowPlaySound;
+  eLastPrograms LastPrograms = eLastPrograms::Keep;
 
   ZvStageGameMap* StageGameMap() const { return _gameLevelRoot.Get(); }
   ZvMainAvatar* MainAvatar() const { return Setting.MainAvatar.Get(); }
@@ -126,6 +131,7 @@ public:
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnApplicationQuit() override;
   void Update() override;
   void LateUpdate() override;
 
@@ -141,6 +147,9 @@ private:
   void OnProgramStopped();
   void OnProgramPlayed();
   void MarkFailedTile();
+  // The canvas's program kept as the last program of the level it was
+  // made in (ZvLastProgram).
+  void KeepLastProgram();
   void DestroyBoard();
   // Starts the board just built with the scene's dinosaur (ZvLevelStart).
   void PlaceDinosaur(ZvStageGameMap& board);
@@ -155,6 +164,9 @@ private:
   bool _loading = false;
   eLevelOutcome _lastOutcome = eLevelOutcome::Running;
   ZvFailure _lastFailure;
+  // The level whose program the canvas holds; 0 before the first.
+  std::int32_t _canvasStage = 0;
+  std::int32_t _canvasLevel = 0;
   bool _stoppedWhilePlaying = false;
   bool _listening = false;
   ZvLevelClock _clock;

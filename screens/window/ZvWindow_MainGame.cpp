@@ -9,6 +9,7 @@
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
+#include "net/AskFirst.h"
 #include "net/NetworkManager.h"
 #include "net/StarDataManager.h"
 #include "screens/window/ZvMainGameWindowLayout.h"
@@ -196,7 +197,14 @@ void ZvWindow_MainGame::OnClickRetry_Close() { LeaveAttempt(eAttemptExit::Close)
 
 void ZvWindow_MainGame::OnClickLevelClear_NextLevel() { LeaveAttempt(eAttemptExit::NextLevel); }
 
-void ZvWindow_MainGame::OnClick_ToLobby() { LeaveAttempt(eAttemptExit::ToLobby); }
+// The level being played is left only once the pupil says so; its
+// program is kept as the level's last (ZvLastProgram).
+void ZvWindow_MainGame::OnClick_ToLobby() {
+  Corvel::Ref<ZvWindow_MainGame> self = this;
+  AskFirst::Ask(AskFirst::kLeaveLevel, [self] {
+    if (self) self->LeaveAttempt(eAttemptExit::ToLobby);
+  });
+}
 
 // What is left of the attempt goes first, whichever way the pupil leaves:
 // the popups still to come, a pause's frozen time, the program.

@@ -26,20 +26,7 @@ protected:
   void WaitForRetryPopup(float seconds = 15) {
     for (int i = 0; i < static_cast<int>(seconds * 60) && !Shown(W()->Popup_Retry.Root); ++i) Step();
   }
-  // The blocks under the start block, by kind, and the first input of each.
-  static std::vector<std::string> Program() {
-    std::vector<std::string> blocks;
-    Corvel::SceneObject* start = PupilHand::DefaultBlock();
-    if (!start) return blocks;
-    Corvel::SceneObject* body = start->GetChild(0)->GetChild(1);
-    for (int i = 0; i < body->ChildCount(); ++i) {
-      Corvel::SceneObject* block = body->GetChild(i);
-      if (block->IsDestroyRequested() || !block->GetComponent<I_Pyx_Block>()) continue;
-      const Corvel::InputField* field = block->GetComponentInChildren<Corvel::InputField>();
-      blocks.push_back(block->Name() + (field ? " " + field->GetText() : ""));
-    }
-    return blocks;
-  }
+  static std::vector<std::string> Program() { return PupilHand::ProgramUnderStart(); }
   static Corvel::SceneObject* Mark() {
     const ZvStageGameMap* board = Game()->StageGameMap();
     return board ? ZvFailedTileMark::Find(*board) : nullptr;
