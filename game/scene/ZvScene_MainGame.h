@@ -10,7 +10,10 @@
 // (ZvLevelStart). The scene owns the level's one clock (ZvLevelClock) and
 // advances it each frame; after the frame's updates it asks the end check
 // whether the run has ended, and EndRun, the one writer of a run's result,
-// ends it (the clear or the retry popup of its window when it has one).
+// ends it (the clear or the retry popup of its window when it has one). A
+// failed run keeps why and where (ZvFailure) and marks that tile on the
+// board. The program on the canvas is kept as the level's last program
+// (ZvLastProgram) at every Play and before the canvas is emptied or left.
 //
 // Opening is asynchronous (the templates load on the main thread in a later
 // routine phase). When a second open starts while one is loading, the
