@@ -4,8 +4,19 @@
 
 namespace AskFirst {
 
+namespace {
+
+// The common popup when one lives; asking for it would make a bare one.
+PopupManager* CommonPopup() { return PopupManager::HasInstance() ? PopupManager::Instance() : nullptr; }
+
+void Close() {
+  if (PopupManager* popup = CommonPopup()) popup->ClosePopup();
+}
+
+} // namespace
+
 void Ask(const std::string& question, std::function<void()> step) {
-  PopupManager* popup = PopupManager::HasInstance() ? PopupManager::Instance() : nullptr;
+  PopupManager* popup = CommonPopup();
   if (!popup) {
     step();
     return;
@@ -13,12 +24,10 @@ void Ask(const std::string& question, std::function<void()> step) {
   popup->PopupOpen(
       PopupButtons::ConfirmAndCancel, question,
       [step] {
-        if (PopupManager* open = PopupManager::HasInstance() ? PopupManager::Instance() : nullptr) open->ClosePopup();
+        Close();
         step();
       },
-      [] {
-        if (PopupManager* open = PopupManager::HasInstance() ? PopupManager::Instance() : nullptr) open->ClosePopup();
-      });
+      [] { Close(); });
 }
 
 } // namespace AskFirst

@@ -47,13 +47,6 @@ const char* FailReasonName(eFailReason reason) {
   return row ? row->name : "none";
 }
 
-std::optional<eFailReason> ParseFailReason(std::string_view name) {
-  for (const ReasonText& row : kReasons) {
-    if (name == row.name) return row.reason;
-  }
-  return std::nullopt;
-}
-
 const char* FailReasonLine(eFailReason reason) {
   const ReasonText* row = Row(reason);
   return row ? row->line : "";

@@ -6,8 +6,6 @@
 // monster that caught it); a program that finished off the goal is told
 // apart by what its canvas holds and by who stopped it.
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace Halvorn::Zarvo {
 
@@ -28,7 +26,6 @@ enum class eFailReason : std::int32_t {
 
 // The short English name zarvo-run prints ("off_road"); "none" for None.
 const char* FailReasonName(eFailReason reason);
-std::optional<eFailReason> ParseFailReason(std::string_view name);
 // The popup's line in Korean; empty for None.
 const char* FailReasonLine(eFailReason reason);
 
