@@ -25,8 +25,7 @@ constexpr float kHeight = 60;
 } // namespace
 
 ZvLastProgramOffer* ZvLastProgramOffer::Build(Pyx_UI_ContextMenu& menu, ZvScene_MainGame& scene) {
-  Corvel::SceneObject* holder = Corvel::SceneObject::Create("LastProgramOffer", menu.Owner());
-  holder->AddComponent<Corvel::RectTransform>();
+  Corvel::SceneObject* holder = Corvel::RectTransform::Create("LastProgramOffer", menu.Owner())->Owner();
   auto* offer = holder->AddComponent<ZvLastProgramOffer>();
   Corvel::RectTransform* rect = Pyx_UiBuild::TopLeft("Restore", menu.Owner(), kX, kY, kWidth, kHeight);
   auto* button = rect->Owner()->AddComponent<Corvel::Button>();
