@@ -14,6 +14,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "framework/schedule/HLogger.h"
+#include "net/AskFirst.h"
 #include "net/CharacterClass.h"
 #include "net/NetworkManager.h"
 
@@ -197,8 +198,10 @@ void LogInPanel::ViewPassWord(bool isView) {
 }
 
 void LogInPanel::GameExit() {
-  Corvel::World& world = Corvel::World::Current();
-  if (!world.IsQuitting()) world.Quit();
+  AskFirst::Ask(AskFirst::kQuitGame, [] {
+    Corvel::World& world = Corvel::World::Current();
+    if (!world.IsQuitting()) world.Quit();
+  });
 }
 
 bool LogInPanel::CheckString(bool number, bool space, bool specialCharacters, bool koreaLanguage,

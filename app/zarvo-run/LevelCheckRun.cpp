@@ -16,6 +16,8 @@ namespace ZarvoRun {
 
 namespace {
 
+using Halvorn::Zarvo::eFailReason;
+using Halvorn::Zarvo::FailReasonName;
 using Halvorn::Zarvo::ZvLevelCheckError;
 using Halvorn::Zarvo::ZvLevelCheckResult;
 using Halvorn::Zarvo::ZvMainGameRun;
@@ -53,7 +55,7 @@ std::string Json(const ZvLevelCheckResult& result) {
   for (std::size_t i = 0; i < result.numbersAboveLargest.size(); ++i) {
     out << (i ? ", " : "") << Quoted(result.numbersAboveLargest[i]);
   }
-  out << "]}";
+  out << "], \"reason\": " << Quoted(FailReasonName(result.reason)) << "}";
   return out.str();
 }
 
@@ -66,6 +68,7 @@ std::string Line(const ZvLevelCheckResult& result) {
                 result.facing.c_str(), static_cast<double>(result.gameSeconds), result.frames, result.stars,
                 result.codingBlockCount, result.programBlocks, result.score, result.meatTaken, result.meatPlaced);
   std::string text = line;
+  if (result.reason != eFailReason::None) text += std::string("  why: ") + FailReasonName(result.reason);
   if (!result.outsideBlocks.empty()) {
     text += "  outside the level's set:";
     for (const std::string& kind : result.outsideBlocks) text += " " + kind;

@@ -125,7 +125,7 @@ Pyx_UndoButtons Pyx_SaveLoadMenuLayout::BuildUndoButtons(SceneObject* parent, Py
   // In colour: they grey out only while they cannot act (Pyx_UI_UndoRedoButtons).
   made.undo = Action<Pyx_UndoHistory>(parent, "되돌리기", topLeft.x, topLeft.y, 200, kStep, history,
                                       &Pyx_UndoHistory::OnClick_Undo);
-  made.redo = Action<Pyx_UndoHistory>(parent, "다시 하기", topLeft.x + 210, topLeft.y, 200, kStep, history,
+  made.redo = Action<Pyx_UndoHistory>(parent, "되돌리기 취소", topLeft.x + 210, topLeft.y, 200, kStep, history,
                                       &Pyx_UndoHistory::OnClick_Redo);
   return made;
 }

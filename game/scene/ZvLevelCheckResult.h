@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/ZvFailReason.h"
 #include "game/level/ZvLevelEndCheck.h"
 
 namespace Halvorn::Zarvo {
@@ -15,6 +16,9 @@ struct ZvLevelCheckResult {
   int level = 0;
   // Running here means the game-time limit ended the run.
   eLevelOutcome outcome = eLevelOutcome::Running;
+  // Why a run that did not clear ended (OutOfTime when the limit ended it);
+  // None for a clear.
+  eFailReason reason = eFailReason::None;
   int tileX = 0;
   int tileZ = 0;
   // "Up" (+z), "Down", "Left" (-x) or "Right", as level files write it.

@@ -1,3 +1,4 @@
+#include "game/scene/ZvLastProgramOffer.h"
 #include "game/scene/ZvMainGameLayout.h"
 
 #include <optional>
@@ -159,6 +160,7 @@ ZvMainGameLayout ZvMainGameLayout::Build(ZvScene_MainGame& scene) {
   engine.UserEditBlockRoot = editor.env->Owner()->GetTransform();
   engine.Palette = editor.selectionViewer.Get();
   engine.Execution = editor.execution.Get();
+  if (editor.envMenu) ZvLastProgramOffer::Build(*editor.envMenu, scene);
   // The level's block set waits here, switched off: its blocks only feed
   // the palette.
   Corvel::SceneObject* blockRoot = Corvel::SceneObject::Create("CodeBlockRoot", scene.Owner());

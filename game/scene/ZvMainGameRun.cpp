@@ -46,6 +46,7 @@ std::variant<ZvScene_MainGame*, ZvLevelCheckError> EnterScene(int stage, int lev
   Corvel::SceneObject* made = Corvel::Resources::InstantiateTemplate(kSceneTemplate, holder);
   ZvScene_MainGame* scene = made ? made->GetComponent<ZvScene_MainGame>() : nullptr;
   if (!scene) return ZvLevelCheckError{std::string("the main-game scene ") + kSceneTemplate + " did not load"};
+  scene->LastPrograms = eLastPrograms::Ignore;
   ZvNetDataCenter::SetStage(stage);
   ZvNetDataCenter::SetGameLevel(level);
   holder->SetActive(true);
@@ -115,8 +116,10 @@ void PlayUntilEnd(ZvScene_MainGame& scene, float maxSeconds, ZvLevelCheckResult&
     world.Step(ZvMainGameRun::kFrameSeconds);
     ++result.frames;
   }
-  if (scene.LastOutcome() == eLevelOutcome::Running) scene.BlockEngine.Execution->Stop();
+  const bool outOfTime = scene.LastOutcome() == eLevelOutcome::Running;
+  if (outOfTime) scene.BlockEngine.Execution->Stop();
   result.outcome = scene.LastOutcome();
+  result.reason = outOfTime ? eFailReason::OutOfTime : scene.LastFailure().reason;
   result.gameSeconds = static_cast<float>(result.frames) * ZvMainGameRun::kFrameSeconds;
 }
 

@@ -11,6 +11,7 @@
 #include "blocks/editor/Pyx_UI_VariableViewer.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
+#include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "blocks/serializer/Pyx_DataFolder.h"
 #include "engine/animation/AnimationController.h"
@@ -29,7 +30,10 @@
 #include "game/level/ZvLevelStart.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
 #include "game/scene/ZvLevelPalette.h"
+#include "game/scene/ZvFailedTileMark.h"
+#include "game/scene/ZvLastProgram.h"
 #include "game/scene/ZvMainGameLayout.h"
+#include "game/scene/ZvRunFailure.h"
 #include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageCodeBlocks.h"
@@ -130,6 +134,11 @@ void ZvScene_MainGame::OnEnable() {
   if (Corvel::SceneObject* root = BlockEngine.BlockEngineRoot.Get()) root->SetActive(true);
   // The canvas menu saves and lists the programs of the pupil signed in.
   Pyx_DataFolder::SetPupil(ZvNetDataCenter::NetUser().UserID);
+  if (!_listening) {
+    Pyx_EventsManager::StartListening(PyxEtenvTypes::OnPlay, {this, &ZvScene_MainGame::OnProgramPlayed});
+    Pyx_EventsManager::StartListening(PyxEtenvTypes::OnStop, {this, &ZvScene_MainGame::OnProgramStopped});
+    _listening = true;
+  }
   const std::int32_t stage = ZvNetDataCenter::Stage();
   const std::int32_t level = ZvNetDataCenter::GameLevel();
   Corvel::Forget(OpenLevel(stage, level, eCodeBlocks::Clear), "ZvScene_MainGame.OpenLevel");
@@ -139,6 +148,12 @@ void ZvScene_MainGame::OnEnable() {
 }
 
 void ZvScene_MainGame::OnDisable() {
+  KeepLastProgram();
+  if (_listening) {
+    Pyx_EventsManager::StopListening(PyxEtenvTypes::OnPlay, {this, &ZvScene_MainGame::OnProgramPlayed});
+    Pyx_EventsManager::StopListening(PyxEtenvTypes::OnStop, {this, &ZvScene_MainGame::OnProgramStopped});
+    _listening = false;
+  }
   if (I_ZvWindow_MainGame* window = Setting.Window_MainGame.Get()) window->ShowStory(false);
   if (ZvMainAvatar* dinosaur = Setting.MainAvatar.Get()) dinosaur->Owner()->SetActive(false);
   if (Corvel::SceneObject* root = BlockEngine.BlockEngineRoot.Get()) root->SetActive(false);
@@ -149,6 +164,8 @@ void ZvScene_MainGame::OnDisable() {
   if (Corvel::SceneObject* window = Setting.WindowObject.Get()) window->SetActive(false);
   HScene::OnDisable();
 }
+
+void ZvScene_MainGame::OnApplicationQuit() { KeepLastProgram(); }
 
 void ZvScene_MainGame::OnDestroy() {
   if (s_instance.Get() == this) s_instance.Reset();
@@ -187,6 +204,8 @@ void ZvScene_MainGame::EndRun(eLevelOutcome outcome) {
   }
   if (outcome == eLevelOutcome::Running || ZvNetDataCenter::GameState == eGameState::Result) return;
   _lastOutcome = outcome;
+  _lastFailure = FailureOf(outcome);
+  MarkFailedTile();
   ZvMainAvatar* dinosaur = Setting.MainAvatar.Get();
   Corvel::AnimationController* animator = dinosaur ? dinosaur->Animator() : nullptr;
   if (animator && outcome != eLevelOutcome::Fail) animator->ResetTrigger(ZvAnimationNames::kMove);
@@ -197,6 +216,38 @@ void ZvScene_MainGame::EndRun(eLevelOutcome outcome) {
   ZvNetDataCenter::GameState = eGameState::Result;
 }
 
+// A death is the dinosaur's to tell; a finished program is read from the
+// canvas. Either way the tile is where the dinosaur stands.
+ZvFailure ZvScene_MainGame::FailureOf(eLevelOutcome outcome) const {
+  const ZvMainAvatar* dinosaur = Setting.MainAvatar.Get();
+  if (outcome == eLevelOutcome::Clear || !dinosaur) return {};
+  if (outcome == eLevelOutcome::Death) return dinosaur->Death();
+  const Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get();
+  const eStoppedBy by = _stoppedWhilePlaying ? eStoppedBy::Pupil : eStoppedBy::Program;
+  const eFailReason reason = env ? ZvRunFailure::OfFinishedProgram(*env, by) : eFailReason::StoppedShort;
+  return {reason, dinosaur->TileX(), dinosaur->TileZ()};
+}
+
+void ZvScene_MainGame::MarkFailedTile() {
+  if (ZvStageGameMap* board = _gameLevelRoot.Get()) ZvFailedTileMark::Place(*board, _lastFailure);
+}
+
+// Stop is raised by ■ 정지 and by the end of a run alike; only a stop while
+// the program still plays is the pupil's.
+void ZvScene_MainGame::OnProgramStopped() {
+  if (ZvNetDataCenter::GameState == eGameState::Playing) _stoppedWhilePlaying = true;
+}
+
+void ZvScene_MainGame::OnProgramPlayed() {
+  _stoppedWhilePlaying = false;
+  KeepLastProgram();
+}
+
+void ZvScene_MainGame::KeepLastProgram() {
+  if (LastPrograms == eLastPrograms::Ignore) return;
+  if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) ZvLastProgram::Keep(*env, _canvasStage, _canvasLevel);
+}
+
 // ----- opening a level
 
 Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t level, eCodeBlocks codeBlocks) {
@@ -205,14 +256,22 @@ Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t leve
   auto superseded = [&] { return !self || self->_openGeneration != generation; };
   _loading = true;
   _lastOutcome = eLevelOutcome::Running;
+  _lastFailure = {};
+  _stoppedWhilePlaying = false;
   ZvNetDataCenter::SetStage(stage);
   ZvNetDataCenter::SetGameLevel(level);
   DestroyBoard();
   DestroyChildren(BlockEngine.CodeBlockRoot.Get(), eTeardown::EndOfFrame);
-  if (codeBlocks == eCodeBlocks::Clear) ClearCodeCanvas();
+  if (codeBlocks == eCodeBlocks::Clear) {
+    // What is about to be emptied stays the last program of its level.
+    KeepLastProgram();
+    ClearCodeCanvas();
+  }
   // A level's history starts at its own empty program: an undo never
   // brings back the level before.
   if (Pyx_UndoHistory* history = Pyx_UndoHistory::instance.Get()) history->Clear();
+  _canvasStage = stage;
+  _canvasLevel = level;
 
   Corvel::SceneObject* blockRoot = BlockEngine.CodeBlockRoot ? BlockEngine.CodeBlockRoot->Owner() : nullptr;
   Corvel::Ref<Corvel::SceneObject> blocks = co_await HAssetManager::InstantiateAsync(
@@ -297,8 +356,8 @@ void ZvScene_MainGame::FillPalette() {
   }
 }
 
-void ZvScene_MainGame::RestartLevel() {
-  Corvel::Forget(OpenLevel(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel(), eCodeBlocks::Clear), "ZvScene_MainGame.RestartLevel");
+void ZvScene_MainGame::RestartLevel(eCodeBlocks codeBlocks) {
+  Corvel::Forget(OpenLevel(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel(), codeBlocks), "ZvScene_MainGame.RestartLevel");
 }
 
 // The next level of the stage, else the first of the next stage. When

@@ -10,7 +10,10 @@
 // (ZvLevelStart). The scene owns the level's one clock (ZvLevelClock) and
 // advances it each frame; after the frame's updates it asks the end check
 // whether the run has ended, and EndRun, the one writer of a run's result,
-// ends it (the clear or the retry popup of its window when it has one).
+// ends it (the clear or the retry popup of its window when it has one). A
+// failed run keeps why and where (ZvFailure) and marks that tile on the
+// board. The program on the canvas is kept as the level's last program
+// (ZvLastProgram) at every Play and before the canvas is emptied or left.
 //
 // Opening is asynchronous (the templates load on the main thread in a later
 // routine phase). When a second open starts while one is loading, the
@@ -25,6 +28,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "framework/scene/HScene.h"
+#include "game/level/ZvFailReason.h"
 #include "game/level/ZvLevelClock.h"
 #include "game/level/ZvLevelEndCheck.h"
 
@@ -42,6 +46,10 @@ namespace Halvorn::Zarvo {
 class I_ZvWindow_MainGame;
 class ZvMainAvatar;
 class ZvStageGameMap;
+
+// Whether the scene keeps each level's last program for the pupil; a
+// headless check of someone's program file has no pupil to keep it for.
+enum class eLastPrograms : std::int32_t { Keep = 0, Ignore = 1 };
 
 // What an open does with the pupil's program on the canvas.
 enum class eCodeBlocks : std::int32_t { Keep = 0, Clear = 1 };
@@ -84,6 +92,7 @@ public:
   NBlockEngine BlockEngine;
   // The stage's background music, chosen when the scene is enabled.
   std::string NowPlaySound;
+  eLastPrograms LastPrograms = eLastPrograms::Keep;
 
   ZvStageGameMap* StageGameMap() const { return _gameLevelRoot.Get(); }
   ZvMainAvatar* MainAvatar() const { return Setting.MainAvatar.Get(); }
@@ -91,7 +100,9 @@ public:
   // Completes when the level is ready, when it failed (logged), or when a
   // newer open took over. Callers start it with Corvel::Forget.
   Corvel::Task<> OpenLevel(std::int32_t stage, std::int32_t level, eCodeBlocks codeBlocks);
-  void RestartLevel();
+  // The level again with its board, monsters and clock as they started;
+  // Clear also empties the pupil's program, Keep leaves it to be fixed.
+  void RestartLevel(eCodeBlocks codeBlocks = eCodeBlocks::Clear);
   // Advances the session to the next level and opens it; false, with the
   // session left where it was, when there is no next level.
   bool OpenNextLevel();
@@ -112,6 +123,9 @@ public:
   bool IsLoading() const { return _loading; }
   // The outcome of the last finished run of this level, Running until then.
   eLevelOutcome LastOutcome() const { return _lastOutcome; }
+  // Why the last finished run failed and on which tile; reason None after
+  // a clear or while no run has ended.
+  const ZvFailure& LastFailure() const { return _lastFailure; }
   // The elapsed time of the level being played; its stars are Clock().Stars().
   const ZvLevelClock& Clock() const { return _clock; }
   // The clock shows `to`, 0:00 unless said: a level starts, an attempt is
@@ -122,6 +136,7 @@ public:
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnApplicationQuit() override;
   void Update() override;
   void LateUpdate() override;
 
@@ -132,6 +147,14 @@ private:
   void FillPalette();
   void CheckLevelEnd();
   void EndRun(eLevelOutcome outcome);
+  ZvFailure FailureOf(eLevelOutcome outcome) const;
+  // ■ 정지 while the program plays: the run then ends stopped by the pupil.
+  void OnProgramStopped();
+  void OnProgramPlayed();
+  void MarkFailedTile();
+  // The canvas's program kept as the last program of the level it was
+  // made in (ZvLastProgram).
+  void KeepLastProgram();
   void DestroyBoard();
   // Starts the board just built with the scene's dinosaur (ZvLevelStart).
   void PlaceDinosaur(ZvStageGameMap& board);
@@ -145,6 +168,12 @@ private:
   std::uint64_t _openGeneration = 0;
   bool _loading = false;
   eLevelOutcome _lastOutcome = eLevelOutcome::Running;
+  ZvFailure _lastFailure;
+  // The level whose program the canvas holds; 0 before the first.
+  std::int32_t _canvasStage = 0;
+  std::int32_t _canvasLevel = 0;
+  bool _stoppedWhilePlaying = false;
+  bool _listening = false;
   ZvLevelClock _clock;
 };
 

@@ -17,16 +17,17 @@ namespace Halvorn::Zarvo {
 
 namespace {
 
-bool IsDeadlyTile(eTileMapType kind) {
+// What a tile does to a dinosaur standing on it: None where it may stand.
+// Fire burns only one that is not jumping over it.
+eFailReason TileDeath(eTileMapType kind, eAvatarState state) {
   switch (kind) {
-    case eTileMapType::Block:
-    case eTileMapType::Monster_Rex:
+    case eTileMapType::Block: return eFailReason::OffRoad;
+    case eTileMapType::Monster_Rex: return eFailReason::CaughtByRex;
     case eTileMapType::Monster_Scal:
-    case eTileMapType::Monster_Scal_Front:
-    case eTileMapType::Monster_Cant_End:
-      return true;
-    default:
-      return false;
+    case eTileMapType::Monster_Scal_Front: return eFailReason::CaughtByScal;
+    case eTileMapType::Monster_Cant_End: return eFailReason::MetCant;
+    case eTileMapType::Fire: return state == eAvatarState::Jump ? eFailReason::None : eFailReason::Burned;
+    default: return eFailReason::None;
   }
 }
 
@@ -39,6 +40,7 @@ void ZvMainAvatar::OnStartGameLevel(Corvel::Vector3 initTilePos) {
   _nextTilePosition = initTilePos;
   CodingBlockCount = 0;
   SetActionState(eAvatarState::Idle);
+  _death = {};
   _warnedNoReach = false;
 }
 
@@ -82,6 +84,7 @@ void ZvMainAvatar::StartLevel() {
 void ZvMainAvatar::ResetForLevel() {
   _avatarState = eAvatarState::Idle;
   SetActionState(eAvatarState::Idle);
+  _death = {};
   s_instance = this;
 }
 
@@ -104,10 +107,13 @@ void ZvMainAvatar::CheckDeath() {
   ZvTileMap* tile = board->GetTileMapByWorldPosition(Position());
   // In front of or behind the board there is no tile: the dinosaur has
   // walked off the board and falls.
-  if (!tile || IsDeadlyTile(tile->TileType) ||
-      (tile->TileType == eTileMapType::Fire && ActionState() != eAvatarState::Jump)) {
-    SetActionState(eAvatarState::Die);
-  }
+  const eFailReason cause = tile ? TileDeath(tile->TileType, ActionState()) : eFailReason::FellOffBoard;
+  if (cause != eFailReason::None) Die(cause);
+}
+
+void ZvMainAvatar::Die(eFailReason cause) {
+  if (_death.reason == eFailReason::None) _death = {cause, TileX(), TileZ()};
+  SetActionState(eAvatarState::Die);
 }
 
 std::vector<ZvMapItem*> ZvMainAvatar::ItemsInReach() const {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/level/ZvFailReason.h"
 #include "game/stage/ZvAvatar.h"
 
 namespace Halvorn::Zarvo {
@@ -42,6 +43,12 @@ public:
   // ZvLevelStart calls it once the board is known to be playable.
   void StartLevel();
 
+  // Dies of `cause` on the tile it stands on; the first cause of a level
+  // is the one kept, since a dead dinosaur is found dead every frame.
+  void Die(eFailReason cause);
+  // What killed it this level and where, reason None while it lives.
+  const ZvFailure& Death() const { return _death; }
+
   void PickupItem(ZvMapItem& item);
   void RescueEgg(ZvMapItem& item);
   void DestroyEgg(ZvMapItem& item);
@@ -59,6 +66,7 @@ private:
   eMoveDirection _moveDirection = eMoveDirection::None;
   Corvel::Vector3 _nextTilePosition = Corvel::Vector3::Zero();
   mutable bool _warnedNoReach = false;
+  ZvFailure _death;
 };
 
 } // namespace Halvorn::Zarvo

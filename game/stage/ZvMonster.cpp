@@ -22,13 +22,13 @@ bool ZvMonster::OnAttackTile(const ZvMainAvatar& avatar) const {
   return AttackTile && avatar.CurrentTileMap() == AttackTile.Get();
 }
 
-bool ZvMonster::FinishAttack(float& anitimer, float animationendtime, ZvMainAvatar& avatar) const {
+bool ZvMonster::FinishAttack(float& anitimer, float animationendtime, ZvMainAvatar& avatar, eFailReason cause) const {
   if (anitimer < animationendtime) {
     anitimer = std::min(anitimer + Corvel::Time::deltaTime(), animationendtime);
     return false;
   }
   SetTrigger(ZvAnimationNames::kIdle);
-  avatar.SetActionState(eAvatarState::Die);
+  avatar.Die(cause);
   return true;
 }
 

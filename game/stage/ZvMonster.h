@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/level/ZvFailReason.h"
 #include "game/stage/ZvAvatar.h"
 
 namespace Halvorn::Zarvo {
@@ -43,7 +44,7 @@ protected:
   // Counts a running attack on by one frame of game time; once it has lasted
   // `animationendtime` the dinosaur dies and the monster turns back to idle.
   // True in that frame.
-  bool FinishAttack(float& anitimer, float animationendtime, ZvMainAvatar& avatar) const;
+  bool FinishAttack(float& anitimer, float animationendtime, ZvMainAvatar& avatar, eFailReason cause) const;
 
 private:
   Corvel::Ref<ZvAvatar> _attackTarget;  // not used by the game

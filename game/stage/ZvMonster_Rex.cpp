@@ -39,7 +39,7 @@ void ZvMonster_Rex::CheckAttack(ZvMainAvatar& avatar) {
     animationendtime = StateLength(kAttackState);
   }
   if (!anistart || !IsPlaying(kAttackState)) return;
-  if (!FinishAttack(anitimer, animationendtime, avatar)) return;
+  if (!FinishAttack(anitimer, animationendtime, avatar, eFailReason::CaughtByRex)) return;
   attackready = false;
   anistart = false;
 }

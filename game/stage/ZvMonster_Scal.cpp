@@ -27,7 +27,7 @@ void ZvMonster_Scal::CheckAttack(ZvMainAvatar& avatar) {
   if (!anistart) return;
   attackani = IsPlaying(kAttackState);
   if (!attackani) return;
-  if (!FinishAttack(anitimer, animationendtime, avatar)) return;
+  if (!FinishAttack(anitimer, animationendtime, avatar, eFailReason::CaughtByScal)) return;
   attackready = false;
   anistart = false;
 }

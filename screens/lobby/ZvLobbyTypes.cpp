@@ -8,6 +8,7 @@
 #include "game/ZvGameTypes.h"
 #include "game/ZvNestedField.h"
 #include "net/StarActiveManager.h"
+#include "screens/lobby/ZvLevelPopupTitles.h"
 #include "screens/lobby/ZvRankView.h"
 #include "screens/lobby/ZvScene_Lobby.h"
 #include "screens/lobby/ZvSignUpEntry.h"
@@ -97,6 +98,7 @@ void RegisterLobbyTypes() {
       .Field("Message", &ZvRankView::Message)
       .Field("Title", &ZvRankView::Title);
   r.Register<ZvSignUpEntry>("ZvSignUpEntry").Field("SignedOutOnly", &ZvSignUpEntry::SignedOutOnly);
+  r.Register<ZvLevelPopupTitles>("ZvLevelPopupTitles");
   r.Register<StarActiveManager>("StarActiveManager")
       .Field("LevelStars", &StarActiveManager::LevelStars)
       .Property(

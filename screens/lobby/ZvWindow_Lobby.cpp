@@ -5,6 +5,7 @@
 #include "framework/schedule/HLogger.h"
 #include "framework/sound/HSoundManager.h"
 #include "game/ZvRoot.h"
+#include "net/AskFirst.h"
 #include "net/NetworkManager.h"
 #include "session/ZvNetDataCenter.h"
 
@@ -69,8 +70,10 @@ void ZvWindow_Lobby::OnClick_CloseGuide() {
 }
 
 void ZvWindow_Lobby::OnClick_Exit() {
-  Corvel::World& world = Corvel::World::Current();
-  if (!world.IsQuitting()) world.Quit();
+  AskFirst::Ask(AskFirst::kQuitGame, [] {
+    Corvel::World& world = Corvel::World::Current();
+    if (!world.IsQuitting()) world.Quit();
+  });
 }
 
 // ----- start, stage and level

@@ -22,6 +22,7 @@ void RegisterGameWindowTypes() {
   w.Method("OnClick_ToLobby", &W::OnClick_ToLobby)
       .Method("OnClick_Retry", &W::OnClick_Retry)
       .Method("OnClickRetry_Retry", &W::OnClickRetry_Retry)
+      .Method("OnClickRetry_Fix", &W::OnClickRetry_Fix)
       .Method("OnClickRetry_Close", &W::OnClickRetry_Close)
       .Method("OnClickLevelClear_Close", &W::OnClickLevelClear_Close)
       .Method("OnClickLevelClear_NextLevel", &W::OnClickLevelClear_NextLevel)

@@ -28,6 +28,7 @@ constexpr const char* kPictures = "05. Gui/Pictures/";
 constexpr float kStripWidth = 540;  // the board's strip on the right
 const Color kInk{0.18f, 0.23f, 0.35f, 1};
 const Color kDim{0.05f, 0.07f, 0.12f, 0.6f};
+const Color kWarning{0.78f, 0.16f, 0.12f, 1};
 
 const Vector2 kCentre{0.5f, 0.5f};
 const Vector2 kTopRight{1, 1};
@@ -117,6 +118,19 @@ Corvel::Text* Figure(SceneObject* panel, const std::string& name, const std::str
   return Label(panel, name, "0", 56, kInk, {x, y - 16}, {260, 72});
 }
 
+// Under the board, clear of it: the level's title, and its goal in a line
+// that wraps once.
+void BuildLevelText(W& w, SceneObject* root) {
+  Corvel::RectTransform* box = Place("LevelText", root, {1, 0}, {-16, 16}, {kStripWidth - 32, 150});
+  Picture(box, "Panel_Dark", true)->SetRaycastTarget(false);
+  SceneObject* o = box->Owner();
+  w.LevelText.Title = Label(o, "Title", "", 36, Color::White(), {0, 42}, {kStripWidth - 72, 48});
+  w.LevelText.Goal = Label(o, "Goal", "", 28, Color::White(), {0, -22}, {kStripWidth - 72, 80});
+  w.LevelText.Goal->SetFontStyle(Corvel::FontStyle::Normal);
+  // Under the board's strip: the stage keeps the board above it.
+  o->AddComponent<ZvStageCover>();
+}
+
 void BuildInformation(W& w, SceneObject* root) {
   Corvel::RectTransform* bar = Place("Information", root, kTopRight, {-16, -16}, {kStripWidth - 32, 120});
   Picture(bar, "Panel_Dark", true)->SetRaycastTarget(false);
@@ -128,7 +142,7 @@ void BuildInformation(W& w, SceneObject* root) {
   w.Information.Timer = Label(o, "Timer", "00 : 00", 44, white, {-45, -18}, {170, 56});
   Label(o, "ScoreCaption", "점수", 28, white, {90, 30}, {100, 40});
   w.Information.Score = Label(o, "Score", "0", 44, white, {90, -18}, {100, 56});
-  Label(o, "BlockCaption", "블럭", 28, white, {195, 30}, {100, 40});
+  Label(o, "BlockCaption", "블록", 28, white, {195, 30}, {100, 40});
   w.Information.CodingBlockCount = Label(o, "CodingBlockCount", "0", 44, white, {195, -18}, {100, 56});
   // The item counts exist for layouts that show them; this one does not.
   SceneObject* items = Place("ItemWindow", root, kTopRight, {0, 0}, {0, 0})->Owner();
@@ -137,6 +151,7 @@ void BuildInformation(W& w, SceneObject* root) {
   }
   items->SetActive(false);
 
+  BuildLevelText(w, root);
   SceneObject* buttons[] = {
       IconButton(root, "PauseButton", "Icon_Pause", {-16, -152}, [&w] { w.OpenPausePopup(ZvMainGameWindowLayout::kPauseDelay); }),
       IconButton(root, "TutorialButton", "Icon_Eye", {-128, -152}, [&w] { w.OnClick_Tutorial(); }),
@@ -184,17 +199,24 @@ void BuildResult(W& w, SceneObject* root) {
   lobby->Owner()->Parent()->SetActive(false);
 }
 
+// The two ways to try again say under their names what becomes of the
+// blocks, since only one of them keeps them.
 void BuildRetry(W& w, SceneObject* root) {
   SceneObject* panel = nullptr;
-  w.Popup_Retry.Root = Popup(root, "Popup_Retry", {960, 620}, &panel);
-  Label(panel, "Title", "다시 해 볼까?", 72, kInk, {0, 220}, {800, 110});
-  w.Popup_Retry.RemainTime = Figure(panel, "RemainTime", "시간", -280, 30);
-  w.Popup_Retry.Score = Figure(panel, "Score", "점수", 0, 30);
-  w.Popup_Retry.RemainItemCount = Figure(panel, "RemainItemCount", "남은 고기", 280, 30);
-  TextButton(panel, "CloseButton", "Button_Orange", "로비로", kBottom, {-220, 50}, {380, 120},
+  w.Popup_Retry.Root = Popup(root, "Popup_Retry", {1180, 720}, &panel);
+  Label(panel, "Title", "다시 해 볼까?", 72, kInk, {0, 270}, {900, 100});
+  w.Popup_Retry.Reason = Label(panel, "Reason", "", 40, kWarning, {0, 180}, {1080, 60});
+  w.Popup_Retry.RemainTime = Figure(panel, "RemainTime", "시간", -300, 20);
+  w.Popup_Retry.Score = Figure(panel, "Score", "점수", 0, 20);
+  w.Popup_Retry.RemainItemCount = Figure(panel, "RemainItemCount", "남은 고기", 300, 20);
+  TextButton(panel, "CloseButton", "Button_Orange", "로비로", kBottom, {-380, 50}, {340, 120},
              [&w] { w.OnClickRetry_Close(); });
-  TextButton(panel, "RetryButton", "Button_Green", "다시 하기", kBottom, {220, 50}, {380, 120},
-             [&w] { w.OnClickRetry_Retry(); });
+  TextButton(panel, "RetryButton", "Button_Green", "처음부터 다시 하기", kBottom, {0, 50}, {340, 120},
+             [&w] { w.OnClickRetry_Retry(); })->SetFontSize(34);
+  TextButton(panel, "FixButton", "Button_Blue", "프로그램 고치기", kBottom, {380, 50}, {340, 120},
+             [&w] { w.OnClickRetry_Fix(); })->SetFontSize(38);
+  Label(panel, "RetryNote", "블록을 모두 지워요", 28, kInk, {0, -160}, {340, 44})->SetFontStyle(Corvel::FontStyle::Normal);
+  Label(panel, "FixNote", "블록은 그대로 있어요", 28, kInk, {380, -160}, {340, 44})->SetFontStyle(Corvel::FontStyle::Normal);
 }
 
 void BuildPause(W& w, SceneObject* root) {
@@ -211,13 +233,13 @@ void BuildTutorial(W& w, SceneObject* root) {
   std::vector<std::string> pages = texts ? texts->tutorial : std::vector<std::string>{};
   if (pages.size() < 2) {
     if (!texts) HLogger::WriteWarning("ZvWindow_MainGame: the tutorial's pages did not load ({0})", error);
-    pages = {"왼쪽의 블럭을 끌어다 시작 블럭 아래에 붙여 봐.", "다 만들었으면 시작 버튼을 눌러!"};
+    pages = {"왼쪽의 블록을 끌어다 ▶ 실행 블록 아래에 붙여 봐.", "다 만들었으면 ▶ 실행 버튼을 눌러!"};
   }
   SceneObject* steps[2] = {};
   for (int i = 0; i < 2; ++i) {
     SceneObject* panel = nullptr;
     steps[i] = Popup(root, "Tutorial_Step" + std::to_string(i + 1), {1100, 560}, &panel);
-    Label(panel, "Title", i == 0 ? "블럭 붙이기" : "실행하기", 64, kInk, {0, 190}, {900, 100});
+    Label(panel, "Title", i == 0 ? "블록 붙이기" : "실행하기", 64, kInk, {0, 190}, {900, 100});
     Corvel::Text* text = Label(panel, "Text", pages[static_cast<std::size_t>(i)], 44, kInk, {0, 10}, {960, 240});
     text->SetFontStyle(Corvel::FontStyle::Normal);
   }

@@ -9,6 +9,7 @@
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvMainAvatar.h"
 #include "game/stage/ZvStageGameMap.h"
+#include "net/AskFirst.h"
 #include "net/NetworkManager.h"
 #include "net/StarDataManager.h"
 #include "screens/window/ZvMainGameWindowLayout.h"
@@ -66,6 +67,7 @@ void ZvWindow_MainGame::Awake() {
   s_instance = this;
   if (!Information.Timer) ZvMainGameWindowLayout::Build(*this);
   if (!GetComponent<ZvWindowEscape>()) Owner()->AddComponent<ZvWindowEscape>();
+  _levelTexts = ZvLevelTexts::LoadShipped();
 }
 
 void ZvWindow_MainGame::OnEnable() {
@@ -98,7 +100,15 @@ std::string ZvWindow_MainGame::TimeChange() const {
   return text;
 }
 
+// The level just opened says what it is called and what to do.
+void ZvWindow_MainGame::ShowLevelText() {
+  const ZvLevelText* text = _levelTexts ? _levelTexts->Find(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel()) : nullptr;
+  SetText(LevelText.Title, text ? text->title : "");
+  SetText(LevelText.Goal, text ? text->goal : "");
+}
+
 void ZvWindow_MainGame::RefreshWindow() {
+  ShowLevelText();
   CancelDelayed();
   SetActive(Popup_Retry.Root, false);
   SetActive(Popup_Result.Root, false);
@@ -176,6 +186,8 @@ Corvel::Routine ZvWindow_MainGame::ShowRetryPopup(float delay) {
   }
   SetText(Popup_Retry.RemainItemCount, Number(authored - ZvNetDataCenter::GameItemCount_Meat));
   SetText(Popup_Retry.RemainTime, TimeChange());
+  const ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
+  SetText(Popup_Retry.Reason, FailReasonLine(scene ? scene->LastFailure().reason : eFailReason::None));
   SetActive(Popup_Retry.Root, true);
 }
 
@@ -183,11 +195,20 @@ Corvel::Routine ZvWindow_MainGame::ShowRetryPopup(float delay) {
 
 void ZvWindow_MainGame::OnClickRetry_Retry() { LeaveAttempt(eAttemptExit::Retry); }
 
+void ZvWindow_MainGame::OnClickRetry_Fix() { LeaveAttempt(eAttemptExit::FixProgram); }
+
 void ZvWindow_MainGame::OnClickRetry_Close() { LeaveAttempt(eAttemptExit::Close); }
 
 void ZvWindow_MainGame::OnClickLevelClear_NextLevel() { LeaveAttempt(eAttemptExit::NextLevel); }
 
-void ZvWindow_MainGame::OnClick_ToLobby() { LeaveAttempt(eAttemptExit::ToLobby); }
+// The level being played is left only once the pupil says so; its
+// program is kept as the level's last (ZvLastProgram).
+void ZvWindow_MainGame::OnClick_ToLobby() {
+  Corvel::Ref<ZvWindow_MainGame> self = this;
+  AskFirst::Ask(AskFirst::kLeaveLevel, [self] {
+    if (self) self->LeaveAttempt(eAttemptExit::ToLobby);
+  });
+}
 
 // What is left of the attempt goes first, whichever way the pupil leaves:
 // the popups still to come, a pause's frozen time, the program.
@@ -198,10 +219,11 @@ void ZvWindow_MainGame::LeaveAttempt(eAttemptExit way) {
   ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
   switch (way) {
   case eAttemptExit::Retry:
+  case eAttemptExit::FixProgram:
     PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
     PlayStageMusic();
     if (scene) {
-      scene->RestartLevel();
+      scene->RestartLevel(way == eAttemptExit::Retry ? eCodeBlocks::Clear : eCodeBlocks::Keep);
       scene->ResetClock();
     }
     SetActive(Popup_Retry.Root, false);
@@ -295,6 +317,14 @@ void ZvWindow_MainGame::SetStoryInfo() {
   MaxStoryCount = last;
   NowStoryCount = 0;
   SetText(Popup_Story.InGame_Skip, kSkipLabel);
+  ShowStoryButtons();
+}
+
+// No 이전 on the first page and no 다음 on the last: a press there would
+// do nothing.
+void ZvWindow_MainGame::ShowStoryButtons() {
+  SetActive(Popup_Story.Button_Prev, NowStoryCount > 0);
+  SetActive(Popup_Story.Button_Next, NowStoryCount < MaxStoryCount);
 }
 
 void ZvWindow_MainGame::SetStoryText(std::int32_t stage, std::int32_t now) {
@@ -305,12 +335,14 @@ void ZvWindow_MainGame::OnClick_Story_Next() {
   if (NowStoryCount < MaxStoryCount) ++NowStoryCount;
   SetText(Popup_Story.InGame_Skip, NowStoryCount == MaxStoryCount ? kDoneLabel : kSkipLabel);
   SetStoryText(ZvNetDataCenter::Stage(), NowStoryCount);
+  ShowStoryButtons();
 }
 
 void ZvWindow_MainGame::OnClick_Story_Prev() {
   if (NowStoryCount > 0) --NowStoryCount;
   if (NowStoryCount != MaxStoryCount) SetText(Popup_Story.InGame_Skip, kSkipLabel);
   SetStoryText(ZvNetDataCenter::Stage(), NowStoryCount);
+  ShowStoryButtons();
 }
 
 void ZvWindow_MainGame::OnClick_SkipStory() { SetActive(Popup_Story.Story, false); }

@@ -17,6 +17,7 @@
 // included. Main thread only.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/window/HWindow_base.h"
+#include "game/level/ZvLevelTexts.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
 #include "session/eGameState.h"
 
@@ -32,7 +34,7 @@ namespace Halvorn::Zarvo {
 
 // The ways out of an attempt, each a button of the result popups or the
 // window's own way back to the lobby.
-enum class eAttemptExit : std::int32_t { Retry, NextLevel, Close, ToLobby };
+enum class eAttemptExit : std::int32_t { Retry, FixProgram, NextLevel, Close, ToLobby };
 
 class ZvWindow_MainGame : public HWindow_base, public I_ZvWindow_MainGame {
 public:
@@ -45,9 +47,15 @@ public:
   struct NInformation {
     TextRef Level, Timer, Score, CodingBlockCount;
   };
+  // The level's title and goal line, under the information line.
+  struct NLevelText {
+    TextRef Title, Goal;
+  };
   struct NPopup_Retry {
     ObjectRef Root;
     TextRef RemainTime, Score, RemainItemCount;
+    // Why the run failed, in one line.
+    TextRef Reason;
   };
   struct NPopup_Result {
     ObjectRef Root;
@@ -82,6 +90,7 @@ public:
 
   NItemWindow ItemWindow;
   NInformation Information;
+  NLevelText LevelText;
   NPopup_Retry Popup_Retry;
   NPopup_Result Popup_Result;
   NPopup_Finished Popup_Finished;
@@ -111,7 +120,9 @@ public:
 
   // Every way out of an attempt, one table:
   //   way        delayed popups  time scale  program  clock  music  then
-  //   Retry      called off      1           stopped  0:00   stage  the level opens again; the retry popup goes
+  //   Retry      called off      1           stopped  0:00   stage  the level opens again with an empty program;
+  //                                                                 the retry popup goes
+  //   FixProgram called off      1           stopped  0:00   stage  as Retry, the pupil's blocks kept
   //   NextLevel  called off      1           stopped  0:00   stage  the next level opens and the clear popup
   //                                                                 goes; after the last level the popup stays
   //   Close      called off      1           stopped  -      lobby  to the lobby, and this window closes
@@ -123,6 +134,8 @@ public:
   void OnClick_ToLobby();
   void OnClick_Retry() { OnClickRetry_Retry(); }
   void OnClickRetry_Retry();
+  // The retry popup's other way: the level again, the program kept.
+  void OnClickRetry_Fix();
   void OnClickRetry_Close();
   void OnClickLevelClear_Close() { OnClickRetry_Close(); }
   void OnClickLevelClear_NextLevel();
@@ -139,14 +152,17 @@ public:
 
 private:
   void RefreshInformation();
+  void ShowLevelText();
   void SetStars(std::int32_t count);
   void SetFinished(bool finished);
+  void ShowStoryButtons();
   void CancelDelayed();
   Corvel::Routine ShowClearPopup(std::string elapsed);
   Corvel::Routine ShowRetryPopup(float delay);
   Corvel::Routine ShowPausePopup(float delay);
 
   static inline Corvel::Ref<ZvWindow_MainGame> s_instance;
+  std::optional<ZvLevelTexts> _levelTexts;
 };
 
 } // namespace Halvorn::Zarvo

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
 #include "blocks/editor/Pyx_UI_SelectionButton.h"
@@ -118,6 +119,20 @@ public:
       if (!child->IsDestroyRequested() && child->GetComponent<I_Pyx_Block>()) return child.get();
     }
     return nullptr;
+  }
+  // The blocks under the start block, each as its kind and its first input.
+  static std::vector<std::string> ProgramUnderStart() {
+    std::vector<std::string> blocks;
+    Corvel::SceneObject* start = DefaultBlock();
+    if (!start) return blocks;
+    Corvel::SceneObject* body = start->GetChild(0)->GetChild(1);
+    for (int i = 0; i < body->ChildCount(); ++i) {
+      Corvel::SceneObject* block = body->GetChild(i);
+      if (block->IsDestroyRequested() || !block->GetComponent<I_Pyx_Block>()) continue;
+      const Corvel::InputField* field = block->GetComponentInChildren<Corvel::InputField>();
+      blocks.push_back(block->Name() + (field ? " " + field->GetText() : ""));
+    }
+    return blocks;
   }
   static Corvel::Vector2 Corner(const Corvel::SceneObject* object) {
     Corvel::Vector3 p = object->GetTransform()->Position();

@@ -61,7 +61,7 @@ TEST(ZarvoRunCheckTest, AClearIsReportedAsOneJsonObjectWithExitZero) {
             "{\"level\": \"1-1\", \"result\": \"clear\", \"tile\": [4, 6], \"facing\": \"Up\", "
             "\"game_seconds\": 6.05, \"frames\": 363, \"stars\": 3, \"CodingBlockCount\": 1, \"blocks\": 2, "
             "\"score\": 10, \"meat\": [1, 1], \"outside_blocks\": [], \"largest_number\": null, "
-            "\"numbers_above_largest\": []}\n");
+            "\"numbers_above_largest\": [], \"reason\": \"none\"}\n");
 }
 
 TEST(ZarvoRunCheckTest, AFailureReportsWhereTheDinosaurStoppedAndExitsOne) {
@@ -71,6 +71,45 @@ TEST(ZarvoRunCheckTest, AFailureReportsWhereTheDinosaurStoppedAndExitsOne) {
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_NE(run.out.find("\"result\": \"fail\", \"tile\": [4, 5], \"facing\": \"Up\""), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"stars\": 0, \"CodingBlockCount\": 1"), std::string::npos) << run.out;
+}
+
+std::string Text(const std::string& value) {
+  return "<Input><isOperation>false</isOperation><value>" + value + "</value></Input>";
+}
+
+// Every way a run fails names its reason, with the tile it happened on.
+TEST(ZarvoRunCheckTest, AFailedRunNamesWhyAndWhere) {
+  const struct {
+    const char* level;
+    std::string program;
+    const char* reason;
+    const char* tile;
+  } cases[] = {
+      {"1-1", Program(Block("MoveForward", "", Number(5))), "short_of_goal", "[4, 5]"},
+      {"1-1", Program(""), "no_blocks", "[4, 0]"},
+      {"1-1", Program("") + Block("MoveForward", "", Number(6)) + "\n#\n", "no_blocks", "[4, 0]"},
+      {"1-1", Program(Block("MoveForward", "", Text("abc"))), "not_a_number", "[4, 0]"},
+      {"1-1", Program(Block("TurnLeft") + Block("MoveForward", "", Number(1))), "off_road", "[3, 0]"},
+      {"1-1", Program(Block("TurnLeft") + Block("TurnLeft") + Block("MoveForward", "", Number(3))), "off_board",
+       "[4, -1]"},
+      {"2-1", Program(Block("MoveForward", "", Number(5))), "rex", "[4, 5]"},
+      {"2-4", Program(Block("MoveForward", "", Number(4))), "scal", "[2, 5]"},
+      {"4-1", Program(Block("MoveForward", "", Number(5))), "fire", "[4, 3]"},
+      {"5-2", Program(Block("MoveForward", "", Number(3)) + Block("RepeatForever", Block("Idle"))), "cant",
+       "[4, 5]"},
+      {"1-1", Program(Block("RepeatForever", Block("Idle"))), "out_of_time", "[4, 0]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.level) + " " + c.reason);
+    ZarvoTest::TempFolder folder;
+    folder.Write("fails.Pyx", c.program);
+    RunnerOutput run = ZarvoRun(std::string("--level ") + c.level + " --max-seconds 20 --json --program '" +
+                                    (folder.Path() / "fails.Pyx").string() + "'",
+                                folder);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find(std::string("\"reason\": \"") + c.reason + "\"}"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(std::string("\"tile\": ") + c.tile), std::string::npos) << run.out;
+  }
 }
 
 TEST(ZarvoRunCheckTest, AProgramThatNeverEndsIsStoppedByTheGameTimeLimit) {
@@ -161,7 +200,7 @@ TEST(ZarvoRunCheckTest, NumbersAboveTheLevelsLargestStillRunAndAreNamed) {
                                   Block("MoveForward", "", Number(9))));
   RunnerOutput run = ZarvoRun("--level 3-2 --json --program '" + (folder.Path() / "big.Pyx").string() + "'", folder);
   EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_NE(run.out.find("\"outside_blocks\": [], \"largest_number\": 4, \"numbers_above_largest\": [\"7\", \"9\"]}"),
+  EXPECT_NE(run.out.find("\"outside_blocks\": [], \"largest_number\": 4, \"numbers_above_largest\": [\"7\", \"9\"]"),
             std::string::npos)
       << run.out;
   RunnerOutput line = ZarvoRun("--level 3-2 --program '" + (folder.Path() / "big.Pyx").string() + "'", folder);

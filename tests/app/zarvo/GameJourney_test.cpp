@@ -41,11 +41,11 @@ TEST_F(GameJourney, AGuestPlaysTheFirstLevelWithItsStoryAndGoesOnToTheNext) {
 
   // The story's four pages, then closed from its last.
   ASSERT_TRUE(Shown(W()->Popup_Story.Story));
-  EXPECT_EQ(StoryText(), "안녕 내 이름은 토비야. 만나서 반가워!");
+  EXPECT_EQ(StoryText(), "안녕, 내 이름은 토비야. 만나서 반가워!");
   Hand().PressInGame("Popup_Story/Panel/Button_Next");
-  EXPECT_EQ(StoryText(), "여행을 떠날려고 하는데 내 몸이 움직이지 않아");
+  EXPECT_EQ(StoryText(), "여행을 떠나려고 하는데 내 몸이 움직이지 않아");
   Hand().PressInGame("Popup_Story/Panel/Button_Next");
-  EXPECT_EQ(StoryText(), "왼쪽에 있는 블럭들을 사용해서 나를 목적지인 화살표 까지 움직여줘");
+  EXPECT_EQ(StoryText(), "왼쪽에 있는 블록들을 사용해서 나를 목적지인 화살표까지 움직여줘");
   Hand().PressInGame("Popup_Story/Panel/Button_Next");
   EXPECT_EQ(StoryText(), "넌 할 수 있어! 화이팅!");
   EXPECT_EQ(PupilHand::TextOf(W()->Popup_Story.InGame_Skip), "확인");

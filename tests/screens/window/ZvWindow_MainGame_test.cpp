@@ -150,8 +150,8 @@ TEST_F(MainGameWindow, EveryStagesStoryIsItsOwnPages) {
     const char* last;
   };
   const Case cases[] = {
-      {1, 3, "안녕 내 이름은 토비야. 만나서 반가워!", "넌 할 수 있어! 화이팅!"},
-      {2, 3, "휴... 길이 점점더 복잡해지고 있어", "한번 해보자!"},
+      {1, 3, "안녕, 내 이름은 토비야. 만나서 반가워!", "넌 할 수 있어! 화이팅!"},
+      {2, 3, "휴... 길이 점점 더 복잡해지고 있어", "한번 해보자!"},
       {3, 4, "으... 여긴 정말 춥네 온통 눈밭이야", "한번 해보자!"},
       {4, 2, "저기 불이 길을 가로막고 있어", "날 이동시켜줘! 부탁해!"},
       {5, 4, "와 여긴 나무가 정말 많아! 숲인가봐!", "자! 어서 날 움직여줘!"},
@@ -181,20 +181,25 @@ TEST_F(MainGameWindow, TheStoryOfStageFourIsWalkedWithNextAndPrevAndSkipped) {
   ASSERT_TRUE(Shown(W()->Popup_Story.Story));
   EXPECT_EQ(TextOf(W()->Popup_Story.InGame_Text), "저기 불이 길을 가로막고 있어");
   EXPECT_EQ(TextOf(W()->Popup_Story.InGame_Skip), "건너뛰기");
+  EXPECT_FALSE(Shown(W()->Popup_Story.Button_Prev));  // nothing comes before the first page
   Press("Popup_Story/Panel/Button_Next");
-  EXPECT_EQ(TextOf(W()->Popup_Story.InGame_Text), "만약 블럭과 장애물 블럭을 조합하면 저정도 불은 넘어갈 수 있을거 같아.");
+  EXPECT_TRUE(Shown(W()->Popup_Story.Button_Prev));
+  EXPECT_EQ(TextOf(W()->Popup_Story.InGame_Text), "만약 블록과 장애물 블록을 조합하면 저정도 불은 넘어갈 수 있을거 같아.");
   EXPECT_EQ(TextOf(W()->Popup_Story.InGame_Skip), "건너뛰기");
   Press("Popup_Story/Panel/Button_Next");
   EXPECT_EQ(TextOf(W()->Popup_Story.InGame_Text), "날 이동시켜줘! 부탁해!");
   EXPECT_EQ(TextOf(W()->Popup_Story.InGame_Skip), "확인");
-  Press("Popup_Story/Panel/Button_Next");  // the last page stays
+  EXPECT_FALSE(Shown(W()->Popup_Story.Button_Next));  // the last page leads only to 확인
+  W()->OnClick_Story_Next();  // a layout that still wires it: the last page stays
   EXPECT_EQ(W()->NowStoryCount, 2);
   EXPECT_EQ(TextOf(W()->Popup_Story.InGame_Skip), "확인");
   Press("Popup_Story/Panel/Button_Prev");
   EXPECT_EQ(W()->NowStoryCount, 1);
+  EXPECT_TRUE(Shown(W()->Popup_Story.Button_Next));
   EXPECT_EQ(TextOf(W()->Popup_Story.InGame_Skip), "건너뛰기");
   Press("Popup_Story/Panel/Button_Prev");
-  Press("Popup_Story/Panel/Button_Prev");  // the first page stays
+  EXPECT_FALSE(Shown(W()->Popup_Story.Button_Prev));
+  W()->OnClick_Story_Prev();  // the first page stays
   EXPECT_EQ(W()->NowStoryCount, 0);
   Press("Popup_Story/Panel/Button_Skip");
   EXPECT_FALSE(Shown(W()->Popup_Story.Story));
@@ -366,6 +371,7 @@ TEST_F(MainGameWindow, EveryWayOutOfAnAttemptLeavesNothingOfItBehind) {
   };
   const Case cases[] = {
       {"Retry", eAttemptExit::Retry, "ZvScene_MainGame", "Stage_Desert_BGM"},
+      {"Fix the program", eAttemptExit::FixProgram, "ZvScene_MainGame", "Stage_Desert_BGM"},
       {"Next level", eAttemptExit::NextLevel, "ZvScene_MainGame", "Stage_Desert_BGM"},
       {"Close", eAttemptExit::Close, "ZvScene_Lobby", "TestBGM"},
       {"To lobby", eAttemptExit::ToLobby, "ZvScene_Lobby", "TestBGM"},
@@ -548,7 +554,7 @@ TEST_F(MainGameWindow, EveryButtonIsAFingerWideAndOnTheScreenFrom720pTo4K) {
     Step();
     const float perReferencePixel = static_cast<float>(screen.height) / 1080.0f;
     const auto buttons = W()->Owner()->GetComponentsInChildren<Corvel::Button>(Corvel::IncludeInactive::No);
-    EXPECT_EQ(buttons.size(), 12u);
+    EXPECT_EQ(buttons.size(), 13u);
     for (const Corvel::Button* button : buttons) {
       SCOPED_TRACE(button->Owner()->Name());
       const Corvel::Rect rect = button->Owner()->GetComponent<Corvel::RectTransform>()->WorldRect();
