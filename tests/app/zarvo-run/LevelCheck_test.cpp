@@ -73,11 +73,8 @@ TEST(ZarvoRunCheckTest, AFailureReportsWhereTheDinosaurStoppedAndExitsOne) {
   EXPECT_NE(run.out.find("\"stars\": 0, \"CodingBlockCount\": 1"), std::string::npos) << run.out;
 }
 
-std::string Text(const std::string& value) {
-  return "<Input><isOperation>false</isOperation><value>" + value + "</value></Input>";
-}
-
-// Every way a run fails names its reason, with the tile it happened on.
+// Every way a run fails names its reason, with the tile it happened on. (A
+// word saved in a number input never runs: the load refuses it, exit 2.)
 TEST(ZarvoRunCheckTest, AFailedRunNamesWhyAndWhere) {
   const struct {
     const char* level;
@@ -88,7 +85,6 @@ TEST(ZarvoRunCheckTest, AFailedRunNamesWhyAndWhere) {
       {"1-1", Program(Block("MoveForward", "", Number(5))), "short_of_goal", "[4, 5]"},
       {"1-1", Program(""), "no_blocks", "[4, 0]"},
       {"1-1", Program("") + Block("MoveForward", "", Number(6)) + "\n#\n", "no_blocks", "[4, 0]"},
-      {"1-1", Program(Block("MoveForward", "", Text("abc"))), "not_a_number", "[4, 0]"},
       {"1-1", Program(Block("TurnLeft") + Block("MoveForward", "", Number(1))), "off_road", "[3, 0]"},
       {"1-1", Program(Block("TurnLeft") + Block("TurnLeft") + Block("MoveForward", "", Number(3))), "off_board",
        "[4, -1]"},

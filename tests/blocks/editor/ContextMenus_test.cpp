@@ -203,7 +203,7 @@ TEST_F(ContextMenus, TheMenuTitleIsTheBlockAsThePupilReadsIt) {
   const Case cases[] = {
       {"a label and an input", "Blocks/Sum", nullptr, "… + …"},
       {"a condition's empty slot", "Blocks/If", nullptr, "만약 … 이라면"},
-      {"a trigger's words", "Blocks/WhenPlayClicked", nullptr, "시작 버튼을 눌렀을 때"},
+      {"a trigger's words", "Blocks/WhenPlayClicked", nullptr, "▶ 실행을 눌렀을 때"},
       {"a number typed in", "Blocks/Repeat", "4", "4 번 반복하기"},
       {"a dropdown and a value", "Blocks/SetVariable", nullptr, "변수 … 을(를) 0 (으)로 정하기"},
   };
