@@ -53,6 +53,19 @@ ZvLevelClock LevelClock() {
   return scene ? scene->Clock() : ZvLevelClock{};
 }
 
+// One finished attempt for the teacher's class page: the level, how it
+// ended, its game time and the blocks it used. The network layer sends
+// nothing for the guest.
+void ReportAttempt(bool cleared) {
+  const ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
+  const ZvLevelClock clock = LevelClock();
+  const ZvMainAvatar* dinosaur = ZvMainAvatar::Instance();
+  const eFailReason reason = scene && !cleared ? scene->LastFailure().reason : eFailReason::None;
+  NetworkManager::ReportAttempt({ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel(), cleared,
+                                 cleared ? std::string() : std::string(FailReasonName(reason)),
+                                 clock.Minutes() * 60 + clock.Seconds(), dinosaur ? dinosaur->CodingBlockCount : 0});
+}
+
 Pyx_ExecutionManager* Execution() {
   ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
   return scene ? scene->BlockEngine.Execution.Get() : nullptr;
@@ -128,6 +141,7 @@ void ZvWindow_MainGame::OpenLevelClearPopup() {
   SetStars(stars);
   SetFinished(!ZvScene_MainGame::HasNextLevel());
   ZvNetDataCenter::GameState = eGameState::Result;
+  ReportAttempt(true);
   if (!NetworkManager::isGuestLogin) {
     const std::int32_t stage = ZvNetDataCenter::Stage();
     const std::int32_t level = ZvNetDataCenter::GameLevel();
@@ -172,6 +186,7 @@ Corvel::Routine ZvWindow_MainGame::ShowClearPopup(std::string elapsed) {
 void ZvWindow_MainGame::OpenRetryPopup(float delay) {
   if (ZvNetDataCenter::GameState == eGameState::Result) return;
   ZvNetDataCenter::GameState = eGameState::Result;
+  ReportAttempt(false);
   StartRoutine(ShowRetryPopup(delay));
 }
 

@@ -29,6 +29,21 @@ const labels = {
   },
 };
 
+// A fail's reason as the game reports it, in the teacher's words.
+const reasons = {
+  ko: {
+    short_of_goal: "목적지 전에 멈춤", off_road: "길 밖으로", fire: "불", rex: "렉스", scal: "스칼", cant: "캔트",
+    off_board: "판 밖으로", out_of_time: "시간 초과", no_blocks: "블록 없음", not_a_number: "숫자 아님",
+    stopped: "정지 누름", unknown: "알 수 없음",
+  },
+  en: {
+    short_of_goal: "stopped short", off_road: "off the road", fire: "fire", rex: "Rex", scal: "Scal", cant: "Cant",
+    off_board: "off the board", out_of_time: "out of time", no_blocks: "no blocks", not_a_number: "not a number",
+    stopped: "stopped", unknown: "unknown",
+  },
+};
+const reasonText = (word) => reasons[state.language][word] || word;
+
 const state = { language: "ko", csrf: "", classes: [], className: "", pupil: "" };
 const $ = (id) => document.getElementById(id);
 const text = (key) => labels[state.language][key] || key;
@@ -130,8 +145,8 @@ async function loadClass() {
     const bar = element("div", null, "bar");
     const column = element("div", null, "column");
     column.style.height = Math.round((level.fails / most) * 110) + "px";
-    const reasons = level.reasons.map((r) => r.reason + " " + r.count).join(", ");
-    bar.append(element("span", level.fails), column, element("span", level.level + " " + reasons, "label"));
+    const why = level.reasons.map((r) => reasonText(r.reason) + " " + r.count).join(", ");
+    bar.append(element("span", level.fails), column, element("span", level.level + " " + why, "label"));
     $("stuck-chart").append(bar);
   }
   const playWindow = page.window;
@@ -154,7 +169,8 @@ async function openPupil(login) {
   for (const attempt of page.attempts) {
     const row = element("tr");
     row.append(element("td", when(attempt.at)), element("td", attempt.level),
-               element("td", text(attempt.cleared ? "cleared" : "failed")), element("td", attempt.reason),
+               element("td", text(attempt.cleared ? "cleared" : "failed")),
+               element("td", attempt.reason ? reasonText(attempt.reason) : ""),
                element("td", attempt.seconds), element("td", attempt.blocks));
     table.append(row);
   }

@@ -118,7 +118,7 @@ try {
   assert.equal((await game(base, "game/attempt", { ...attempt, level: "1", result: "clear" })).code, 1);
   await kim.waitForFunction(() => [...document.querySelectorAll("#progress td.clear")].some((td) => td.textContent === "★★★"),
                             { timeout: 30000 });
-  assert.match(await kim.$eval("#stuck-chart", (node) => node.textContent), /1-2 fire 1/);
+  assert.match(await kim.$eval("#stuck-chart", (node) => node.textContent), /1-2 불 1/);
   await kim.screenshot({ path: join(screenshots, "dashboard-class.png"), fullPage: true });
 
   step("export");

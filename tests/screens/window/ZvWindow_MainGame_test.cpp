@@ -534,6 +534,37 @@ TEST_F(MainGameWindow, AClearReachesThePlatformAndAGuestsClearDoesNot) {
   EXPECT_EQ(server.Store().LevelClearCount(UserNo()), 1);
 }
 
+// Every finished attempt of a signed-in pupil reaches the teacher's class
+// page with how it ended: here a run with nothing under the start block,
+// then a clear.
+TEST_F(MainGameWindow, EachFinishedAttemptIsReportedWithItsReason) {
+  SignIn();
+  ClickPath("StartButton");
+  Settle();
+  ClickPath("StagePopup/Panel/Stage1");
+  ClickPath("LevelPopup/Panel/Level2");
+  WaitForLevel();
+  SetClock(0, 40);
+  PressPlay();
+  for (int i = 0; i < 240 && Data::GameState != State::Result; ++i) Step();
+  ASSERT_EQ(Data::GameState, State::Result);
+  Settle();
+  SetClock(2, 10);
+  Data::GameState = State::Playing;
+  W()->OpenLevelClearPopup();
+  Settle();
+  const std::vector<ZarvoPlatform::Attempt> attempts = server.Store().Attempts(UserNo());
+  ASSERT_EQ(attempts.size(), 2u);
+  EXPECT_EQ(attempts[0].stage, 1);
+  EXPECT_EQ(attempts[0].level, 2);
+  EXPECT_FALSE(attempts[0].cleared);
+  EXPECT_EQ(attempts[0].reason, "no_blocks");
+  EXPECT_EQ(attempts[0].gameSeconds, 40);
+  EXPECT_TRUE(attempts[1].cleared);
+  EXPECT_EQ(attempts[1].gameSeconds, 130);
+  EXPECT_EQ(attempts[1].reason, "");
+}
+
 } // namespace
 
 namespace {
