@@ -69,18 +69,16 @@ void ApplyTouch(InputState& s, const TouchEvent& e, std::vector<int>& begunThisF
   if (!begun) it->phase = e.phase == TouchPhase::Stationary ? TouchPhase::Moved : e.phase;
 }
 
-// A key or button that already went down or up in this frame: a quick tap
-// (a child's Ctrl+Z, a right-click) that falls between two frames. The frame
-// reports the first change; that event and every one after it wait for the
-// next frame, so each frame sees one change per key, in the order they came,
-// and a key held under another (Ctrl under Z) is still held when the other
-// goes down.
+// A release of a key or button that went down in this same frame: a quick
+// tap (a child's Ctrl+Z, a right-click) that falls between two frames. The
+// frame reports the press; the release and every event after it wait for
+// the next frame, so each frame sees the events in the order they came and
+// a key held under another (Ctrl under Z) is still held when the other goes
+// down. A press after a release in one frame stays in it, as a new press.
 struct TapCheck {
   const InputState& s;
-  bool operator()(const KeyEvent& e) const { return s.down[Index(e.key)] || s.up[Index(e.key)]; }
-  bool operator()(const ButtonEvent& e) const {
-    return s.buttonDown[Index(e.button)] || s.buttonUp[Index(e.button)];
-  }
+  bool operator()(const KeyEvent& e) const { return !e.down && s.down[Index(e.key)]; }
+  bool operator()(const ButtonEvent& e) const { return !e.down && s.buttonDown[Index(e.button)]; }
   bool operator()(const ReleaseAllEvent&) const { return s.down.any() || s.buttonDown.any(); }
   template <class Other> bool operator()(const Other&) const { return false; }
 };
@@ -150,9 +148,9 @@ void Input::Sample() {
   deferred.swap(s.deferredTouches);
   for (auto& e : deferred) ApplyTouch(s, e, begun);
   Applier apply{s, begun};
-  TapCheck changedThisFrame{s};
+  TapCheck endsTap{s};
   for (std::size_t i = 0; i < events.size(); ++i) {
-    if (std::visit(changedThisFrame, events[i])) {
+    if (std::visit(endsTap, events[i])) {
       DeferToNextFrame(s, events, i);
       return;
     }

@@ -195,8 +195,13 @@ std::vector<float> SceneRenderer::HeadSignature(int width, int height) const {
   return row;
 }
 
-std::optional<Rect> SceneRenderer::ChangedArea(int width, int height) const {
+std::optional<Rect> SceneRenderer::ChangedArea(int width, int height) {
   if (_headSignature != _drawnHead || _gathered.size() != _drawnMeshes.size()) return std::nullopt;
+  // A caster that moved the edge of the shadow box moves every shadow by a
+  // fraction of a texel.
+  if (_shadowStrength > 0 && _shadowValid && FitShadowBox() && _lightViewProjection.m != _shadowLight.m) {
+    return std::nullopt;
+  }
   // Shadows fall from a caster down to the lowest thing that takes them.
   float ground = 0;
   for (const GatheredMesh& g : _gathered) ground = std::min(ground, g.instance.model[13] - kPrimitiveRadius);

@@ -53,7 +53,7 @@ public:
   // since the last Draw, when only some meshes changed (moved, turned,
   // recoloured) and their places old and new, shadows included, fill less
   // than half the screen; none when the whole picture must be drawn.
-  std::optional<Rect> ChangedArea(int width, int height) const;
+  std::optional<Rect> ChangedArea(int width, int height);
   int DrawCalls() const { return _drawCalls; }
   // Times the shadow map was drawn, wholly or in part, and the texels the
   // last drawing covered: what tells a frame that reused the map.

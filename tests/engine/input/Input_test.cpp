@@ -64,8 +64,9 @@ TEST_F(InputTest, APressAndReleaseWithinOneFrameAreSeenInTwoFrames) {
        {"DH-+ctrl", "--U", "---"}, ctrlUnderZ},
       {"a quick right-click", {button(MouseButton::Right, true), button(MouseButton::Right, false)}, {"DH-", "--U", "---"},
        right},
+      // The second press follows the first release within its frame.
       {"two taps of one key", {key(KeyCode::Z, true), key(KeyCode::Z, false), key(KeyCode::Z, true), key(KeyCode::Z, false)},
-       {"DH-", "--U", "DH-", "--U", "---"}, z},
+       {"DH-", "DHU", "--U", "---"}, z},
       {"a release after a held press stays in its frame", {key(KeyCode::Z, false)}, {"---"}, z},
   };
   for (const TapCase& c : cases) {
