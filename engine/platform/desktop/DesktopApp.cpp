@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FramePace.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/desktop/BufferAge.h"
@@ -66,9 +67,7 @@ int DesktopApp::Run(World& world) {
     }
     if (_drew) _window.Swap();
     if (last) break;
-    // Input held over to the next frame (a quick tap's release) is news too.
-    bool news = _drew || Input::HasQueued();
-    frameSeconds = _pacer.NextFrame(news ? FrameOutcome::Drawn : FrameOutcome::Unchanged);
+    frameSeconds = _pacer.NextFrame(Outcome());
   }
   world.Quit();
   _redraw = Redraw::Always;
@@ -87,10 +86,18 @@ bool DesktopApp::RunFrame(World& world, float frameSeconds) {
 
 void DesktopApp::FinishGpu() const { glFinish(); }
 
+// Input held over to the next frame (a quick tap's release) is news too.
+FrameOutcome DesktopApp::Outcome() const {
+  bool watched = FramePace::Take();
+  if (!_drew) return Input::HasQueued() ? FrameOutcome::Drawn : FrameOutcome::Unchanged;
+  return _renderer->DrewInPart() && !watched ? FrameOutcome::DrawnInPart : FrameOutcome::Drawn;
+}
+
 // False when the window was closed.
 bool DesktopApp::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (event.type != SDL_WINDOWEVENT) _pacer.NoteInput();
     if (event.type == SDL_QUIT) return false;
     if (event.type == SDL_WINDOWEVENT) {
       Uint8 what = event.window.event;

@@ -54,6 +54,7 @@ public:
 
 private:
   bool PumpEvents();
+  FrameOutcome Outcome() const;
   void Attach(World& world);
   void Draw();
 

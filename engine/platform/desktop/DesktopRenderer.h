@@ -26,6 +26,8 @@ public:
   // True when it drew; then the frame wants a swap. `backBufferAge` is
   // BackBufferAge() of the screen drawn into, 0 when not known.
   bool Draw(int width, int height, Redraw redraw = Redraw::Always, int backBufferAge = 0);
+  // Whether the last Draw drew only part of the screen.
+  bool DrewInPart() const { return _drewInPart; }
   // Draw calls of the last frame: the batching figure.
   int DrawCalls() const;
   SceneRenderer& Scene() { return *_scene; }
@@ -39,6 +41,7 @@ private:
   std::unique_ptr<UiRenderer> _ui;
   // What the last frame drew in part only; none after a whole frame.
   std::optional<Rect> _lastArea;
+  bool _drewInPart = false;
 };
 
 } // namespace Corvel::Desktop

@@ -18,6 +18,7 @@ void FramePacer::Start(bool vsync, int cap, int refreshRate) {
   _probeFrames = vsync && cap > 0 ? kVsyncProbeFrames : 0;
   _unchangedFrames = 0;
   _last = Now();
+  _lastInput = _last;
 }
 
 double FramePacer::Now() const { return static_cast<double>(SDL_GetPerformanceCounter()) / _frequency; }
@@ -25,12 +26,14 @@ double FramePacer::Now() const { return static_cast<double>(SDL_GetPerformanceCo
 float FramePacer::NextFrame(FrameOutcome outcome) {
   _unchangedFrames = outcome == FrameOutcome::Unchanged ? _unchangedFrames + 1 : 0;
   double period = Period(outcome);
-  if (period > 0) SleepUntil(_last + period, IsIdle());
+  bool calm = outcome == FrameOutcome::DrawnInPart && Now() - _lastInput > kCalmAfterSeconds;
+  if (calm) period = std::max(period, 1.0 / kCalmFramesPerSecond);
+  if (period > 0) SleepUntil(_last + period, IsIdle() || calm);
   double now = Now();
   double seconds = now - _last;
   _last = now;
   // Frames that skipped the swap say nothing of whether the swap waits.
-  if (_probeFrames > 0 && outcome == FrameOutcome::Drawn) ProbeVsync(seconds);
+  if (_probeFrames > 0 && outcome != FrameOutcome::Unchanged && !calm) ProbeVsync(seconds);
   return seconds > kMaxFrameTime ? kMaxFrameTime : static_cast<float>(seconds);
 }
 

@@ -6,13 +6,15 @@
 // (the picture had not changed) did not wait in a swap, so the pacer sleeps
 // it to the cap; after a run of such frames the screen is idle and frames
 // come only kIdleFramesPerSecond times a second, or at once when an event
-// (a key, the pointer, the window) arrives.
+// (a key, the pointer, the window) arrives. Frames drawn only in part come
+// kCalmFramesPerSecond times a second once nobody has touched anything for
+// kCalmAfterSeconds, unless the game asks for every frame (FramePace.h).
 #include <array>
 #include <cstdint>
 
 namespace Corvel::Desktop {
 
-enum class FrameOutcome : int { Drawn = 0, Unchanged = 1 };
+enum class FrameOutcome : int { Drawn = 0, Unchanged = 1, DrawnInPart = 2 };
 
 class FramePacer {
 public:
@@ -23,6 +25,10 @@ public:
   // Unchanged frames in a row before the screen counts as idle, so that a
   // motion that holds still for a frame or two keeps its pace.
   static constexpr int kIdleAfterFrames = 10;
+  // A small motion nobody is looking at closely (an idle dinosaur breathing)
+  // runs at half the display's rate; the next touch brings the full rate back.
+  static constexpr int kCalmFramesPerSecond = 30;
+  static constexpr double kCalmAfterSeconds = 3.0;
   // A stall (the window dragged, the machine busy) counts as this long at
   // most, so nothing in the game leaps across the board afterwards.
   static constexpr float kMaxFrameTime = 0.1f;
@@ -36,6 +42,8 @@ public:
   float NextFrame(FrameOutcome outcome = FrameOutcome::Drawn);
   bool IsCapping() const { return _capping; }
   bool IsIdle() const { return _unchangedFrames >= kIdleAfterFrames; }
+  // An input event came: the pupil is here.
+  void NoteInput() { _lastInput = Now(); }
 
 private:
   double Now() const;
@@ -51,6 +59,7 @@ private:
   int _probeFrames = 0;
   std::array<double, kVsyncProbeFrames> _probeSeconds{};
   int _unchangedFrames = 0;
+  double _lastInput = 0;
 };
 
 } // namespace Corvel::Desktop

@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
 #include "blocks/editor/Pyx_EditorScene.h"
 #include "blocks/editor/Pyx_UI_BlockContextMenu.h"
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
 #include "engine/platform/desktop/SdlInput.h"
+#include "engine/platform/desktop/SdlTestEvents.h"
 #include "support/MainGameFixture.h"
 
 using namespace Corvel;
@@ -44,24 +43,13 @@ protected:
     return Pyx_ProgramFile::ProgramText(Layout().editor.env.Get());
   }
 
-  // SDL's events, all handed over before one frame is stepped.
-  static SDL_Event Key(SDL_Keycode key, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = key;
-    return e;
+  // Every event of a tap handed over before the next frame is stepped.
+  void KeysWithinOneFrame(const std::vector<SdlKey>& keys) {
+    HandleKeys(input, keys);
+    Step(3);
   }
-  static SDL_Event Button(Uint8 button, bool down, Vector2 at) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = button;
-    // Window points from the top-left; screen pixels from the bottom-left.
-    e.button.x = static_cast<Sint32>(at.x);
-    e.button.y = static_cast<Sint32>(1080 - at.y);
-    return e;
-  }
-  void WithinOneFrame(const std::vector<SDL_Event>& events) {
-    for (const SDL_Event& e : events) input.Handle(e);
+  void RightClickWithinOneFrame(Vector2 at) {
+    HandleClick(input, SdlButton::Right, at, 1080);
     Step(3);
   }
 
@@ -76,14 +64,13 @@ TEST_F(QuickTaps, AQuickCtrlZUndoesAndAQuickCtrlYRedoes) {
   const std::string placed = Program();
   ASSERT_NE(placed, empty);
   struct Chord {
-    SDL_Keycode key;
+    const char* key;
     const std::string& expected;
-    const char* name;
   };
-  const Chord chords[] = {{SDLK_z, empty, "Ctrl+Z"}, {SDLK_y, placed, "Ctrl+Y"}};
+  const Chord chords[] = {{"Z", empty}, {"Y", placed}};
   for (const Chord& chord : chords) {
-    WithinOneFrame({Key(SDLK_LCTRL, true), Key(chord.key, true), Key(chord.key, false), Key(SDLK_LCTRL, false)});
-    EXPECT_EQ(Program(), chord.expected) << chord.name;
+    KeysWithinOneFrame({{"Left Ctrl", true}, {chord.key, true}, {chord.key, false}, {"Left Ctrl", false}});
+    EXPECT_EQ(Program(), chord.expected) << "Ctrl+" << chord.key;
   }
 }
 
@@ -92,7 +79,7 @@ TEST_F(QuickTaps, AQuickRightClickOnABlockOpensTheBlocksMenu) {
   SceneObject* move = PlaceAMove();
   ASSERT_NE(move, nullptr);
   const Vector2 grip = Corner(move) + kGrip;
-  WithinOneFrame({Button(SDL_BUTTON_RIGHT, true, grip), Button(SDL_BUTTON_RIGHT, false, grip)});
+  RightClickWithinOneFrame(grip);
   ASSERT_TRUE(Layout().editor.menus->IsActive());
   EXPECT_EQ(Layout().editor.menus->CurrentContextMenu(), Layout().editor.blockMenu.Get())
       << "the block's menu, not the canvas's";
@@ -107,7 +94,7 @@ TEST_F(QuickTaps, AQuickDeleteRemovesTheSelectedBlock) {
   Release(Corner(move) + kGrip);
   Step(2);
   const std::string placed = Program();
-  WithinOneFrame({Key(SDLK_DELETE, true), Key(SDLK_DELETE, false)});
+  KeysWithinOneFrame({{"Delete", true}, {"Delete", false}});
   EXPECT_NE(Program(), placed);
   EXPECT_EQ(BodyOf(CanvasBlocks().front())->ChildCount(), 0u) << "the move is gone from the start block";
 }
