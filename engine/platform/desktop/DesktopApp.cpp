@@ -40,6 +40,10 @@ void DesktopApp::Attach(World& world) {
 void DesktopApp::Draw() {
   Redraw redraw = _windowChanged ? Redraw::Always : _redraw;
   int age = redraw == Redraw::WhenChanged ? BackBufferAge() : 0;
+  // Told once, after a swap has shown what the buffers do.
+  if (redraw == Redraw::WhenChanged && ++_agedFrames == kAgeReportFrame) {
+    Log::Info("Window: the back buffer holds the frame drawn {0} swap(s) ago (0: unknown, so changes are drawn whole)", age);
+  }
   _drew = _renderer->Draw(_window.DrawableWidth(), _window.DrawableHeight(), redraw, age);
   if (_drew) _windowChanged = false;
 }
@@ -90,7 +94,7 @@ void DesktopApp::FinishGpu() const { glFinish(); }
 FrameOutcome DesktopApp::Outcome() const {
   bool watched = FramePace::Take();
   if (!_drew) return Input::HasQueued() ? FrameOutcome::Drawn : FrameOutcome::Unchanged;
-  return _renderer->DrewInPart() && !watched ? FrameOutcome::DrawnInPart : FrameOutcome::Drawn;
+  return _renderer->ChangedLittle() && !watched ? FrameOutcome::ChangedLittle : FrameOutcome::Drawn;
 }
 
 // False when the window was closed.

@@ -69,6 +69,8 @@ private:
   Redraw _redraw = Redraw::Always;
   bool _windowChanged = true;  // shown, exposed, resized: the old picture may be gone
   bool _drew = false;          // the last step's render phase drew the frame
+  static constexpr int kAgeReportFrame = 3;
+  int _agedFrames = 0;
 };
 
 } // namespace Corvel::Desktop

@@ -30,7 +30,7 @@ Rect Intersection(const Rect& a, const Rect& b) {
 bool DesktopRenderer::Draw(int width, int height, Redraw redraw, int backBufferAge) {
   _ui->Prepare(World::Current(), width, height);
   bool sceneChanged = _scene->Changed(width, height);
-  _drewInPart = false;
+  _changedLittle = false;
   if (redraw == Redraw::WhenChanged && !sceneChanged && !_ui->Changed()) return false;
   std::optional<Rect> area;
   if (redraw == Redraw::WhenChanged && !_ui->Changed()) area = _scene->ChangedArea(width, height);
@@ -39,7 +39,7 @@ bool DesktopRenderer::Draw(int width, int height, Redraw redraw, int backBufferA
   if (area && backBufferAge == 2 && _lastArea) drawn = Union(*area, *_lastArea);
   else if (backBufferAge != 1) drawn.reset();
   _lastArea = area;
-  _drewInPart = drawn.has_value();
+  _changedLittle = area.has_value();
   if (drawn) DrawArea(width, height, *drawn);
   else DrawWhole(width, height);
   return true;

@@ -26,8 +26,9 @@ public:
   // True when it drew; then the frame wants a swap. `backBufferAge` is
   // BackBufferAge() of the screen drawn into, 0 when not known.
   bool Draw(int width, int height, Redraw redraw = Redraw::Always, int backBufferAge = 0);
-  // Whether the last Draw drew only part of the screen.
-  bool DrewInPart() const { return _drewInPart; }
+  // Whether the last Draw's change was small (a few meshes moved), whether
+  // it could be drawn in part or the buffer made it draw whole.
+  bool ChangedLittle() const { return _changedLittle; }
   // Draw calls of the last frame: the batching figure.
   int DrawCalls() const;
   SceneRenderer& Scene() { return *_scene; }
@@ -41,7 +42,7 @@ private:
   std::unique_ptr<UiRenderer> _ui;
   // What the last frame drew in part only; none after a whole frame.
   std::optional<Rect> _lastArea;
-  bool _drewInPart = false;
+  bool _changedLittle = false;
 };
 
 } // namespace Corvel::Desktop

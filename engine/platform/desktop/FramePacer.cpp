@@ -26,7 +26,7 @@ double FramePacer::Now() const { return static_cast<double>(SDL_GetPerformanceCo
 float FramePacer::NextFrame(FrameOutcome outcome) {
   _unchangedFrames = outcome == FrameOutcome::Unchanged ? _unchangedFrames + 1 : 0;
   double period = Period(outcome);
-  bool calm = outcome == FrameOutcome::DrawnInPart && Now() - _lastInput > kCalmAfterSeconds;
+  bool calm = outcome == FrameOutcome::ChangedLittle && Now() - _lastInput > kCalmAfterSeconds;
   if (calm) period = std::max(period, 1.0 / kCalmFramesPerSecond);
   if (period > 0) SleepUntil(_last + period, IsIdle() || calm);
   double now = Now();

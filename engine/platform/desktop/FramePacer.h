@@ -6,15 +6,17 @@
 // (the picture had not changed) did not wait in a swap, so the pacer sleeps
 // it to the cap; after a run of such frames the screen is idle and frames
 // come only kIdleFramesPerSecond times a second, or at once when an event
-// (a key, the pointer, the window) arrives. Frames drawn only in part come
-// kCalmFramesPerSecond times a second once nobody has touched anything for
-// kCalmAfterSeconds, unless the game asks for every frame (FramePace.h).
+// (a key, the pointer, the window) arrives. Frames where only a few meshes
+// moved come kCalmFramesPerSecond times a second once nobody has touched
+// anything for kCalmAfterSeconds, unless the game asks for every frame
+// (FramePace.h).
 #include <array>
 #include <cstdint>
 
 namespace Corvel::Desktop {
 
-enum class FrameOutcome : int { Drawn = 0, Unchanged = 1, DrawnInPart = 2 };
+// ChangedLittle: drawn, and only a few meshes had moved.
+enum class FrameOutcome : int { Drawn = 0, Unchanged = 1, ChangedLittle = 2 };
 
 class FramePacer {
 public:
