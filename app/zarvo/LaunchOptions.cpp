@@ -11,6 +11,8 @@ const char* const kUsage =
     "             [--mute] [--no-vsync] [--settings FILE]\n"
     "             [--uuid-stdin | --uuid KEY | zarvo://login?code=CODE | zarvo://login?uuid=KEY]\n"
     "             [--demo | --editor | --main-game S-L] [--sample-program] [--screenshot FILE.png] [--frames N]\n"
+    "             [--verbose]\n"
+    "Standard output shows warnings and errors; --verbose adds the game's log.\n"
     "With no --server and no serverUrl in the settings file, zarvo starts its own\n"
     "platform server on a loopback port. A launcher hands over a sign-in key best\n"
     "with --uuid-stdin (the key on standard input), which no other user can read,\n"
@@ -67,6 +69,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
       line.mute = true;
     } else if (arg == "--no-vsync") {
       line.noVsync = true;
+    } else if (arg == "--verbose") {
+      line.verbose = true;
     } else if (arg == "--uuid-stdin") {
       line.uuidFromInput = true;
     } else if (arg == "--uuid") {

@@ -6,6 +6,7 @@
 //   zarvo [--server URL] [--fullscreen | --windowed] [--width W] [--height H]
 //         [--mute] [--no-vsync] [--settings FILE] [--uuid-stdin | --uuid KEY | zarvo://login?code=CODE | zarvo://login?uuid=KEY]
 //         [--demo | --editor | --main-game S-L] [--sample-program] [--screenshot FILE.png] [--frames N]
+//         [--verbose]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ struct CommandLine {
   std::optional<int> width, height;
   bool mute = false;
   bool noVsync = false;
+  bool verbose = false;        // the game's log lines on standard output, not only its warnings
   bool sampleProgram = false;  // the editor demo or the main game shows a small program
   int stage = 1, level = 1;    // the level --main-game opens
   std::optional<std::string> uuid;  // a checked sign-in key

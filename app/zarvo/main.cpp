@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   CommandLine& line = *parsed.line;
+  // A pupil's terminal shows what went wrong, not every block the palette made.
+  if (!line.verbose) Log::SetConsoleLevel(LogLevel::Warning);
   if (line.help) {
     std::fputs(kUsage, stdout);
     return 0;

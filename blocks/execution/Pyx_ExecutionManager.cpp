@@ -7,6 +7,7 @@
 #include "blocks/interfaces/I_Pyx_ProgrammingEnv.h"
 #include "blocks/interfaces/I_Pyx_TargetObject.h"
 #include "blocks/model/Pyx_EventsManager.h"
+#include "engine/core/FramePace.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -23,7 +24,11 @@ void Pyx_ExecutionManager::Awake() {
 
 void Pyx_ExecutionManager::Start() { UpdateBlocksStackList(); }
 
-void Pyx_ExecutionManager::Update() { ExecuteInstructions(); }
+// A running program is what the pupil watches: it keeps the full frame rate.
+void Pyx_ExecutionManager::Update() {
+  if (IsPlaying()) Corvel::FramePace::KeepFull();
+  ExecuteInstructions();
+}
 
 // A stack may leave the array while the stacks run (a block that stops the
 // program, a trigger destroyed): the walk goes over a snapshot.

@@ -69,6 +69,20 @@ void ApplyTouch(InputState& s, const TouchEvent& e, std::vector<int>& begunThisF
   if (!begun) it->phase = e.phase == TouchPhase::Stationary ? TouchPhase::Moved : e.phase;
 }
 
+// A release of a key or button that went down in this same frame: a quick
+// tap (a child's Ctrl+Z, a right-click) that falls between two frames. The
+// frame reports the press; the release and every event after it wait for
+// the next frame, so each frame sees the events in the order they came and
+// a key held under another (Ctrl under Z) is still held when the other goes
+// down. A press after a release in one frame stays in it, as a new press.
+struct TapCheck {
+  const InputState& s;
+  bool operator()(const KeyEvent& e) const { return !e.down && s.down[Index(e.key)]; }
+  bool operator()(const ButtonEvent& e) const { return !e.down && s.buttonDown[Index(e.button)]; }
+  bool operator()(const ReleaseAllEvent&) const { return s.down.any() || s.buttonDown.any(); }
+  template <class Other> bool operator()(const Other&) const { return false; }
+};
+
 struct Applier {
   InputState& s;
   std::vector<int>& begun;
@@ -97,6 +111,16 @@ struct Applier {
   }
 };
 
+// Puts events[from...] back at the front of the queue, ahead of whatever
+// the backend queued meanwhile.
+void DeferToNextFrame(InputState& s, std::vector<InputEvent>& events, std::size_t from) {
+  std::lock_guard lock(s.mutex);
+  std::vector<InputEvent> later(std::make_move_iterator(events.begin() + static_cast<std::ptrdiff_t>(from)),
+                                std::make_move_iterator(events.end()));
+  later.insert(later.end(), std::make_move_iterator(s.queue.begin()), std::make_move_iterator(s.queue.end()));
+  s.queue.swap(later);
+}
+
 } // namespace
 
 void Input::Sample() {
@@ -124,7 +148,14 @@ void Input::Sample() {
   deferred.swap(s.deferredTouches);
   for (auto& e : deferred) ApplyTouch(s, e, begun);
   Applier apply{s, begun};
-  for (auto& e : events) std::visit(apply, e);
+  TapCheck endsTap{s};
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (std::visit(endsTap, events[i])) {
+      DeferToNextFrame(s, events, i);
+      return;
+    }
+    std::visit(apply, events[i]);
+  }
 }
 
 void Input::Reset() {
@@ -138,6 +169,11 @@ void Input::Reset() {
   s.text.clear();
   s.composition.clear();
   s.touches.clear();
+}
+
+bool Input::HasQueued() {
+  std::lock_guard lock(S().mutex);
+  return !S().queue.empty();
 }
 
 bool Input::GetKey(KeyCode key) { return S().held[Index(key)]; }

@@ -59,6 +59,9 @@ public:
 
   static void Sample();
   static void Reset();
+  // Events waiting for the next frame's sample (a quick tap's release is
+  // held over to the frame after its press).
+  static bool HasQueued();
 };
 
 } // namespace Corvel

@@ -12,6 +12,7 @@ struct LogState {
   std::vector<std::shared_ptr<LogSink>> sinks;
   std::shared_ptr<LogSink> console = std::make_shared<ConsoleLogSink>();
   bool consoleEnabled = true;
+  LogLevel consoleLevel = LogLevel::Info;
 };
 LogState& State() {
   static LogState state;
@@ -35,7 +36,7 @@ void Log::Write(LogLevel level, std::string_view message) {
   std::vector<std::shared_ptr<LogSink>> sinks;
   {
     std::lock_guard lock(state.mutex);
-    if (state.consoleEnabled) sinks.push_back(state.console);
+    if (state.consoleEnabled && level >= state.consoleLevel) sinks.push_back(state.console);
     sinks.insert(sinks.end(), state.sinks.begin(), state.sinks.end());
   }
   for (auto& sink : sinks) sink->Write(level, message);
@@ -55,6 +56,11 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
 void Log::SetConsoleEnabled(bool enabled) {
   std::lock_guard lock(State().mutex);
   State().consoleEnabled = enabled;
+}
+
+void Log::SetConsoleLevel(LogLevel lowest) {
+  std::lock_guard lock(State().mutex);
+  State().consoleLevel = lowest;
 }
 
 void ConsoleLogSink::Write(LogLevel level, std::string_view message) {

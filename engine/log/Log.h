@@ -39,6 +39,9 @@ public:
   static void RemoveSink(const std::shared_ptr<LogSink>& sink);
   // The console sink is on by default; tests switch it off to keep output clean.
   static void SetConsoleEnabled(bool enabled);
+  // The least level the console shows (Info by default); the other sinks
+  // keep every line. A game keeps its console to warnings unless asked.
+  static void SetConsoleLevel(LogLevel lowest);
 };
 
 // Standard output, one line per message, warnings and errors tagged.

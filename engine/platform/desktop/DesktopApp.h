@@ -3,7 +3,10 @@
 // sound and pacing. Each frame it takes SDL's events into the engine's
 // input queue, steps the world with the measured frame time (the world
 // draws through this app in its render phase), lets the mixer follow the
-// audio sources, and swaps. F11 switches full screen.
+// audio sources, and swaps. F11 switches full screen. A frame whose picture
+// would be the same as the last one is not drawn nor swapped, and a screen
+// that stays unchanged is stepped at an idle pace until an event comes
+// (FramePacer.h); pictures for screenshots and RunFrame always draw.
 //
 //   DesktopApp app(options);
 //   if (!app.Open()) return 1;
@@ -51,7 +54,9 @@ public:
 
 private:
   bool PumpEvents();
+  FrameOutcome Outcome() const;
   void Attach(World& world);
+  void Draw();
 
   DesktopOptions _options;
   Window _window;
@@ -61,6 +66,11 @@ private:
   std::unique_ptr<OpenAlAudio> _audio;
   World* _attached = nullptr;
   bool _quitRequested = false;
+  Redraw _redraw = Redraw::Always;
+  bool _windowChanged = true;  // shown, exposed, resized: the old picture may be gone
+  bool _drew = false;          // the last step's render phase drew the frame
+  static constexpr int kAgeReportFrame = 3;
+  int _agedFrames = 0;
 };
 
 } // namespace Corvel::Desktop

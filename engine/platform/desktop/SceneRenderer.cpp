@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/World.h"
@@ -33,6 +35,24 @@ void SetColor(GLint location, Color c) { glUniform4f(location, c.r, c.g, c.b, c.
 float ColumnLength(const float* m, int column) {
   const float* c = m + column * 4;
   return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+}
+
+// Where a mesh's bounding sphere shows in a camera's pixels; none when part
+// of it lies behind the eye, where the projection folds over.
+std::optional<Rect> ScreenBounds(const MeshInstance& instance, const Matrix4x4& viewProjection, const Rect& pixels) {
+  const float* m = instance.model;
+  float r = kPrimitiveRadius * std::max({ColumnLength(m, 0), ColumnLength(m, 1), ColumnLength(m, 2)});
+  Vector2 min{1e30f, 1e30f}, max{-1e30f, -1e30f};
+  for (int corner = 0; corner < 8; ++corner) {
+    Vector4 clip = viewProjection * Vector4{m[12] + ((corner & 1) ? r : -r), m[13] + ((corner & 2) ? r : -r),
+                                            m[14] + ((corner & 4) ? r : -r), 1};
+    if (clip.w <= 1e-4f) return std::nullopt;
+    Vector2 at{pixels.x + (clip.x / clip.w * 0.5f + 0.5f) * pixels.width,
+               pixels.y + (clip.y / clip.w * 0.5f + 0.5f) * pixels.height};
+    min = {std::min(min.x, at.x), std::min(min.y, at.y)};
+    max = {std::max(max.x, at.x), std::max(max.y, at.y)};
+  }
+  return Rect::FromMinMax(min, max);
 }
 
 // The first camera usually clears the whole screen itself; only when it
@@ -114,23 +134,126 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Draw(int width, int height, const Rect& visible) {
   _drawCalls = 0;
-  std::vector<Camera*> cameras = Camera::AllCameras();
+  if (!_gatheredAhead) Gather();
+  const std::vector<Camera*>& cameras = _cameras;
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   if (cameras.empty() || !CoversScreen(*cameras.front())) {
+    // Only where the picture is drawn: the rest of the screen is kept.
+    auto x0 = static_cast<GLint>(std::floor(visible.x)), y0 = static_cast<GLint>(std::floor(visible.y));
+    glScissor(x0, y0, static_cast<GLsizei>(std::ceil(visible.XMax())) - x0,
+              static_cast<GLsizei>(std::ceil(visible.YMax())) - y0);
+    glEnable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
   }
+  if (!_gatheredAhead) _headSignature = HeadSignature(width, height);
+  _gatheredAhead = false;
+  _drawnHead = _headSignature;
+  _drawnMeshes = _gathered;
   if (cameras.empty()) return;
-  Gather();
   DrawShadowMap();
   for (const Camera* camera : cameras) DrawCamera(*camera, width, height, visible);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
 }
 
+bool SceneRenderer::Changed(int width, int height) {
+  Gather();
+  _gatheredAhead = true;
+  _headSignature = HeadSignature(width, height);
+  return _headSignature.size() != _drawnHead.size() ||
+         std::memcmp(_headSignature.data(), _drawnHead.data(), _headSignature.size() * sizeof(float)) != 0 ||
+         _gathered != _drawnMeshes;
+}
+
+// The screen, the cameras and the light as one row of numbers compared bit
+// for bit: with the same row and the same meshes a frame would draw the
+// same pixels, so it need not be drawn at all.
+std::vector<float> SceneRenderer::HeadSignature(int width, int height) const {
+  std::vector<float> row{static_cast<float>(width), static_cast<float>(height)};
+  auto add = [&row](std::initializer_list<float> values) { row.insert(row.end(), values); };
+  auto addColor = [&add](Color c) { add({c.r, c.g, c.b, c.a}); };
+  for (const Camera* camera : _cameras) {
+    Rect pixels = camera->PixelRect();
+    add({pixels.x, pixels.y, pixels.width, pixels.height, static_cast<float>(camera->ClearFlags()),
+         static_cast<float>(camera->CullingMask())});
+    addColor(camera->BackgroundColor());
+    Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+    row.insert(row.end(), viewProjection.m.begin(), viewProjection.m.end());
+    if (auto sky = camera->Sky()) {
+      addColor(sky->Top());
+      addColor(sky->Horizon());
+      addColor(sky->Bottom());
+    }
+  }
+  add({_toLight.x, _toLight.y, _toLight.z, _shadowStrength});
+  addColor(_lightColor);
+  addColor(_ambient);
+  return row;
+}
+
+std::optional<Rect> SceneRenderer::ChangedArea(int width, int height) {
+  if (_headSignature != _drawnHead || _gathered.size() != _drawnMeshes.size()) return std::nullopt;
+  // A caster that moved the edge of the shadow box moves every shadow by a
+  // fraction of a texel.
+  if (_shadowStrength > 0 && _shadowValid && FitShadowBox() && _lightViewProjection.m != _shadowLight.m) {
+    return std::nullopt;
+  }
+  // Shadows fall from a caster down to the lowest thing that takes them.
+  float ground = 0;
+  for (const GatheredMesh& g : _gathered) ground = std::min(ground, g.instance.model[13] - kPrimitiveRadius);
+  Rect area;
+  bool any = false;
+  for (std::size_t i = 0; i < _gathered.size(); ++i) {
+    const GatheredMesh& now = _gathered[i];
+    const GatheredMesh& then = _drawnMeshes[i];
+    if (!now.SameKind(then)) return std::nullopt;
+    if (now.instance == then.instance) continue;
+    AddToArea(now.instance, now.castShadows, ground, area, any);
+    AddToArea(then.instance, then.castShadows, ground, area, any);
+  }
+  // A pixel of margin for edges that the rasterizer rounds outwards.
+  constexpr float kMargin = 2;
+  if (!any) return Rect{};
+  Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  Rect padded = Rect::FromMinMax({std::max(area.x - kMargin, 0.0f), std::max(area.y - kMargin, 0.0f)},
+                                 {std::min(area.XMax() + kMargin, screen.width), std::min(area.YMax() + kMargin, screen.height)});
+  if (padded.width <= 0 || padded.height <= 0) return Rect{};
+  // Over half the screen, drawing the whole costs no more.
+  if (padded.width * padded.height > 0.5f * screen.width * screen.height) return std::nullopt;
+  return padded;
+}
+
+// Adds where a mesh's bounding sphere shows on every camera's screen, and
+// where its shadow can fall: along the light, down to the ground.
+void SceneRenderer::AddToArea(const MeshInstance& instance, bool castsShadow, float ground, Rect& area, bool& any) const {
+  MeshInstance shadow = instance;
+  bool shadowed = castsShadow && _shadowStrength > 0 && _toLight.y > 0.05f;
+  if (shadowed) {
+    float drop = (instance.model[13] - ground) / _toLight.y;
+    shadow.model[12] -= _toLight.x * drop;
+    shadow.model[13] -= _toLight.y * drop;
+    shadow.model[14] -= _toLight.z * drop;
+  }
+  for (const Camera* camera : _cameras) {
+    Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+    Rect pixels = camera->PixelRect();
+    for (const MeshInstance* at : {&instance, static_cast<const MeshInstance*>(&shadow)}) {
+      if (at == &shadow && !shadowed) continue;
+      Rect bounds = ScreenBounds(*at, viewProjection, pixels).value_or(pixels);
+      area = any ? Rect::FromMinMax({std::min(area.x, bounds.x), std::min(area.y, bounds.y)},
+                                    {std::max(area.XMax(), bounds.XMax()), std::max(area.YMax(), bounds.YMax())})
+                 : bounds;
+      any = true;
+    }
+  }
+}
+
 void SceneRenderer::Gather() {
+  _cameras = Camera::AllCameras();
   _gathered.clear();
   for (const MeshRenderer* renderer : World::Current().FindObjectsOfType<MeshRenderer>()) {
     if (!renderer->IsVisible()) continue;
@@ -184,6 +307,14 @@ void SceneRenderer::DrawShadowMap() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0);
     _lastShadowTexels = (changed.x1 - changed.x0) * (changed.y1 - changed.y0);
+    // A software rasterizer shades every vertex it is given, scissor or
+    // not: only the casters that reach the redrawn texels are drawn.
+    for (auto& batch : _batches) {
+      std::erase_if(batch, [&](const MeshInstance& caster) {
+        ShadowTexels t = CasterTexels(caster);
+        return t.x1 <= changed.x0 || t.x0 >= changed.x1 || t.y1 <= changed.y0 || t.y0 >= changed.y1;
+      });
+    }
   }
   DrawShadowCasters();
   glDisable(GL_SCISSOR_TEST);
@@ -292,7 +423,13 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   glEnable(GL_SCISSOR_TEST);
   Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
   Clear(camera);
-  DrawMeshes(camera, viewProjection);
+  // Only part of the camera drawn: meshes wholly outside that part are left out.
+  std::optional<Rect> part;
+  if (sx0 > x || sy0 > y || sx1 < x + w || sy1 < y + h) {
+    part = Rect{static_cast<float>(sx0), static_cast<float>(sy0), static_cast<float>(sx1 - sx0),
+                static_cast<float>(sy1 - sy0)};
+  }
+  DrawMeshes(camera, viewProjection, part);
   DrawSky(camera);
 }
 
@@ -347,7 +484,13 @@ void SceneRenderer::DrawSky(const Camera& camera) {
 // Meshes that take shadows first, with the shadow look-up; then the rest
 // (the ground, mostly hidden behind the board) with a shader that only
 // colours, since a software rasterizer pays for every look-up it is given.
-void SceneRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection) {
+void SceneRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection, const std::optional<Rect>& part) {
+  Rect pixels = camera.PixelRect();
+  auto outside = [&](const MeshInstance& instance) {
+    if (!part) return false;
+    std::optional<Rect> bounds = ScreenBounds(instance, viewProjection, pixels);
+    return bounds && !bounds->Overlaps(*part);
+  };
   if (!_meshProgram.IsValid() || !_plainProgram.IsValid()) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -363,7 +506,7 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProjec
     for (auto& batch : _batches) batch.clear();
     for (const GatheredMesh& g : _gathered) {
       bool receives = _hasShadows && g.instance.receiveShadows > 0.5f;
-      if (receives == receiving && camera.DrawsLayer(g.layer)) {
+      if (receives == receiving && camera.DrawsLayer(g.layer) && !outside(g.instance)) {
         _batches[static_cast<std::size_t>(g.mesh)].push_back(g.instance);
       }
     }

@@ -6,6 +6,7 @@
 // fitted around what casts and drawn again only when a caster or the light
 // moved; when a few casters moved, only the part under them.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -21,6 +22,11 @@ struct GatheredMesh {
   PrimitiveMesh mesh;
   int layer;
   bool castShadows;
+
+  bool SameKind(const GatheredMesh& other) const {
+    return mesh == other.mesh && layer == other.layer && castShadows == other.castShadows;
+  }
+  bool operator==(const GatheredMesh& other) const { return SameKind(other) && instance == other.instance; }
 };
 
 class SceneRenderer {
@@ -39,6 +45,15 @@ public:
   // painted over (by solid UI panels) and is left as it is.
   void Draw(int width, int height, const Rect& visible);
   void Draw(int width, int height) { Draw(width, height, {0, 0, static_cast<float>(width), static_cast<float>(height)}); }
+  // Gathers what the next Draw will draw and tells whether that picture
+  // differs from the one this renderer drew last: other meshes or places,
+  // another light, a camera that moved or changed, another screen size.
+  bool Changed(int width, int height);
+  // After Changed: the screen rectangle in pixels that holds every change
+  // since the last Draw, when only some meshes changed (moved, turned,
+  // recoloured) and their places old and new, shadows included, fill less
+  // than half the screen; none when the whole picture must be drawn.
+  std::optional<Rect> ChangedArea(int width, int height);
   int DrawCalls() const { return _drawCalls; }
   // Times the shadow map was drawn, wholly or in part, and the texels the
   // last drawing covered: what tells a frame that reused the map.
@@ -52,6 +67,8 @@ private:
   };
 
   void Gather();
+  std::vector<float> HeadSignature(int width, int height) const;
+  void AddToArea(const MeshInstance& instance, bool castsShadow, float ground, Rect& area, bool& any) const;
   void DrawShadowMap();
   void DrawShadowCasters();
   ShadowTexels CasterTexels(const MeshInstance& instance) const;
@@ -59,7 +76,7 @@ private:
   bool FitShadowBox();
   void DrawCamera(const Camera& camera, int width, int height, const Rect& visible);
   void Clear(const Camera& camera);
-  void DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection);
+  void DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection, const std::optional<Rect>& part);
   void DrawBatches(const GlProgram& program, const Matrix4x4& viewProjection);
   void DrawSky(const Camera& camera);
 
@@ -76,7 +93,14 @@ private:
   GLuint _shadowFramebuffer = 0;
   GLuint _shadowTexture = 0;
 
+  std::vector<Camera*> _cameras;  // gathered with the meshes, once a frame
   std::vector<GatheredMesh> _gathered;
+  bool _gatheredAhead = false;  // Changed gathered for the coming Draw
+  // What the last Draw drew: the screen, cameras and light as one row of
+  // numbers, and the meshes.
+  std::vector<float> _headSignature;
+  std::vector<float> _drawnHead;
+  std::vector<GatheredMesh> _drawnMeshes;
   std::array<std::vector<MeshInstance>, PrimitiveBuffers::kMeshCount> _batches;
   bool _hasShadows = false;
   Matrix4x4 _lightViewProjection;

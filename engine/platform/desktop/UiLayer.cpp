@@ -177,13 +177,19 @@ void UiLayer::SetCovered(const std::vector<Rect>& areas, const std::vector<Rect>
 // Solid cells are copied without blending: a pixel at full opacity covers
 // the screen exactly as blending would, and the rasterizer need not read
 // what lies under it.
-void UiLayer::Composite() {
+void UiLayer::Composite(std::optional<Rect> within) {
   _drawCalls = 0;
   if (_solidVertices + _blendedVertices == 0 || !_program.IsValid()) return;
   glViewport(0, 0, _width, _height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
+  if (within) {
+    auto x0 = static_cast<GLint>(std::floor(within->x)), y0 = static_cast<GLint>(std::floor(within->y));
+    glScissor(x0, y0, static_cast<GLsizei>(std::ceil(within->XMax())) - x0,
+              static_cast<GLsizei>(std::ceil(within->YMax())) - y0);
+    glEnable(GL_SCISSOR_TEST);
+  }
   glDisable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   _program.Use();
@@ -204,6 +210,7 @@ void UiLayer::Composite() {
   glBindVertexArray(0);
   glBindTexture(GL_TEXTURE_2D, 0);
   glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace Corvel::Desktop

@@ -10,6 +10,7 @@
 // wholly hide the 3D picture: the layer tells where the rest lies, so the
 // board is drawn only where it can be seen.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -40,8 +41,9 @@ public:
   Rect SeeThrough() const { return _seeThrough; }
   bool Matches(int width, int height) const { return _texture && width == _width && height == _height; }
 
-  // Blends the layer's covered cells over the screen.
-  void Composite();
+  // Blends the layer's covered cells over the screen, or over the part of
+  // it `within` when only that part was drawn again.
+  void Composite(std::optional<Rect> within = std::nullopt);
   int DrawCalls() const { return _drawCalls; }
 
 private:

@@ -40,6 +40,7 @@ void UiRenderer::Prepare(World& world, int width, int height) {
   _atlas.Upload();
   _drawCalls = 0;
   bool unchanged = _batcher.SameAsLast() && _layer.Matches(width, height) && _layerAtlasGeneration == _atlas.Generation();
+  _changed = !unchanged;
   if (!unchanged) {
     _layer.Begin(width, height);
     _batcher.End(width, height);
@@ -56,8 +57,8 @@ Rect UiRenderer::SeeThrough(int width, int height) const {
   return _layer.SeeThrough();
 }
 
-void UiRenderer::Composite() {
-  _layer.Composite();
+void UiRenderer::Composite(std::optional<Rect> within) {
+  _layer.Composite(within);
   _drawCalls += _layer.DrawCalls();
 }
 

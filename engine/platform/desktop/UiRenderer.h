@@ -8,6 +8,7 @@
 // frame; the layer is laid over every frame (UiLayer.h).
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "engine/platform/desktop/GlyphAtlas.h"
@@ -30,8 +31,10 @@ public:
   // where the UI leaves it visible: Prepare brings the UI layer up to date,
   // SeeThrough tells where the screen shows past it, Composite lays it over.
   void Prepare(World& world, int width, int height);
+  // Whether the last Prepare found other quads than the frame before.
+  bool Changed() const { return _changed; }
   Rect SeeThrough(int width, int height) const;
-  void Composite();
+  void Composite(std::optional<Rect> within = std::nullopt);
   // Draws of the last frame: the composite, plus the batches when redrawn.
   int DrawCalls() const { return _drawCalls; }
   std::size_t QuadCount() const { return _batcher.QuadCount(); }
@@ -50,6 +53,7 @@ private:
   UiLayer _layer;
   std::uint64_t _layerAtlasGeneration = 0;
   int _drawCalls = 0;
+  bool _changed = true;
 };
 
 } // namespace Corvel::Desktop

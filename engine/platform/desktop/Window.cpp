@@ -4,6 +4,7 @@
 #include <link.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -23,13 +24,19 @@ constexpr int kMultisamples = 4;
 
 // Mesa's software rasterizer starts one thread per processor of the machine,
 // not of this process; in a container limited to two cores fifteen threads
-// fight over them. Told the real count before the first context, it keeps
-// to it. Graphics cards ignore the variable.
+// fight over them, and a large machine gets dozens. Told a count before the
+// first context, it keeps to it: the processors this process may use, and
+// no more than kMostRasterizerThreads, since a game screen is drawn at its
+// pace by four and every further thread only wakes for slivers of it.
+// A count the user set is kept. Graphics cards ignore the variable.
+constexpr int kMostRasterizerThreads = 4;
+
 void FitSoftwareRasterizerThreads() {
   cpu_set_t set;
   CPU_ZERO(&set);
   if (std::getenv("LP_NUM_THREADS") || sched_getaffinity(0, sizeof(set), &set) != 0) return;
-  setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&set)).c_str(), 0);
+  int threads = std::min(CPU_COUNT(&set), kMostRasterizerThreads);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 // The graphics driver is loaded with the context and unloaded when SDL

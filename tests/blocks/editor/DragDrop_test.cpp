@@ -223,7 +223,7 @@ TEST_F(DragDrop, APressAndReleaseInOneFrameLeavesNoDragBehind) {
   Input::QueueMousePosition(grip);
   Input::QueueMouseButton(MouseButton::Left, true);
   Input::QueueMouseButton(MouseButton::Left, false);
-  Step();
+  Step(2);  // the press, then its release held over to the next frame
   EXPECT_EQ(Editor()->CurrentDrag(), nullptr);
   Vector2 before = Corner(loose);
   DragAndDrop({1700, 400}, {1750, 300});

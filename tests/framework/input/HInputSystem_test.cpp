@@ -75,6 +75,7 @@ class HInputSystemOrderTest : public HInputSystemTest, public ::testing::WithPar
 
 TEST_P(HInputSystemOrderTest, FiresTheTouchEventsInOrder) {
   for (const Frame& frame : GetParam().frames) Play(frame);
+  Step();  // a click within one frame has its release in the next
   EXPECT_EQ(fired, GetParam().expected);
 }
 
