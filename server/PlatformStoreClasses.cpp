@@ -21,6 +21,20 @@ std::optional<ShutdownWindow> WindowOf(const SqliteStatement& row, int start, in
   return ShutdownWindow{from, to};
 }
 
+// A class as every query of classes selects it.
+constexpr const char* kClassColumns = "class_no, name, IFNULL(window_start, ''), IFNULL(window_end, '')";
+
+ClassRecord ReadClass(const SqliteStatement& row) { return ClassRecord{row.Int(0), row.Text(1), WindowOf(row, 2, 3)}; }
+
+// An attempt as every query of attempts selects it, from column `first` on.
+constexpr const char* kAttemptColumns = "stage, level, cleared, reason, game_seconds, block_count, reported_at";
+
+Attempt ReadAttempt(const SqliteStatement& row, int first) {
+  return Attempt{static_cast<int>(row.Int(first)), static_cast<int>(row.Int(first + 1)), row.Int(first + 2) != 0,
+                 row.Text(first + 3),                row.Int(first + 4),                   row.Int(first + 5),
+                 row.Int(first + 6)};
+}
+
 bool Changed(SqliteDatabase& db) {
   auto changed = db.Prepare("SELECT changes()");
   return changed.Step() && changed.Int(0) == 1;
@@ -81,15 +95,11 @@ void PlatformStore::RecordAttempt(std::int64_t userNo, const Attempt& attempt) {
 
 std::vector<Attempt> PlatformStore::Attempts(std::int64_t userNo) {
   std::lock_guard hold(_readLock);
-  auto select = _reader->Prepare(
-      "SELECT stage, level, cleared, reason, game_seconds, block_count, reported_at FROM attempts "
-      "WHERE user_no = ? ORDER BY id");
+  auto select =
+      _reader->Prepare(std::string("SELECT ") + kAttemptColumns + " FROM attempts WHERE user_no = ? ORDER BY id");
   select.Bind(1, userNo);
   std::vector<Attempt> attempts;
-  while (select.Step()) {
-    attempts.push_back(Attempt{static_cast<int>(select.Int(0)), static_cast<int>(select.Int(1)), select.Int(2) != 0,
-                               select.Text(3), select.Int(4), select.Int(5), select.Int(6)});
-  }
+  while (select.Step()) attempts.push_back(ReadAttempt(select, 0));
   return attempts;
 }
 
@@ -144,23 +154,21 @@ void PlatformStore::CloseTeacherSession(std::string_view cookie) {
 
 std::vector<ClassRecord> PlatformStore::TeacherClasses(std::int64_t teacherNo) {
   std::lock_guard hold(_readLock);
-  auto select = _reader->Prepare(
-      "SELECT class_no, name, IFNULL(window_start, ''), IFNULL(window_end, '') FROM classes WHERE teacher_no = ? "
-      "ORDER BY name");
+  auto select = _reader->Prepare(std::string("SELECT ") + kClassColumns +
+                                  " FROM classes WHERE teacher_no = ? ORDER BY name");
   select.Bind(1, teacherNo);
   std::vector<ClassRecord> classes;
-  while (select.Step()) classes.push_back(ClassRecord{select.Int(0), select.Text(1), WindowOf(select, 2, 3)});
+  while (select.Step()) classes.push_back(ReadClass(select));
   return classes;
 }
 
 std::optional<ClassRecord> PlatformStore::TeachersClass(std::int64_t teacherNo, const std::string& name) {
   std::lock_guard hold(_readLock);
-  auto select = _reader->Prepare(
-      "SELECT class_no, name, IFNULL(window_start, ''), IFNULL(window_end, '') FROM classes "
-      "WHERE teacher_no = ? AND name = ?");
+  auto select = _reader->Prepare(std::string("SELECT ") + kClassColumns +
+                                  " FROM classes WHERE teacher_no = ? AND name = ?");
   select.Bind(1, teacherNo).Bind(2, name);
   if (!select.Step()) return std::nullopt;
-  return ClassRecord{select.Int(0), select.Text(1), WindowOf(select, 2, 3)};
+  return ReadClass(select);
 }
 
 std::vector<ClassPupil> PlatformStore::ClassPupils(std::int64_t classNo) {
@@ -180,16 +188,13 @@ std::vector<ClassPupil> PlatformStore::ClassPupils(std::int64_t classNo) {
 
 std::vector<std::pair<std::int64_t, Attempt>> PlatformStore::ClassAttempts(std::int64_t classNo) {
   std::lock_guard hold(_readLock);
-  auto select = _reader->Prepare(
-      "SELECT a.user_no, a.stage, a.level, a.cleared, a.reason, a.game_seconds, a.block_count, a.reported_at "
-      "FROM attempts a JOIN pupils p ON p.user_no = a.user_no WHERE p.class_no = ? ORDER BY a.id");
+  // The class's pupils' attempts; the columns are the attempts' own.
+  auto select = _reader->Prepare(std::string("SELECT user_no, ") + kAttemptColumns +
+                                  " FROM attempts WHERE user_no IN (SELECT user_no FROM pupils WHERE class_no = ?) "
+                                  "ORDER BY id");
   select.Bind(1, classNo);
   std::vector<std::pair<std::int64_t, Attempt>> attempts;
-  while (select.Step()) {
-    attempts.emplace_back(select.Int(0),
-                          Attempt{static_cast<int>(select.Int(1)), static_cast<int>(select.Int(2)), select.Int(3) != 0,
-                                  select.Text(4), select.Int(5), select.Int(6), select.Int(7)});
-  }
+  while (select.Step()) attempts.emplace_back(select.Int(0), ReadAttempt(select, 1));
   return attempts;
 }
 

@@ -1,4 +1,5 @@
 // The administration commands as a teacher runs them, on a real database file.
+#include "CliFixture.h"
 #include "server/PlatformCli.h"
 #include "server/PlatformStore.h"
 #include "support/TempFolder.h"
@@ -12,27 +13,7 @@
 namespace ZarvoPlatformTest {
 namespace {
 
-class PlatformCliTest : public ::testing::Test {
-protected:
-  struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-  };
-
-  Outcome Run(std::vector<std::string> args, const std::string& input = "") {
-    args.push_back("--db");
-    args.push_back(Database());
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int status = ZarvoPlatform::RunPlatformCommand(args, {in, out, err, false}, [] {});
-    return {status, out.str(), err.str()};
-  }
-
-  std::string Database() const { return (folder.Path() / "school" / "platform.sqlite3").string(); }
-
-  ZarvoTest::TempFolder folder;
-};
+using PlatformCliTest = CliFixture;
 
 TEST_F(PlatformCliTest, AddPupilReadsThePasswordFromStandardInput) {
   Outcome added = Run({"add-pupil", "mina", "--grade", "3"}, "hunter2\n");

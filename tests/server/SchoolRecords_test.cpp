@@ -1,9 +1,9 @@
 // Teachers, classes and attempts: a database of the first release brought
 // forward without loss, the commands that make a school's classes, and the
 // game's attempt reports on a real server.
+#include "CliFixture.h"
 #include "PlatformFixture.h"
 
-#include "server/PlatformCli.h"
 #include "server/SchemaMigrations.h"
 
 #include <sstream>
@@ -67,27 +67,7 @@ TEST(SchemaMigration, AFileFromANewerServerIsRefusedAndLeftAsItIs) {
   EXPECT_EQ(db.PragmaText("SELECT count(*) FROM sqlite_master WHERE name = 'teachers'"), "0");
 }
 
-class SchoolCommandsTest : public ::testing::Test {
-protected:
-  struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-  };
-
-  Outcome Run(std::vector<std::string> args, const std::string& input = "") {
-    args.push_back("--db");
-    args.push_back(Database());
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int status = ZarvoPlatform::RunPlatformCommand(args, {in, out, err, false}, [] {});
-    return {status, out.str(), err.str()};
-  }
-
-  std::string Database() const { return (folder.Path() / "platform.sqlite3").string(); }
-
-  ZarvoTest::TempFolder folder;
-};
+using SchoolCommandsTest = CliFixture;
 
 TEST_F(SchoolCommandsTest, ATeachersClassTakesItsPupils) {
   Outcome teacher = Run({"add-teacher", "kim"}, "chalk-dust\n");

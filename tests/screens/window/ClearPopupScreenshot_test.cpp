@@ -26,6 +26,7 @@
 #include "framework/window/HWindow_base.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "net/NetworkManager.h"
+#include "screens/window/MainGameShotFixture.h"
 #include "screens/window/ZvGameWindowTypes.h"
 #include "screens/window/ZvWindow_MainGame.h"
 #include "session/ZvNetDataCenter.h"
@@ -45,28 +46,8 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-class ClearPopupScreenshotTest : public ::testing::Test {
+class ClearPopupScreenshotTest : public MainGameShotFixture {
 protected:
-  void SetUp() override {
-    Log::SetConsoleEnabled(false);
-    world = std::make_unique<World>();
-    RegisterEngineTypes();
-    Halvorn::Zarvo::RegisterGameWindowTypes();
-    Pyx_DataFolder::Set(data.Path());
-    Pyx_RunSettings::Current() = Pyx_RunSettings{};
-    Halvorn::HAssetManager::SetDefaultAssetType(Halvorn::eAssetType::CorvelResources);
-    Halvorn::HWindow_base::GuiPath = "05. Gui/";
-    ZvNetDataCenter::ResetSession();
-    NetworkManager::ResetSession();
-  }
-  void TearDown() override {
-    world.reset();
-    ZvNetDataCenter::ResetSession();
-    NetworkManager::ResetSession();
-    Pyx_DataFolder::Set({});
-    Screen::Reset();
-    Log::SetConsoleEnabled(true);
-  }
 
   // The level cleared in its first minute by a guest; the popup after its
   // two seconds, drawn for a few frames into `name` under screenshots/.
@@ -108,8 +89,6 @@ protected:
 
   std::string png;
   std::map<std::string, Rect> rects;
-  TempFolder data;
-  std::unique_ptr<World> world;
   std::vector<Vector2> starCentres;
 };
 

@@ -31,6 +31,7 @@
 #include "framework/window/HWindow_base.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "net/NetworkManager.h"
+#include "screens/window/MainGameShotFixture.h"
 #include "screens/window/ZvGameWindowTypes.h"
 #include "session/ZvNetDataCenter.h"
 #include "support/OffscreenShot.h"
@@ -50,29 +51,16 @@ constexpr Vector2 kGrip{8, -8};
 
 enum class Moment { Carrying, Selected };
 
-class CodingCanvasScreenshotTest : public ::testing::Test {
+class CodingCanvasScreenshotTest : public MainGameShotFixture {
 protected:
+  // The pointer's and keys' state is the engine's own: none carries over.
   void SetUp() override {
-    Log::SetConsoleEnabled(false);
-    world = std::make_unique<World>();
-    RegisterEngineTypes();
-    Halvorn::Zarvo::RegisterGameWindowTypes();
-    Pyx_DataFolder::Set(data.Path());
-    Pyx_RunSettings::Current() = Pyx_RunSettings{};
-    Halvorn::HAssetManager::SetDefaultAssetType(Halvorn::eAssetType::CorvelResources);
-    Halvorn::HWindow_base::GuiPath = "05. Gui/";
-    ZvNetDataCenter::ResetSession();
-    NetworkManager::ResetSession();
+    MainGameShotFixture::SetUp();
     Input::Reset();
   }
   void TearDown() override {
-    world.reset();
-    ZvNetDataCenter::ResetSession();
-    NetworkManager::ResetSession();
-    Pyx_DataFolder::Set({});
     Input::Reset();
-    Screen::Reset();
-    Log::SetConsoleEnabled(true);
+    MainGameShotFixture::TearDown();
   }
 
   static const ZvMainGameLayout& Layout() { return *ZvMainGameLayout::Current(); }
@@ -134,8 +122,6 @@ protected:
 
   std::string png;
   std::map<std::string, Rect> rects;
-  TempFolder data;
-  std::unique_ptr<World> world;
 };
 
 bool IsPink(Rgb c) { return Distance(c, ToRgb(Pyx_BlockOutline::kDropTargetColor)) < 0.25; }

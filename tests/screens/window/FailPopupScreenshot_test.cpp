@@ -25,6 +25,7 @@
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "net/NetworkManager.h"
+#include "screens/window/MainGameShotFixture.h"
 #include "screens/window/ZvGameWindowTypes.h"
 #include "screens/window/ZvWindow_MainGame.h"
 #include "session/ZvNetDataCenter.h"
@@ -55,28 +56,8 @@ constexpr const char* kShortProgram =
 
 bool IsRed(Rgb c) { return c.r > c.g + 0.2 && c.r > c.b + 0.2; }
 
-class FailPopupScreenshotTest : public ::testing::Test {
+class FailPopupScreenshotTest : public MainGameShotFixture {
 protected:
-  void SetUp() override {
-    Log::SetConsoleEnabled(false);
-    world = std::make_unique<World>();
-    RegisterEngineTypes();
-    Halvorn::Zarvo::RegisterGameWindowTypes();
-    Pyx_DataFolder::Set(data.Path());
-    Pyx_RunSettings::Current() = Pyx_RunSettings{};
-    Halvorn::HAssetManager::SetDefaultAssetType(Halvorn::eAssetType::CorvelResources);
-    Halvorn::HWindow_base::GuiPath = "05. Gui/";
-    ZvNetDataCenter::ResetSession();
-    NetworkManager::ResetSession();
-  }
-  void TearDown() override {
-    world.reset();
-    ZvNetDataCenter::ResetSession();
-    NetworkManager::ResetSession();
-    Pyx_DataFolder::Set({});
-    Screen::Reset();
-    Log::SetConsoleEnabled(true);
-  }
 
   // 1-1 played with the short program until the retry popup shows, then
   // drawn for a few frames.
@@ -127,8 +108,6 @@ protected:
   Rect reason;
   Vector3 markDisc{-100, -100, 0};
   Vector3 markCone{-100, -100, 0};
-  TempFolder data;
-  std::unique_ptr<World> world;
 };
 
 TEST_F(FailPopupScreenshotTest, TheReasonIsARedLineAndTheTileWhereTheRunEndedIsMarkedRed) {

@@ -54,6 +54,16 @@ protected:
     PressPlay();
     ASSERT_EQ(Data::GameState, State::Playing);
   }
+  // Signed in as the sign-in panel leaves it; start asks for the user info
+  // and the stars, and the level popup opens 1-2.
+  void SignInAndOpenOneTwo() {
+    SignIn();
+    ClickPath("StartButton");
+    Settle();
+    ClickPath("StagePopup/Panel/Stage1");
+    ClickPath("LevelPopup/Panel/Level2");
+    WaitForLevel();
+  }
   // A clear after `minutes` and `seconds`, as a guest; the popup after its
   // two seconds.
   void ClearAfter(int minutes, float seconds) {
@@ -505,14 +515,7 @@ TEST_F(MainGameWindow, ThePausedMusicComesBackOnContinueWhileBuilding) {
 }
 
 TEST_F(MainGameWindow, AClearReachesThePlatformAndAGuestsClearDoesNot) {
-  // Signed in as the sign-in panel leaves it; start asks for the user info
-  // and the stars, and the level popup opens the level.
-  SignIn();
-  ClickPath("StartButton");
-  Settle();
-  ClickPath("StagePopup/Panel/Stage1");
-  ClickPath("LevelPopup/Panel/Level2");
-  WaitForLevel();
+  SignInAndOpenOneTwo();
   ASSERT_NE(Game()->StageGameMap(), nullptr);
   SetClock(2, 10);
   Data::GameState = State::Playing;
@@ -538,12 +541,7 @@ TEST_F(MainGameWindow, AClearReachesThePlatformAndAGuestsClearDoesNot) {
 // page with how it ended: here a run with nothing under the start block,
 // then a clear.
 TEST_F(MainGameWindow, EachFinishedAttemptIsReportedWithItsReason) {
-  SignIn();
-  ClickPath("StartButton");
-  Settle();
-  ClickPath("StagePopup/Panel/Stage1");
-  ClickPath("LevelPopup/Panel/Level2");
-  WaitForLevel();
+  SignInAndOpenOneTwo();
   SetClock(0, 40);
   PressPlay();
   for (int i = 0; i < 240 && Data::GameState != State::Result; ++i) Step();
