@@ -36,6 +36,9 @@ public:
   Corvel::Ref<Corvel::SceneObject> targetActor;
   // The largest number an input accepts; none for no cap.
   std::optional<int> largestInputNumber;
+  // The most blocks the environment may hold, operations inside inputs and
+  // the play block included; none for no budget.
+  std::optional<int> maxBlocks;
 
 protected:
   void Awake() override;

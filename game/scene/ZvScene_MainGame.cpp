@@ -262,7 +262,8 @@ void ZvScene_MainGame::DestroyBoard() {
 
 // The palette's first page shows the level's block set: one entry per block,
 // made from the block's own template so that it looks as it will on the
-// canvas. The set's cap on typed numbers goes to the canvas with it.
+// canvas. The set's cap on typed numbers and its block budget go to the
+// canvas with it.
 void ZvScene_MainGame::FillPalette() {
   Pyx_UI_BlocksSelectionViewer* palette = BlockEngine.Palette.Get();
   Corvel::Transform* blockRoot = BlockEngine.CodeBlockRoot.Get();
@@ -278,9 +279,13 @@ void ZvScene_MainGame::FillPalette() {
   }
   bool variables = false;
   std::optional<int> largest;
+  std::optional<int> budget;
   for (const auto& set : blockRoot->Owner()->Children()) {
     if (set->IsTornDown() || set->IsDestroyRequested()) continue;
-    if (const auto* cap = set->GetComponent<ZvStageCodeBlocks>()) largest = cap->LargestNumber;
+    if (const auto* cap = set->GetComponent<ZvStageCodeBlocks>()) {
+      if (cap->LargestNumber != ZvStageCodeBlocks::kNone) largest = cap->LargestNumber;
+      if (cap->MaxBlocks != ZvStageCodeBlocks::kNone) budget = cap->MaxBlocks;
+    }
     for (const auto& block : set->Children()) {
       variables = variables || OffersVariables(block->Name());
       const std::string path = "Blocks/" + block->Name();
@@ -288,7 +293,10 @@ void ZvScene_MainGame::FillPalette() {
       else palette->AddBlockToPanel(block.get(), 0);
     }
   }
-  if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) env->largestInputNumber = largest;
+  if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) {
+    env->largestInputNumber = largest;
+    env->maxBlocks = budget;
+  }
   // A pupil makes variables only where the level offers their blocks.
   if (page) {
     for (const auto& child : page->Children()) {

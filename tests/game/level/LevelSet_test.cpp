@@ -82,15 +82,28 @@ protected:
   // Each run in the main-game scene, in a world of its own, as the checker
   // makes one per run.
   ZvLevelCheckResult Play(LevelId id, const ZvMainGameRun::ProgramSource& source,
-                          std::optional<std::uint32_t> seed = std::nullopt) {
+                          std::optional<std::uint32_t> seed = std::nullopt, float secondsBeforePlay = 0.0f) {
     world.reset();
     world = std::make_unique<Corvel::World>();
-    auto outcome = ZvMainGameRun::Run(id.stage, id.level, source, kMaxSeconds, seed);
+    auto outcome = ZvMainGameRun::Run(id.stage, id.level, source, kMaxSeconds, seed, secondsBeforePlay);
     if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
       ADD_FAILURE() << Tag(id) << ": " << fault->what;
       return {};
     }
     return std::get<ZvLevelCheckResult>(outcome);
+  }
+
+  // The program played with Play pressed at `moments` moments spread over
+  // one round of the level's Cant, as the checker does with more.
+  std::vector<ZvLevelCheckResult> PlayOverTheRound(LevelId id, const ZvMainGameRun::ProgramSource& source,
+                                                   int moments = 16) {
+    std::vector<ZvLevelCheckResult> runs{Play(id, source)};
+    const float round = runs.front().cantCycleSeconds;
+    EXPECT_GT(round, 0.0f) << Tag(id) << " has no Cant";
+    for (int i = 1; i < moments; ++i) {
+      runs.push_back(Play(id, source, std::nullopt, round * static_cast<float>(i) / static_cast<float>(moments)));
+    }
+    return runs;
   }
 
   // Saves to `file` a program that sets the counter "변수" to 1 and then
@@ -225,8 +238,8 @@ TEST_F(LevelSetTest, ProgramsThatIgnoreTheStagesIdeaDoNotClear) {
   }
 }
 
-// 5-5 and 6-3 have every check but the wait for the Cant: the Cant meets
-// the dinosaur that does not wait.
+// 5-5 and 6-3 have every check but the wait for the Cant: at some moment
+// of the Cant's round the Cant meets the dinosaur that does not wait.
 TEST_F(LevelSetTest, SensorLoopsThatDoNotWaitForTheCantMeetIt) {
   auto sensorLoop = [](Pyx_ProgramBuilder& program, Corvel::SceneObject* into, bool attack) {
     Corvel::SceneObject* loop = program.AddBlock("Blocks/RepeatUntil", into);
@@ -241,17 +254,21 @@ TEST_F(LevelSetTest, SensorLoopsThatDoNotWaitForTheCantMeetIt) {
     program.AddBlock("Blocks/Jump", fire, 0);
     Move(program, fire, 1, 1);
   };
-  ZvLevelCheckResult forest = Play({5, 5}, Built([&](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
-                                     Move(program, play, 1);
-                                     sensorLoop(program, play, true);
-                                   }));
-  EXPECT_EQ(forest.ResultName(), "death");
-  EXPECT_EQ(forest.tileZ, 2);
-  ZvLevelCheckResult logic = Play({6, 3}, Built([&](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
-                                    sensorLoop(program, play, false);
-                                  }));
-  EXPECT_EQ(logic.ResultName(), "death");
-  EXPECT_EQ(logic.tileZ, 4);
+  struct Crossing {
+    LevelId level;
+    bool attack;
+    int tileZ;  // the Cant's row
+  };
+  for (Crossing crossing : {Crossing{{5, 5}, true, 2}, Crossing{{6, 3}, false, 4}}) {
+    int met = 0;
+    for (const ZvLevelCheckResult& run :
+         PlayOverTheRound(crossing.level, Built([&](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                            sensorLoop(program, play, crossing.attack);
+                          }))) {
+      if (run.ResultName() == "death" && run.tileZ == crossing.tileZ) ++met;
+    }
+    EXPECT_GT(met, 0) << Tag(crossing.level);
+  }
 }
 
 // 5-4 rests a random while before each wait for a Cant: the sensor's wait
@@ -306,28 +323,30 @@ TEST_F(LevelSetTest, TheWalksOf5_5StopOnlyWithBothConditions) {
   }
 }
 
-// 6-3 steps only when neither fire nor a Cant is ahead: a step guarded by
-// one sensor alone burns or meets the Cant.
+// 6-3's Cant walks across the fire in the dinosaur's way. Waiting for it
+// there, the dinosaur steps only when neither fire nor the Cant is ahead
+// and jumps when the fire is And Not the Cant: a step or a jump guarded by
+// one sensor alone goes into the Cant or into the fire.
 TEST_F(LevelSetTest, TheStepOf6_3NeedsNeitherFireNorCant) {
-  struct Guard {
-    const char* watched;
-    const char* result;
-    int tileZ;
-  };
-  for (Guard guard : {Guard{"Blocks/SensorFire", "death", 4}, Guard{"Blocks/SensorCant", "death", 2}}) {
-    ZvLevelCheckResult run = Play({6, 3}, Built([&guard](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+  for (const char* watched : {"Blocks/SensorFire", "Blocks/SensorCant"}) {
+    ZvLevelCheckResult run = Play({6, 3}, Built([watched](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    Move(program, play, 1);
+                                    program.AddBlock("Blocks/Jump", play);
+                                    Corvel::SceneObject* wait = program.AddBlock("Blocks/RepeatUntil", play);
+                                    program.FillInput("Blocks/SensorCant", wait, 0, 0);
+                                    program.AddBlock("Blocks/Idle", wait);
                                     Corvel::SceneObject* all = program.AddBlock("Blocks/RepeatUntil", play);
                                     program.FillInput("Blocks/SensorEnd", all, 0, 0);
                                     Corvel::SceneObject* step = program.AddBlock("Blocks/IfElse", all);
                                     Corvel::SceneObject* no = program.FillInput("Blocks/Not", step, 0, 0);
-                                    program.FillInput(guard.watched, no, 0, 0);
+                                    program.FillInput(watched, no, 0, 0);
                                     Move(program, step, 1, 0);
                                     Corvel::SceneObject* jump = program.AddBlock("Blocks/If", step, 1);
                                     program.FillInput("Blocks/SensorFire", jump, 0, 0);
                                     program.AddBlock("Blocks/Jump", jump);
                                   }));
-    EXPECT_EQ(run.ResultName(), guard.result) << "watching only " << guard.watched;
-    EXPECT_EQ(run.tileZ, guard.tileZ) << "watching only " << guard.watched;
+    EXPECT_EQ(run.ResultName(), "death") << "watching only " << watched;
+    EXPECT_EQ(run.tileZ, 4) << "watching only " << watched;
   }
 }
 
