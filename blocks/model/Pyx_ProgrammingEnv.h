@@ -39,6 +39,9 @@ public:
   // The most blocks the environment may hold, operations inside inputs and
   // the play block included; none for no budget.
   std::optional<int> maxBlocks;
+  // The last block taken from the palette did not fit the budget
+  // (Pyx_BlockBudget.h).
+  bool budgetRefused = false;
 
 protected:
   void Awake() override;

@@ -7,6 +7,7 @@
 #include "blocks/Pyx_ProgramBuilder.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_Block.h"
+#include "blocks/model/Pyx_BlockBudget.h"
 #include "blocks/model/Pyx_BlockSectionHeader_InputField.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
@@ -92,10 +93,10 @@ std::set<std::string> OfferedKinds(const ZvScene_MainGame& scene) {
 void DescribeProgram(const ZvScene_MainGame& scene, ZvLevelCheckResult& result) {
   const Pyx_ProgrammingEnv& env = *scene.BlockEngine.ProgrammingEnv;
   const std::set<std::string> offered = OfferedKinds(scene);
+  // The default block the program replaced goes at the end of the frame.
+  result.programBlocks = Pyx_BlockBudget::BlocksIn(env);
   for (Pyx_Block* block : env.Owner()->GetComponentsInChildren<Pyx_Block>(Corvel::IncludeInactive::Yes)) {
-    // The default block the program replaced goes at the end of the frame.
     if (block->Owner()->IsDestroyRequested() || block->Owner()->Parent()->IsDestroyRequested()) continue;
-    ++result.programBlocks;
     const std::string& kind = block->Owner()->Name();
     auto& outside = result.outsideBlocks;
     if (!offered.contains(kind) && std::find(outside.begin(), outside.end(), kind) == outside.end()) {

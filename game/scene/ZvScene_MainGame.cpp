@@ -25,6 +25,7 @@
 #include "game/level/ZvLevelSet.h"
 #include "game/level/ZvLevelStart.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
+#include "game/scene/ZvBlockBudgetLabel.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/stage/ZvAnimationNames.h"
 #include "game/stage/ZvMainAvatar.h"
@@ -296,6 +297,7 @@ void ZvScene_MainGame::FillPalette() {
   if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) {
     env->largestInputNumber = largest;
     env->maxBlocks = budget;
+    ZvBlockBudgetLabel::Show(*palette->Owner(), *env);
   }
   // A pupil makes variables only where the level offers their blocks.
   if (page) {

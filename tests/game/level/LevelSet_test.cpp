@@ -432,6 +432,51 @@ TEST_F(LevelSetTest, TheSawtoothOf6_5TurnsLeftWhenOnlyOneOfItsQuestionsHolds) {
   }
 }
 
+// Stage 3's idea is the repeat: each level's block budget holds its
+// reference and not the same walk written out block by block ("M4" a move
+// of 4, "R" and "L" turns, "A" an attack), which is refused unplayed.
+TEST_F(LevelSetTest, TheSnowStagesBudgetsHoldTheRepeatButNotTheWalkWrittenOut) {
+  struct WrittenOut {
+    LevelId level;
+    int budget;
+    std::vector<std::string> steps;
+  };
+  auto times = [](int count, std::vector<std::string> steps) {
+    std::vector<std::string> all;
+    for (int i = 0; i < count; ++i) all.insert(all.end(), steps.begin(), steps.end());
+    return all;
+  };
+  auto joined = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<std::string> stair = {"M1", "R", "M1", "L"};
+  const WrittenOut walks[] = {
+      {{3, 1}, 7, times(4, stair)},
+      {{3, 2}, 5, {"M4", "R", "M4", "R", "M4"}},
+      {{3, 3}, 7, {"M1", "A", "M2", "A", "M2", "A", "M2"}},
+      {{3, 4}, 9, joined(joined(times(3, stair), {"M1"}), joined(times(3, stair), {"M1"}))},
+      {{3, 5}, 7, joined(times(3, {"M4", "M2", "R"}), {"M1"})},
+  };
+  for (const WrittenOut& walk : walks) {
+    ZvLevelCheckResult reference = Play(walk.level, ZvMainGameRun::FromFile(Solution(walk.level)));
+    EXPECT_EQ(reference.maxBlocks, walk.budget) << Tag(walk.level);
+    EXPECT_LE(reference.programBlocks, walk.budget) << Tag(walk.level);
+    ZvLevelCheckResult run = Play(walk.level, Built([&walk](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    for (const std::string& step : walk.steps) {
+                                      if (step[0] == 'M') Move(program, play, step[1] - '0');
+                                      else if (step == "R") program.AddBlock("Blocks/TurnRight", play);
+                                      else if (step == "L") program.AddBlock("Blocks/TurnLeft", play);
+                                      else program.AddBlock("Blocks/Attack", play);
+                                    }
+                                  }));
+    EXPECT_EQ(run.ResultName(), "invalid") << Tag(walk.level);
+    EXPECT_TRUE(run.OverBudget()) << Tag(walk.level);
+    EXPECT_EQ(run.programBlocks, static_cast<int>(walk.steps.size()) + 1) << Tag(walk.level);
+    EXPECT_EQ(run.frames, 0) << Tag(walk.level);
+  }
+}
+
 // The snow stage's story has no big numbers: its references count with
 // repeats and type nothing above 4.
 TEST_F(LevelSetTest, TheSnowStagesReferencesTypeNoNumberAbove4) {
