@@ -59,6 +59,9 @@ std::string Json(const ZvLevelCheckResult& result) {
   out << "], \"max_blocks\": ";
   if (result.maxBlocks) out << *result.maxBlocks;
   else out << "null";
+  out << ", \"shortest_program\": ";
+  if (result.shortestProgram) out << *result.shortestProgram;
+  else out << "null";
   out << ", \"seconds_before_play\": " << result.secondsBeforePlay << "}";
   return out.str();
 }
@@ -169,6 +172,7 @@ std::variant<LevelCheck, ZvLevelCheckError> CheckEveryMoment(LevelChoice choice,
     run.largestNumber = opened.largestNumber;
     run.numbersAboveLargest = opened.numbersAboveLargest;
     run.maxBlocks = opened.maxBlocks;
+    run.shortestProgram = opened.shortestProgram;
     check.runs.push_back(std::move(run));
   }
   return check;

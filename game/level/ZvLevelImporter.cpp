@@ -91,7 +91,9 @@ ZvLevelImporter::Outcome ZvLevelImporter::BlockSetFromText(std::string_view text
     std::string_view key;
     std::optional<int> value;
   };
-  Setting settings[] = {{ZvStageCodeBlocks::kLargestNumberKey, {}}, {ZvStageCodeBlocks::kMaxBlocksKey, {}}};
+  Setting settings[] = {{ZvStageCodeBlocks::kLargestNumberKey, {}},
+                        {ZvStageCodeBlocks::kMaxBlocksKey, {}},
+                        {ZvStageCodeBlocks::kShortestProgramKey, {}}};
   int lineNumber = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -122,9 +124,10 @@ ZvLevelImporter::Outcome ZvLevelImporter::BlockSetFromText(std::string_view text
     root.AddChild(ZvTemplateNodes::CopyWithIdPrefix(block->Get().Root(),
                                                     "block" + std::to_string(root.children.size()) + "/"));
   }
-  if (settings[0].value || settings[1].value) {
+  if (settings[0].value || settings[1].value || settings[2].value) {
     root.AddComponent("ZvStageCodeBlocks", {{"LargestNumber", settings[0].value.value_or(ZvStageCodeBlocks::kNone)},
-                                            {"MaxBlocks", settings[1].value.value_or(ZvStageCodeBlocks::kNone)}});
+                                            {"MaxBlocks", settings[1].value.value_or(ZvStageCodeBlocks::kNone)},
+                                            {"ShortestProgram", settings[2].value.value_or(ZvStageCodeBlocks::kNone)}});
   }
   return Checked(std::move(root), sourceName);
 }

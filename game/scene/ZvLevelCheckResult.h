@@ -35,8 +35,10 @@ struct ZvLevelCheckResult {
   // They were brought down to it before Play, as typing them would have.
   std::optional<int> largestNumber;
   std::vector<std::string> numbersAboveLargest;
-  // The most blocks the level's canvas holds, if it has a budget.
+  // The most blocks the level's canvas holds, if it has a budget, and the
+  // blocks of the shortest program known to clear it, if its set says.
   std::optional<int> maxBlocks;
+  std::optional<int> shortestProgram;
   // Game seconds the level stood open before Play was pressed (the Cants
   // walk and the clock runs meanwhile), and one round of the longest Cant
   // route on the board, 0 without a Cant.

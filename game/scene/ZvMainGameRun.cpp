@@ -227,6 +227,7 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   result.level = level;
   result.secondsBeforePlay = secondsBeforePlay;
   result.cantCycleSeconds = CantCycleSeconds(*scene.StageGameMap());
+  result.shortestProgram = scene.ShortestProgram();
   DescribeProgram(scene, result);
   KeepNumbersWithinLargest(*scene.BlockEngine.ProgrammingEnv);
   // The editor would not have let the pupil build it: nothing is played.

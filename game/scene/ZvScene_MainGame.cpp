@@ -9,6 +9,7 @@
 #include "blocks/editor/Pyx_UI_SelectionPanel.h"
 #include "blocks/editor/Pyx_UI_VariableViewer.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
+#include "blocks/model/Pyx_BlockBudget.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/animation/AnimationController.h"
 #include "engine/core/SceneObject.h"
@@ -281,11 +282,13 @@ void ZvScene_MainGame::FillPalette() {
   bool variables = false;
   std::optional<int> largest;
   std::optional<int> budget;
+  std::optional<int> shortest;
   for (const auto& set : blockRoot->Owner()->Children()) {
     if (set->IsTornDown() || set->IsDestroyRequested()) continue;
     if (const auto* cap = set->GetComponent<ZvStageCodeBlocks>()) {
       if (cap->LargestNumber != ZvStageCodeBlocks::kNone) largest = cap->LargestNumber;
       if (cap->MaxBlocks != ZvStageCodeBlocks::kNone) budget = cap->MaxBlocks;
+      if (cap->ShortestProgram != ZvStageCodeBlocks::kNone) shortest = cap->ShortestProgram;
     }
     for (const auto& block : set->Children()) {
       variables = variables || OffersVariables(block->Name());
@@ -299,6 +302,7 @@ void ZvScene_MainGame::FillPalette() {
     env->maxBlocks = budget;
     ZvBlockBudgetLabel::Show(*palette->Owner(), *env);
   }
+  _shortestProgram = shortest;
   // A pupil makes variables only where the level offers their blocks.
   if (page) {
     for (const auto& child : page->Children()) {
@@ -326,6 +330,11 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ZvScene_MainGame::NextLevel
 }
 
 bool ZvScene_MainGame::HasNextLevel() { return NextLevel().has_value(); }
+
+int ZvScene_MainGame::ProgramBlocks() const {
+  const Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get();
+  return env ? Pyx_BlockBudget::BlocksIn(*env) : 0;
+}
 
 bool ZvScene_MainGame::OpenNextLevel() {
   const auto next = NextLevel();

@@ -35,7 +35,8 @@ void RegisterBoard(Corvel::TypeRegistry& r) {
   NestedField(map, "LevelSetting.Item_Egg_Destroy", &Map::LevelSetting, &Level::Item_Egg_Destroy);
   r.Register<ZvStageCodeBlocks>("ZvStageCodeBlocks")
       .Field("LargestNumber", &ZvStageCodeBlocks::LargestNumber)
-      .Field("MaxBlocks", &ZvStageCodeBlocks::MaxBlocks);
+      .Field("MaxBlocks", &ZvStageCodeBlocks::MaxBlocks)
+      .Field("ShortestProgram", &ZvStageCodeBlocks::ShortestProgram);
 }
 
 template <class T>

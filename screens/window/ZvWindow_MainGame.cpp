@@ -11,6 +11,7 @@
 #include "game/stage/ZvStageGameMap.h"
 #include "net/NetworkManager.h"
 #include "net/StarDataManager.h"
+#include "screens/window/ZvBestProgramMark.h"
 #include "screens/window/ZvMainGameWindowLayout.h"
 #include "screens/window/ZvStoryPages.h"
 #include "session/ZvNetDataCenter.h"
@@ -115,6 +116,10 @@ void ZvWindow_MainGame::OpenLevelClearPopup() {
   const std::int32_t stars = LevelClock().Stars();
   SetStars(stars);
   SetFinished(!ZvScene_MainGame::HasNextLevel());
+  if (Corvel::SceneObject* popup = Popup_Result.Root.Get(); popup && ZvScene_MainGame::Instance()) {
+    const ZvScene_MainGame& scene = *ZvScene_MainGame::Instance();
+    ZvBestProgramMark::Show(*popup, scene.ProgramBlocks(), scene.ShortestProgram());
+  }
   ZvNetDataCenter::GameState = eGameState::Result;
   if (!NetworkManager::isGuestLogin) {
     const std::int32_t stage = ZvNetDataCenter::Stage();

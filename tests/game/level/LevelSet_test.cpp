@@ -156,6 +156,9 @@ TEST_P(EveryLevelTest, TheReferenceSolutionClearsWithThreeStarsAndTheEmptyProgra
   EXPECT_EQ(reference.stars, 3);
   EXPECT_TRUE(reference.outsideBlocks.empty()) << Tag(id) << " uses " << reference.outsideBlocks.front();
   EXPECT_TRUE(reference.numbersAboveLargest.empty()) << Tag(id) << " types " << reference.numbersAboveLargest.front();
+  // The clear popup's mark measures against the reference: the shortest
+  // program known.
+  EXPECT_EQ(reference.shortestProgram, reference.programBlocks) << Tag(id);
   // The meat count the level states is what lies on the board, all of it
   // within the pupil's reach on the way.
   EXPECT_GT(reference.meatPlaced, 0);
