@@ -1,13 +1,12 @@
 #include "app/zarvo-run/LevelCheckRun.h"
 
-#include "app/zarvo-run/RunWorkers.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
 #include <variant>
 
+#include "app/zarvo-run/RunWorkers.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/EngineTypes.h"

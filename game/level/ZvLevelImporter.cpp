@@ -38,8 +38,8 @@ std::shared_ptr<Corvel::Resource> Report(ZvLevelImporter::Outcome outcome) {
   return std::make_shared<Corvel::TemplateResource>(std::move(std::get<Corvel::Template>(outcome)));
 }
 
-// The N of "largest-number N" or "max-blocks N": a whole number from 0 up,
-// and nothing after it.
+// The N of a setting line ("largest-number N", "max-blocks N",
+// "shortest-program N"): a whole number from 0 up, and nothing after it.
 std::optional<int> WholeNumber(std::string_view words) {
   int value = -1;
   auto [end, ec] = std::from_chars(words.data(), words.data() + words.size(), value);

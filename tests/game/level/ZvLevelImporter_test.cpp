@@ -141,23 +141,27 @@ TEST_F(ZvLevelImporterTest, BlockSetsCopyEachBlockOnceListed) {
   EXPECT_EQ(set->ChildCount(), 3);
 }
 
-// The cap and the budget live on the set's root, so the blocks stay the
-// set's only children; a set with one of them has none of the other.
+// The cap, the budget and the shortest program live on the set's root, so
+// the blocks stay the set's only children; a set with one of them has none
+// of the others.
 TEST_F(ZvLevelImporterTest, ALargestNumberAndABudgetLineCapTheSetsNumbersAndBlocks) {
   const std::filesystem::path blocks = Resources::Root() / "Blocks";
   UseStore({{"01. Levels/StageCodeBlocks09-01.blockset", kSet},
             {"01. Levels/StageCodeBlocks09-02.blockset", "Blocks/Repeat\n  largest-number 4  \n"},
             {"01. Levels/StageCodeBlocks09-03.blockset", "max-blocks 7\nBlocks/Repeat\n"},
-            {"01. Levels/StageCodeBlocks09-04.blockset", "largest-number 0\nBlocks/Repeat\nmax-blocks 12\n"}});
+            {"01. Levels/StageCodeBlocks09-04.blockset",
+             "largest-number 0\nBlocks/Repeat\nmax-blocks 12\nshortest-program 9\n"}});
   std::filesystem::copy(blocks, store.Path() / "Blocks", std::filesystem::copy_options::recursive);
   using Halvorn::Zarvo::ZvStageCodeBlocks;
   struct Setting {
     const char* set;
     int largest;
     int budget;
+    int shortest;
   };
-  for (Setting setting : {Setting{"09-02", 4, ZvStageCodeBlocks::kNone}, Setting{"09-03", ZvStageCodeBlocks::kNone, 7},
-                          Setting{"09-04", 0, 12}}) {
+  constexpr int kNone = ZvStageCodeBlocks::kNone;
+  for (Setting setting : {Setting{"09-02", 4, kNone, kNone}, Setting{"09-03", kNone, 7, kNone},
+                          Setting{"09-04", 0, 12, 9}}) {
     SceneObject* capped = Resources::InstantiateTemplate(std::string("01. Levels/StageCodeBlocks") + setting.set);
     ASSERT_NE(capped, nullptr) << setting.set << ": " << (Errors().empty() ? "" : Errors().front());
     EXPECT_EQ(capped->ChildCount(), 1) << setting.set;
@@ -165,6 +169,7 @@ TEST_F(ZvLevelImporterTest, ALargestNumberAndABudgetLineCapTheSetsNumbersAndBloc
     ASSERT_NE(cap, nullptr) << setting.set;
     EXPECT_EQ(cap->LargestNumber, setting.largest) << setting.set;
     EXPECT_EQ(cap->MaxBlocks, setting.budget) << setting.set;
+    EXPECT_EQ(cap->ShortestProgram, setting.shortest) << setting.set;
   }
   SceneObject* plain = Resources::InstantiateTemplate("01. Levels/StageCodeBlocks09-01");
   ASSERT_NE(plain, nullptr);
