@@ -38,7 +38,9 @@ TEST_F(ZvBestProgramMarkLine, IsMadeOnceAndHiddenWhereNoShortestIsKnown) {
   ASSERT_EQ(popup->ChildCount(), 1u);
   Corvel::SceneObject* line = popup->GetChild(0);
   EXPECT_TRUE(line->ActiveSelf());
-  EXPECT_EQ(line->GetComponent<Corvel::Text>()->GetText(), "블록 9개 — 가장 짧은 프로그램은 6개");
+  const Corvel::Text* text = line->GetComponent<Corvel::Text>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetText(), "블록 9개 — 가장 짧은 프로그램은 6개");
   ZvBestProgramMark::Show(*popup, 9, std::nullopt);
   EXPECT_EQ(popup->ChildCount(), 1u);
   EXPECT_FALSE(line->ActiveSelf());
