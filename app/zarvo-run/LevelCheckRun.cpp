@@ -61,6 +61,8 @@ std::string Json(const ZvLevelCheckResult& result) {
   out << ", \"shortest_program\": ";
   if (result.shortestProgram) out << *result.shortestProgram;
   else out << "null";
+  out << ", \"eggs\": {\"right\": " << result.eggsRight << ", \"wrong\": " << result.eggsWrong
+      << ", \"untouched\": " << result.eggsUntouched << "}";
   out << ", \"seconds_before_play\": " << result.secondsBeforePlay << "}";
   return out.str();
 }
@@ -88,6 +90,10 @@ std::string Line(const ZvLevelCheckResult& result) {
   if (!result.outsideBlocks.empty()) {
     text += "  outside the level's set:";
     for (const std::string& kind : result.outsideBlocks) text += " " + kind;
+  }
+  if (result.eggsRight + result.eggsWrong + result.eggsUntouched > 0) {
+    text += "  eggs right " + std::to_string(result.eggsRight) + " wrong " + std::to_string(result.eggsWrong) +
+            " untouched " + std::to_string(result.eggsUntouched);
   }
   if (result.OverBudget()) {
     text += "  over the level's budget of " + std::to_string(*result.maxBlocks) + " blocks";

@@ -17,7 +17,8 @@ using Halvorn::Zarvo::ZvLevelCheckError;
 using Halvorn::Zarvo::ZvLevelCheckResult;
 
 // "index run outcome tileX tileZ facing seconds frames stars blocks score
-// meat-taken meat-placed before-play cant-round", or "index error what".
+// meat-taken meat-placed before-play cant-round eggs-right eggs-wrong
+// eggs-untouched", or "index error what".
 std::string Encode(int index, const RunOutcome& outcome) {
   std::ostringstream line;
   line.precision(9);
@@ -31,7 +32,8 @@ std::string Encode(int index, const RunOutcome& outcome) {
   const auto& r = std::get<ZvLevelCheckResult>(outcome);
   line << " run " << static_cast<int>(r.outcome) << ' ' << r.tileX << ' ' << r.tileZ << ' ' << r.facing << ' '
        << r.gameSeconds << ' ' << r.frames << ' ' << r.stars << ' ' << r.codingBlockCount << ' ' << r.score << ' '
-       << r.meatTaken << ' ' << r.meatPlaced << ' ' << r.secondsBeforePlay << ' ' << r.cantCycleSeconds << '\n';
+       << r.meatTaken << ' ' << r.meatPlaced << ' ' << r.secondsBeforePlay << ' ' << r.cantCycleSeconds << ' '
+       << r.eggsRight << ' ' << r.eggsWrong << ' ' << r.eggsUntouched << '\n';
   return line.str();
 }
 
@@ -48,7 +50,8 @@ bool Decode(const std::string& text, int& index, RunOutcome& outcome) {
   ZvLevelCheckResult r;
   int played = 0;
   if (!(line >> played >> r.tileX >> r.tileZ >> r.facing >> r.gameSeconds >> r.frames >> r.stars >>
-        r.codingBlockCount >> r.score >> r.meatTaken >> r.meatPlaced >> r.secondsBeforePlay >> r.cantCycleSeconds)) {
+        r.codingBlockCount >> r.score >> r.meatTaken >> r.meatPlaced >> r.secondsBeforePlay >> r.cantCycleSeconds >>
+        r.eggsRight >> r.eggsWrong >> r.eggsUntouched)) {
     return false;
   }
   r.outcome = static_cast<eLevelOutcome>(played);

@@ -16,7 +16,7 @@ using RunOutcome = std::variant<Halvorn::Zarvo::ZvLevelCheckResult, Halvorn::Zar
 
 // The outcomes of run(0) … run(count - 1), in that order. A worker gives
 // back what a run played (outcome, where the dinosaur ended, time, stars,
-// score, meat, the moment of Play); what the program is (its blocks, the
+// score, meat, eggs, the moment of Play); what the program is (its blocks, the
 // numbers it typed) is the caller's to fill in.
 std::vector<RunOutcome> RunInWorkers(int count, int jobs, const std::function<RunOutcome(int)>& run);
 

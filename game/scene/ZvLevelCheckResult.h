@@ -43,6 +43,11 @@ struct ZvLevelCheckResult {
   // walk and the clock runs meanwhile), and one round of the longest Cant
   // route on the board, 0 without a Cant.
   float secondsBeforePlay = 0.0f;
+  // The board's eggs at the end: given their own action (rescued or
+  // destroyed), given the other one and still there, or left alone.
+  int eggsRight = 0;
+  int eggsWrong = 0;
+  int eggsUntouched = 0;
   float cantCycleSeconds = 0.0f;
 
   bool OverBudget() const { return maxBlocks && programBlocks > *maxBlocks; }

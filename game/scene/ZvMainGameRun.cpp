@@ -21,6 +21,7 @@
 #include "game/ZvBase.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvMainAvatar.h"
+#include "game/stage/ZvMapItem.h"
 #include "game/stage/ZvMonster_Cant.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "session/ZvNetDataCenter.h"
@@ -146,6 +147,25 @@ void PlayUntilEnd(ZvScene_MainGame& scene, float maxSeconds, ZvLevelCheckResult&
   result.gameSeconds = static_cast<float>(result.frames) * ZvMainGameRun::kFrameSeconds;
 }
 
+using EggList = std::vector<Corvel::Ref<ZvMapItem>>;
+
+EggList EggsOn(const ZvStageGameMap& board) {
+  EggList eggs;
+  for (ZvMapItem* item : board.Owner()->GetComponentsInChildren<ZvMapItem>(Corvel::IncludeInactive::Yes)) {
+    if (item->itemType == eItemType::Egg_Rescue || item->itemType == eItemType::Egg_Destroy) eggs.emplace_back(item);
+  }
+  return eggs;
+}
+
+// A taken egg is gone from the board, or going.
+void CountEggs(const EggList& eggs, ZvLevelCheckResult& result) {
+  for (const Corvel::Ref<ZvMapItem>& egg : eggs) {
+    if (!egg || egg->IsSpent()) ++result.eggsRight;
+    else if (egg->WrongActionTaken()) ++result.eggsWrong;
+    else ++result.eggsUntouched;
+  }
+}
+
 // Where the run left the dinosaur and what it earned by the scene's clock.
 void ReportEnd(const ZvScene_MainGame& scene, const ZvStageGameMap& board, const ZvMainAvatar& dinosaur,
                ZvLevelCheckResult& result) {
@@ -230,8 +250,10 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   result.shortestProgram = scene.ShortestProgram();
   DescribeProgram(scene, result);
   KeepNumbersWithinLargest(*scene.BlockEngine.ProgrammingEnv);
+  const EggList eggs = EggsOn(*scene.StageGameMap());
   // The editor would not have let the pupil build it: nothing is played.
   if (!result.Invalid()) PlayUntilEnd(scene, maxSeconds, result);
+  CountEggs(eggs, result);
   const ZvStageGameMap* board = scene.StageGameMap();
   const ZvMainAvatar* dinosaur = scene.MainAvatar();
   if (!board || !dinosaur) return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) +

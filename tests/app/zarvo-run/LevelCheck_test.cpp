@@ -63,7 +63,8 @@ TEST(ZarvoRunCheckTest, AClearIsReportedAsOneJsonObjectWithExitZero) {
             "{\"level\": \"1-1\", \"result\": \"clear\", \"tile\": [4, 6], \"facing\": \"Up\", "
             "\"game_seconds\": 6.05, \"frames\": 363, \"stars\": 3, \"CodingBlockCount\": 1, \"blocks\": 2, "
             "\"score\": 10, \"meat\": [1, 1], \"outside_blocks\": [], \"largest_number\": null, "
-            "\"numbers_above_largest\": [], \"max_blocks\": null, \"shortest_program\": 2, \"seconds_before_play\": 0.00, "
+            "\"numbers_above_largest\": [], \"max_blocks\": null, \"shortest_program\": 2, "
+            "\"eggs\": {\"right\": 0, \"wrong\": 0, \"untouched\": 0}, \"seconds_before_play\": 0.00, "
             "\"start_moments\": [{\"seconds_before_play\": 0.00, \"result\": \"clear\", \"tile\": [4, 6], "
             "\"game_seconds\": 6.05, \"stars\": 3}]}\n");
 }

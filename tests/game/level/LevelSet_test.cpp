@@ -197,10 +197,43 @@ TEST_F(LevelSetTest, TheEggLevelsReferencesRescueOrDestroyEveryEgg) {
   struct EggLevel {
     LevelId level;
     int score;
+    int eggs;
   };
-  for (EggLevel egg : {EggLevel{{6, 1}, 20}, EggLevel{{6, 2}, 20}, EggLevel{{6, 4}, 50}, EggLevel{{6, 5}, 50}}) {
+  for (EggLevel egg :
+       {EggLevel{{6, 1}, 20, 1}, EggLevel{{6, 2}, 20, 1}, EggLevel{{6, 4}, 50, 3}, EggLevel{{6, 5}, 50, 3}}) {
     ZvLevelCheckResult run = Play(egg.level, ZvMainGameRun::FromFile(Solution(egg.level)));
     EXPECT_EQ(run.score, egg.score) << Tag(egg.level);
+    EXPECT_EQ(run.eggsRight, egg.eggs) << Tag(egg.level);
+    EXPECT_EQ(run.eggsWrong + run.eggsUntouched, 0) << Tag(egg.level);
+  }
+}
+
+// 6-2's walk ends beside its egg: destroying it is right, rescuing it is a
+// wrong guess that leaves it there, and doing nothing leaves it untouched.
+// The clear does not depend on it; the checker's egg count does.
+TEST_F(LevelSetTest, TheEggCountTellsTheRightActionFromAWrongGuessAndFromNone) {
+  struct Action {
+    const char* block;  // none for no action at the end
+    int right;
+    int wrong;
+    int untouched;
+  };
+  for (Action action : {Action{"Blocks/Destroy", 1, 0, 0}, Action{"Blocks/Rescue", 0, 1, 0}, Action{nullptr, 0, 0, 1}}) {
+    const std::string what = action.block ? action.block : "no action";
+    ZvLevelCheckResult run = Play({6, 2}, Built([&action](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    Corvel::SceneObject* stairs = program.AddBlock("Blocks/Repeat", play);
+                                    program.SetInput(stairs, 0, 0, "4");
+                                    Move(program, stairs, 1);
+                                    program.AddBlock("Blocks/TurnRight", stairs);
+                                    Move(program, stairs, 1);
+                                    program.AddBlock("Blocks/TurnLeft", stairs);
+                                    Move(program, play, 2);
+                                    if (action.block) program.AddBlock(action.block, play);
+                                  }));
+    EXPECT_EQ(run.ResultName(), "clear") << what;
+    EXPECT_EQ(run.eggsRight, action.right) << what;
+    EXPECT_EQ(run.eggsWrong, action.wrong) << what;
+    EXPECT_EQ(run.eggsUntouched, action.untouched) << what;
   }
 }
 
