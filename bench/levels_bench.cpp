@@ -1,15 +1,16 @@
-// Level checker figures: the wall time of `zarvo-run --all` (every level
-// against its reference solution, each run stepped headless at 1/60 s as
-// fast as the machine allows; target: 5 s or less for all 30, which needs
-// the runner to simulate at least 2000 times faster than real time), and
-// the median time of one level's check in process, through the same
-// main-game scene run.
+// Level checker figures: the wall time of `zarvo-run --all` with a worker
+// process per core (every level against its reference solution, at each of
+// the 80 start moments where a Cant walks, each run stepped headless at
+// 1/60 s as fast as the machine allows; target: 10 s or less), and the
+// median time of one run of a level's reference in process (Play pressed
+// at once), through the same main-game scene run.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/BenchClock.h"
@@ -35,7 +36,9 @@ std::string SolutionOf(int stage, int level) {
 
 // The whole checker as a teacher runs it, its report thrown away.
 void AllLevels() {
-  const std::string command = std::string("'") + ZARVO_RUN + "' --all --solutions '" + ZARVO_SOLUTIONS + "' >/dev/null";
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::string command = std::string("'") + ZARVO_RUN + "' --all --jobs " + std::to_string(cores) +
+                              " --solutions '" + ZARVO_SOLUTIONS + "' >/dev/null";
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "levels_bench: zarvo-run --all did not pass\n");
 }
 

@@ -1,10 +1,12 @@
 #include "app/zarvo-run/LevelCheckRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
 #include <variant>
 
+#include "app/zarvo-run/RunWorkers.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/EngineTypes.h"
@@ -55,7 +57,26 @@ std::string Json(const ZvLevelCheckResult& result) {
   for (std::size_t i = 0; i < result.numbersAboveLargest.size(); ++i) {
     out << (i ? ", " : "") << Quoted(result.numbersAboveLargest[i]);
   }
-  out << "], \"reason\": " << Quoted(FailReasonName(result.reason)) << "}";
+  out << "], \"reason\": " << Quoted(FailReasonName(result.reason)) << ", \"max_blocks\": ";
+  if (result.maxBlocks) out << *result.maxBlocks;
+  else out << "null";
+  out << ", \"shortest_program\": ";
+  if (result.shortestProgram) out << *result.shortestProgram;
+  else out << "null";
+  out << ", \"eggs\": {\"right\": " << result.eggsRight << ", \"wrong\": " << result.eggsWrong
+      << ", \"untouched\": " << result.eggsUntouched << "}";
+  out << ", \"seconds_before_play\": " << result.secondsBeforePlay << "}";
+  return out.str();
+}
+
+// One start moment in the list of a level's runs.
+std::string MomentJson(const ZvLevelCheckResult& result) {
+  std::ostringstream out;
+  out.setf(std::ios::fixed);
+  out.precision(2);
+  out << "{\"seconds_before_play\": " << result.secondsBeforePlay << ", \"result\": " << Quoted(result.ResultName())
+      << ", \"tile\": [" << result.tileX << ", " << result.tileZ << "], \"game_seconds\": " << result.gameSeconds
+      << ", \"stars\": " << result.stars << ", \"reason\": " << Quoted(FailReasonName(result.reason)) << "}";
   return out.str();
 }
 
@@ -73,8 +94,16 @@ std::string Line(const ZvLevelCheckResult& result) {
     text += "  outside the level's set:";
     for (const std::string& kind : result.outsideBlocks) text += " " + kind;
   }
+  if (result.eggsRight + result.eggsWrong + result.eggsUntouched > 0) {
+    text += "  eggs right " + std::to_string(result.eggsRight) + " wrong " + std::to_string(result.eggsWrong) +
+            " untouched " + std::to_string(result.eggsUntouched);
+  }
+  if (result.OverBudget()) {
+    text += "  over the level's budget of " + std::to_string(*result.maxBlocks) + " blocks";
+  }
   if (!result.numbersAboveLargest.empty()) {
-    text += "  above the level's largest number " + std::to_string(*result.largestNumber) + ":";
+    text += "  above the level's largest number " + std::to_string(*result.largestNumber) + " (played as " +
+            std::to_string(*result.largestNumber) + "):";
     for (const std::string& number : result.numbersAboveLargest) text += " " + number;
   }
   return text;
@@ -84,7 +113,8 @@ std::string Line(const ZvLevelCheckResult& result) {
 // its errors are repeated on standard error when the run cannot be made.
 std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoice choice,
                                                                      const std::filesystem::path& program,
-                                                                     float maxSeconds, std::uint32_t seed) {
+                                                                     float maxSeconds, std::uint32_t seed,
+                                                                     float secondsBeforePlay) {
   auto errors = std::make_shared<Corvel::RecordingLogSink>();
   Corvel::Log::SetConsoleEnabled(false);
   Corvel::Log::AddSink(errors);
@@ -93,7 +123,8 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoic
     Corvel::World world;
     Corvel::RegisterEngineTypes();
     Halvorn::Zarvo::RegisterGameTypes();
-    outcome = ZvMainGameRun::Run(choice.stage, choice.level, ZvMainGameRun::FromFile(program), maxSeconds, seed);
+    outcome = ZvMainGameRun::Run(choice.stage, choice.level, ZvMainGameRun::FromFile(program), maxSeconds, seed,
+                                 secondsBeforePlay);
   }
   Corvel::Log::RemoveSink(errors);
   Corvel::Log::SetConsoleEnabled(true);
@@ -105,7 +136,82 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoic
   return outcome;
 }
 
+// How bad a run's result is, worst first.
+int Rank(const ZvLevelCheckResult& run) {
+  if (run.Invalid()) return 0;
+  switch (run.outcome) {
+  case Halvorn::Zarvo::eLevelOutcome::Death: return 1;
+  case Halvorn::Zarvo::eLevelOutcome::Fail: return 2;
+  case Halvorn::Zarvo::eLevelOutcome::Running: return 3;
+  default: return 4;
+  }
+}
+
+bool Worse(const ZvLevelCheckResult& a, const ZvLevelCheckResult& b) {
+  if (Rank(a) != Rank(b)) return Rank(a) < Rank(b);
+  if (a.stars != b.stars) return a.stars < b.stars;
+  return a.gameSeconds > b.gameSeconds;
+}
+
+// Every run of one program on one level: Play pressed at once, and where
+// Cants walk, at start moments spread evenly over one round of the longest
+// route. The first error ends the check.
+std::variant<LevelCheck, ZvLevelCheckError> CheckEveryMoment(LevelChoice choice, const std::filesystem::path& program,
+                                                             float maxSeconds, std::uint32_t seed, int jobs) {
+  LevelCheck check;
+  auto first = CheckInFreshWorld(choice, program, maxSeconds, seed, 0.0f);
+  if (auto* fault = std::get_if<ZvLevelCheckError>(&first)) return *fault;
+  const ZvLevelCheckResult opened = std::get<ZvLevelCheckResult>(first);
+  check.runs.push_back(opened);
+  const float cycle = opened.Invalid() ? 0.0f : opened.cantCycleSeconds;
+  if (cycle <= 0.0f) return check;
+  auto later = RunInWorkers(kStartMoments - 1, jobs, [&](int i) {
+    const float before = cycle * static_cast<float>(i + 1) / static_cast<float>(kStartMoments);
+    return CheckInFreshWorld(choice, program, maxSeconds, seed, before);
+  });
+  for (auto& outcome : later) {
+    if (auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) return *fault;
+    ZvLevelCheckResult run = std::get<ZvLevelCheckResult>(outcome);
+    // The same program on the same level: what it is was found at once.
+    run.stage = opened.stage;
+    run.level = opened.level;
+    run.programBlocks = opened.programBlocks;
+    run.outsideBlocks = opened.outsideBlocks;
+    run.largestNumber = opened.largestNumber;
+    run.numbersAboveLargest = opened.numbersAboveLargest;
+    run.maxBlocks = opened.maxBlocks;
+    run.shortestProgram = opened.shortestProgram;
+    check.runs.push_back(std::move(run));
+  }
+  return check;
+}
+
+std::string CheckJson(const LevelCheck& check) {
+  std::string text = Json(check.Worst());
+  text.pop_back();
+  text += ", \"start_moments\": [";
+  for (std::size_t i = 0; i < check.runs.size(); ++i) text += (i ? ", " : "") + MomentJson(check.runs[i]);
+  return text + "]}";
+}
+
+std::string CheckLine(const LevelCheck& check) {
+  std::string text = Line(check.Worst());
+  if (check.runs.size() > 1) {
+    text += "  (worst of " + std::to_string(check.runs.size()) + " start moments, " + std::to_string(check.Clears()) +
+            " clear)";
+  }
+  return text;
+}
+
 } // namespace
+
+const ZvLevelCheckResult& LevelCheck::Worst() const {
+  return *std::min_element(runs.begin(), runs.end(), Worse);
+}
+
+int LevelCheck::Clears() const {
+  return static_cast<int>(std::count_if(runs.begin(), runs.end(), [](const auto& run) { return run.Cleared(); }));
+}
 
 int RunCheck(const CheckOptions& options) {
   std::error_code missing;
@@ -113,17 +219,17 @@ int RunCheck(const CheckOptions& options) {
     std::fprintf(stderr, "zarvo-run: there is no program file %s\n", options.program.string().c_str());
     return 2;
   }
-  auto outcome = CheckInFreshWorld(options.level, options.program, options.maxSeconds, options.seed);
+  auto outcome = CheckEveryMoment(options.level, options.program, options.maxSeconds, options.seed, options.jobs);
   if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
     std::fprintf(stderr, "zarvo-run: %s\n", fault->what.c_str());
     return 2;
   }
-  const auto& result = std::get<ZvLevelCheckResult>(outcome);
-  std::printf("%s\n", (options.json ? Json(result) : Line(result)).c_str());
-  return result.Cleared() ? 0 : 1;
+  const auto& check = std::get<LevelCheck>(outcome);
+  std::printf("%s\n", (options.json ? CheckJson(check) : CheckLine(check)).c_str());
+  return check.Worst().Cleared() ? 0 : 1;
 }
 
-int RunAll(const std::filesystem::path& solutions, float maxSeconds, std::uint32_t seed) {
+int RunAll(const std::filesystem::path& solutions, float maxSeconds, std::uint32_t seed, int jobs) {
   int threeStars = 0;
   int levels = 0;
   for (int stage = 1; stage <= Halvorn::Zarvo::kStageCount; ++stage) {
@@ -131,19 +237,19 @@ int RunAll(const std::filesystem::path& solutions, float maxSeconds, std::uint32
       ++levels;
       char name[64];
       std::snprintf(name, sizeof name, "Level%02d-%02d.Pyx", stage, level);
-      auto outcome = CheckInFreshWorld({stage, level}, solutions / name, maxSeconds, seed);
+      auto outcome = CheckEveryMoment({stage, level}, solutions / name, maxSeconds, seed, jobs);
       if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
         std::printf("%d-%d  cannot be checked: %s\n", stage, level, fault->what.c_str());
         continue;
       }
-      const auto& result = std::get<ZvLevelCheckResult>(outcome);
-      std::printf("%s\n", Line(result).c_str());
-      if (result.Cleared() && result.stars == 3 && result.outsideBlocks.empty() && result.numbersAboveLargest.empty()) {
-        ++threeStars;
-      }
+      const auto& check = std::get<LevelCheck>(outcome);
+      std::printf("%s\n", CheckLine(check).c_str());
+      const ZvLevelCheckResult& worst = check.Worst();
+      if (worst.Cleared() && worst.stars == 3 && worst.numbersAboveLargest.empty()) ++threeStars;
     }
   }
-  std::printf("%d of %d levels cleared with three stars by their reference solutions\n", threeStars, levels);
+  std::printf("%d of %d levels cleared with three stars by their reference solutions at every start moment\n",
+              threeStars, levels);
   return threeStars == levels ? 0 : 1;
 }
 

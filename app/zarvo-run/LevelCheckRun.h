@@ -3,7 +3,9 @@
 // or one JSON object (exit 0 on a clear, 1 otherwise, 2 when the level or
 // the program cannot be read), and every level against its reference
 // solution, one line per level and a summary (exit 0 when every level
-// clears with three stars). Programs play in the main-game scene itself
+// clears with three stars). On a level with Cants the program is played
+// once for each of kStartMoments moments of pressing Play spread over one
+// round of the Cants' route, and the level's result is the worst run's. Programs play in the main-game scene itself
 // (ZvMainGameRun.h): the level's blocks in the palette, the program on the
 // canvas, Play and the scene's end check. The random block is seeded for
 // every run, with kDefaultSeed unless told otherwise, so that a check says
@@ -11,24 +13,40 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/zarvo-run/LevelRun.h"
+#include "game/scene/ZvMainGameRun.h"
 
 namespace ZarvoRun {
 
 inline constexpr std::uint32_t kDefaultSeed = 1;
+// Where Cants walk, the moments at which Play is pressed in one round of
+// the longest route.
+inline constexpr int kStartMoments = 80;
 
 struct CheckOptions {
   LevelChoice level;
   std::filesystem::path program;
   bool json = false;
-  float maxSeconds = 600.0f;
+  float maxSeconds = Halvorn::Zarvo::ZvMainGameRun::kDefaultMaxSeconds;
   std::uint32_t seed = kDefaultSeed;
+  // Worker processes for the start moments (RunWorkers.h).
+  int jobs = 1;
+};
+
+// The runs of one program on one level, Play pressed at once first.
+struct LevelCheck {
+  std::vector<Halvorn::Zarvo::ZvLevelCheckResult> runs;
+  // The level's result: invalid before death before fail before timeout
+  // before clear, then fewer stars, then the longer run.
+  const Halvorn::Zarvo::ZvLevelCheckResult& Worst() const;
+  int Clears() const;
 };
 
 int RunCheck(const CheckOptions& options);
 
 // Reference solutions are "LevelSS-LL.Pyx" in `solutions`.
-int RunAll(const std::filesystem::path& solutions, float maxSeconds, std::uint32_t seed = kDefaultSeed);
+int RunAll(const std::filesystem::path& solutions, float maxSeconds, std::uint32_t seed = kDefaultSeed, int jobs = 1);
 
 } // namespace ZarvoRun

@@ -3,6 +3,7 @@
 #include "blocks/editor/Pyx_DragDropManager.h"
 #include "blocks/editor/Pyx_UI_SelectionBlock.h"
 #include "blocks/interfaces/I_Pyx_BlocksStack.h"
+#include "blocks/model/Pyx_BlockBudget.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/SceneObject.h"
@@ -42,6 +43,13 @@ Corvel::SceneObject* Pyx_DragSelectionBlock::TakeFromPalette() {
     _scrollRect->SetEnabled(false);
   }
   Corvel::SceneObject* block = resource->Get().Instantiate(manager->DraggedObjects());
+  // A level's budget of blocks: what would go past it is not made.
+  if (Pyx_ProgrammingEnv* env = manager->ProgrammingEnv();
+      env && !Pyx_BlockBudget::Admits(*env, Pyx_BlockBudget::BlocksIn(*block))) {
+    block->GetWorld().DestroyImmediate(block);
+    EnableScrolling();
+    return nullptr;
+  }
   block->SetName(resource->Get().Root().name);
   if (auto* stack = block->GetComponent<I_Pyx_BlocksStack>()) stack->SetMarkToAdd(true);
   if (const Pyx_ProgrammingEnv* env = manager->ProgrammingEnv()) env->BringWithinLargestNumber(*block);

@@ -42,10 +42,13 @@ void Pyx_BlockSectionHeader_InputField::OnDisable() {
 void Pyx_BlockSectionHeader_InputField::OnTextChanged(const std::string&) { UpdateValues(); }
 
 // Blocks in the palette have no environment above them and keep any number.
-void Pyx_BlockSectionHeader_InputField::OnEditEnded(const std::string& text) {
+void Pyx_BlockSectionHeader_InputField::OnEditEnded(const std::string&) { KeepWithinLargestNumber(); }
+
+void Pyx_BlockSectionHeader_InputField::KeepWithinLargestNumber() {
   const Pyx_ProgrammingEnv* env = GetComponentInParent<Pyx_ProgrammingEnv>();
   Corvel::InputField* field = Field();
   if (!env || !field) return;
+  const std::string text = field->GetText();
   std::string kept = env->WithinLargestNumber(text);
   if (kept != text) field->SetText(kept);
 }

@@ -32,6 +32,10 @@ public:
   void UpdateValues() override;
 
   Corvel::InputField* Field();
+  // What the end of an edit does to the text: a number above the
+  // environment's largest becomes that number. A headless run applies it
+  // to a loaded program's inputs, as the pupil's typing would have.
+  void KeepWithinLargestNumber();
 
 protected:
   void Awake() override;

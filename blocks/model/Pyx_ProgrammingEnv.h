@@ -45,6 +45,12 @@ public:
   // and the block an empty program starts with. None lets any kind in.
   std::optional<std::set<std::string>> offeredBlocks;
   bool Offers(const std::string& kind) const { return !offeredBlocks || offeredBlocks->contains(kind); }
+  // The most blocks the environment may hold, operations inside inputs and
+  // the play block included; none for no budget.
+  std::optional<int> maxBlocks;
+  // The last block taken from the palette did not fit the budget
+  // (Pyx_BlockBudget.h).
+  bool budgetRefused = false;
 
 protected:
   void Awake() override;

@@ -38,8 +38,9 @@ std::shared_ptr<Corvel::Resource> Report(ZvLevelImporter::Outcome outcome) {
   return std::make_shared<Corvel::TemplateResource>(std::move(std::get<Corvel::Template>(outcome)));
 }
 
-// The N of "largest-number N": a whole number from 0 up, and nothing after it.
-std::optional<int> LargestNumber(std::string_view words) {
+// The N of a setting line ("largest-number N", "max-blocks N",
+// "shortest-program N"): a whole number from 0 up, and nothing after it.
+std::optional<int> WholeNumber(std::string_view words) {
   int value = -1;
   auto [end, ec] = std::from_chars(words.data(), words.data() + words.size(), value);
   if (ec != std::errc() || end != words.data() + words.size() || value < 0) return std::nullopt;
@@ -86,7 +87,13 @@ ZvLevelImporter::Outcome ZvLevelImporter::LevelFromText(std::string_view text, c
 ZvLevelImporter::Outcome ZvLevelImporter::BlockSetFromText(std::string_view text, const std::string& sourceName,
                                                            const std::string& name) {
   Corvel::TemplateNode root{.name = name};
-  bool hasLargest = false;
+  struct Setting {
+    std::string_view key;
+    std::optional<int> value;
+  };
+  Setting settings[] = {{ZvStageCodeBlocks::kLargestNumberKey, {}},
+                        {ZvStageCodeBlocks::kMaxBlocksKey, {}},
+                        {ZvStageCodeBlocks::kShortestProgramKey, {}}};
   int lineNumber = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -95,13 +102,17 @@ ZvLevelImporter::Outcome ZvLevelImporter::BlockSetFromText(std::string_view text
     start = end + 1;
     ++lineNumber;
     if (line.empty() || line.front() == '#') continue;
-    constexpr std::string_view kLargest = ZvStageCodeBlocks::kLargestNumberKey;
-    if (line.starts_with(kLargest) && (line.size() == kLargest.size() || line[kLargest.size()] == ' ')) {
-      std::optional<int> largest = LargestNumber(Trim(line.substr(kLargest.size())));
-      if (!largest) return ZvLevelError{lineNumber, "largest-number needs a whole number from 0 up"}.Describe(sourceName);
-      if (hasLargest) return ZvLevelError{lineNumber, "largest-number is given twice"}.Describe(sourceName);
-      root.AddComponent("ZvStageCodeBlocks", {{"LargestNumber", *largest}});
-      hasLargest = true;
+    Setting* setting = nullptr;
+    for (Setting& candidate : settings) {
+      const std::string_view key = candidate.key;
+      if (line.starts_with(key) && (line.size() == key.size() || line[key.size()] == ' ')) setting = &candidate;
+    }
+    if (setting) {
+      const std::string key(setting->key);
+      std::optional<int> value = WholeNumber(Trim(line.substr(key.size())));
+      if (!value) return ZvLevelError{lineNumber, key + " needs a whole number from 0 up"}.Describe(sourceName);
+      if (setting->value) return ZvLevelError{lineNumber, key + " is given twice"}.Describe(sourceName);
+      setting->value = value;
       continue;
     }
     std::string path(line);
@@ -112,6 +123,11 @@ ZvLevelImporter::Outcome ZvLevelImporter::BlockSetFromText(std::string_view text
     if (!block) return ZvLevelError{lineNumber, "the block template " + path + " does not load"}.Describe(sourceName);
     root.AddChild(ZvTemplateNodes::CopyWithIdPrefix(block->Get().Root(),
                                                     "block" + std::to_string(root.children.size()) + "/"));
+  }
+  if (settings[0].value || settings[1].value || settings[2].value) {
+    root.AddComponent("ZvStageCodeBlocks", {{"LargestNumber", settings[0].value.value_or(ZvStageCodeBlocks::kNone)},
+                                            {"MaxBlocks", settings[1].value.value_or(ZvStageCodeBlocks::kNone)},
+                                            {"ShortestProgram", settings[2].value.value_or(ZvStageCodeBlocks::kNone)}});
   }
   return Checked(std::move(root), sourceName);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The importers of a level's two files under "01. Levels/": ".level" (the
 // board, ZvLevelFile.h) and ".blockset" (the blocks the level offers: one
-// block template path per line, '#' starts a comment, and an optional line
+// block template path per line, '#' starts a comment, an optional line
 // "largest-number N" caps the numbers typed into the blocks' inputs at the
-// whole number N, kept in a ZvStageCodeBlocks on the root). Both become templates
+// whole number N, an optional line "max-blocks N" lets the canvas hold at
+// most N blocks, and "shortest-program N" names the size of the shortest
+// known program; all are kept in a ZvStageCodeBlocks on the root). Both become templates
 // of the resource store, so "01. Levels/Level01-01" and
 // "01. Levels/StageCodeBlocks01-01" load and instantiate like any other.
 // A bad file logs one error naming the file, the line and the fault, and

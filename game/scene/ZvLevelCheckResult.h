@@ -36,12 +36,31 @@ struct ZvLevelCheckResult {
   std::vector<std::string> outsideBlocks;
   // The largest number the level's block set lets a pupil type, if any, and
   // the numbers the program typed above it, in block order.
+  // They were brought down to it before Play, as typing them would have.
   std::optional<int> largestNumber;
   std::vector<std::string> numbersAboveLargest;
+  // The most blocks the level's canvas holds, if it has a budget, and the
+  // blocks of the shortest program known to clear it, if its set says.
+  std::optional<int> maxBlocks;
+  std::optional<int> shortestProgram;
+  // Game seconds the level stood open before Play was pressed (the Cants
+  // walk and the clock runs meanwhile), and one round of the longest Cant
+  // route on the board, 0 without a Cant.
+  float secondsBeforePlay = 0.0f;
+  // The board's eggs at the end: given their own action (rescued or
+  // destroyed), given the other one and still there, or left alone.
+  int eggsRight = 0;
+  int eggsWrong = 0;
+  int eggsUntouched = 0;
+  float cantCycleSeconds = 0.0f;
 
-  bool Cleared() const { return outcome == eLevelOutcome::Clear; }
-  // "clear", "fail", "death" or "timeout".
+  bool OverBudget() const { return maxBlocks && programBlocks > *maxBlocks; }
+  // A program the game's editor would not let a pupil build: it is not played.
+  bool Invalid() const { return !outsideBlocks.empty() || OverBudget(); }
+  bool Cleared() const { return !Invalid() && outcome == eLevelOutcome::Clear; }
+  // "clear", "fail", "death", "timeout" or "invalid".
   std::string ResultName() const {
+    if (Invalid()) return "invalid";
     return outcome == eLevelOutcome::Running ? "timeout" : LevelOutcomeName(outcome);
   }
 };

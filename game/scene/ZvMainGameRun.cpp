@@ -7,6 +7,7 @@
 #include "blocks/Pyx_ProgramBuilder.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_Block.h"
+#include "blocks/model/Pyx_BlockBudget.h"
 #include "blocks/model/Pyx_BlockSectionHeader_InputField.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
@@ -17,8 +18,11 @@
 #include "engine/ui/InputField.h"
 #include "framework/asset/HAssetManager.h"
 #include "framework/sound/HSoundManager.h"
+#include "game/ZvBase.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvMainAvatar.h"
+#include "game/stage/ZvMapItem.h"
+#include "game/stage/ZvMonster_Cant.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "session/ZvNetDataCenter.h"
 
@@ -91,10 +95,10 @@ std::set<std::string> OfferedKinds(const ZvScene_MainGame& scene) {
 void DescribeProgram(const ZvScene_MainGame& scene, ZvLevelCheckResult& result) {
   const Pyx_ProgrammingEnv& env = *scene.BlockEngine.ProgrammingEnv;
   const std::set<std::string> offered = OfferedKinds(scene);
+  // The default block the program replaced goes at the end of the frame.
+  result.programBlocks = Pyx_BlockBudget::BlocksIn(env);
   for (Pyx_Block* block : env.Owner()->GetComponentsInChildren<Pyx_Block>(Corvel::IncludeInactive::Yes)) {
-    // The default block the program replaced goes at the end of the frame.
     if (block->Owner()->IsDestroyRequested() || block->Owner()->Parent()->IsDestroyRequested()) continue;
-    ++result.programBlocks;
     const std::string& kind = block->Owner()->Name();
     auto& outside = result.outsideBlocks;
     if (!offered.contains(kind) && std::find(outside.begin(), outside.end(), kind) == outside.end()) {
@@ -103,6 +107,27 @@ void DescribeProgram(const ZvScene_MainGame& scene, ZvLevelCheckResult& result) 
   }
   result.largestNumber = env.largestInputNumber;
   result.numbersAboveLargest = ZvMainGameRun::NumbersAboveLargest(env);
+  result.maxBlocks = env.maxBlocks;
+}
+
+// The inputs a run reads (those no operation covers).
+std::vector<Pyx_BlockSectionHeader_InputField*> ReadInputs(const Pyx_ProgrammingEnv& env) {
+  std::vector<Pyx_BlockSectionHeader_InputField*> inputs;
+  for (auto* input : env.Owner()->GetComponentsInChildren<Pyx_BlockSectionHeader_InputField>(
+           Corvel::IncludeInactive::Yes)) {
+    Corvel::SceneObject* object = input->Owner();
+    if (object->ActiveSelf() && !object->IsDestroyRequested() && input->Field()) inputs.push_back(input);
+  }
+  return inputs;
+}
+
+// The longest round of the board's Cants.
+float CantCycleSeconds(const ZvStageGameMap& board) {
+  float longest = 0.0f;
+  for (const ZvMonster_Cant* cant : board.Owner()->GetComponentsInChildren<ZvMonster_Cant>(Corvel::IncludeInactive::No)) {
+    longest = std::max(longest, cant->RouteCycleSeconds());
+  }
+  return longest;
 }
 
 // Frames until the scene's end check decides or `maxSeconds` of game time
@@ -110,6 +135,8 @@ void DescribeProgram(const ZvScene_MainGame& scene, ZvLevelCheckResult& result) 
 void PlayUntilEnd(ZvScene_MainGame& scene, float maxSeconds, ZvLevelCheckResult& result) {
   Corvel::World& world = Corvel::World::Current();
   world.Step(ZvMainGameRun::kFrameSeconds);
+  const int framesBeforePlay = static_cast<int>(std::lround(result.secondsBeforePlay / ZvMainGameRun::kFrameSeconds));
+  for (int i = 0; i < framesBeforePlay; ++i) world.Step(ZvMainGameRun::kFrameSeconds);
   ZvMainGameRun::PressPlay(scene);
   const int maxFrames = static_cast<int>(std::ceil(maxSeconds / ZvMainGameRun::kFrameSeconds));
   while (scene.LastOutcome() == eLevelOutcome::Running && result.frames < maxFrames) {
@@ -123,13 +150,35 @@ void PlayUntilEnd(ZvScene_MainGame& scene, float maxSeconds, ZvLevelCheckResult&
   result.gameSeconds = static_cast<float>(result.frames) * ZvMainGameRun::kFrameSeconds;
 }
 
+using EggList = std::vector<Corvel::Ref<ZvMapItem>>;
+
+EggList EggsOn(const ZvStageGameMap& board) {
+  EggList eggs;
+  for (ZvMapItem* item : board.Owner()->GetComponentsInChildren<ZvMapItem>(Corvel::IncludeInactive::Yes)) {
+    if (item->itemType == eItemType::Egg_Rescue || item->itemType == eItemType::Egg_Destroy) eggs.emplace_back(item);
+  }
+  return eggs;
+}
+
+// A taken egg is gone from the board, or going.
+void CountEggs(const EggList& eggs, ZvLevelCheckResult& result) {
+  for (const Corvel::Ref<ZvMapItem>& egg : eggs) {
+    if (!egg || egg->IsSpent()) ++result.eggsRight;
+    else if (egg->WrongActionTaken()) ++result.eggsWrong;
+    else ++result.eggsUntouched;
+  }
+}
+
 // Where the run left the dinosaur and what it earned by the scene's clock.
 void ReportEnd(const ZvScene_MainGame& scene, const ZvStageGameMap& board, const ZvMainAvatar& dinosaur,
                ZvLevelCheckResult& result) {
   result.stars = result.Cleared() ? scene.Clock().Stars() : 0;
   result.codingBlockCount = dinosaur.CodingBlockCount;
-  result.tileX = dinosaur.TileX();
-  result.tileZ = dinosaur.TileZ();
+  // The tile as it is, off the board too: the game's own tile index
+  // truncates, which puts a dinosaur one tile left of the board on column 0.
+  const Corvel::Vector3 at = dinosaur.Position();
+  result.tileX = static_cast<int>(std::floor((at.x + 0.5f - ZvBase::TileStartX) / ZvBase::TileWidth));
+  result.tileZ = static_cast<int>(std::floor((at.z + 0.5f - ZvBase::TileStartZ) / ZvBase::TileHeight));
   result.facing = FacingName(dinosaur.ForwardDirection());
   result.score = ZvNetDataCenter::Score;
   result.meatTaken = ZvNetDataCenter::GameItemCount_Meat;
@@ -175,22 +224,23 @@ void ZvMainGameRun::PressPlay(ZvScene_MainGame& scene) {
 std::vector<std::string> ZvMainGameRun::NumbersAboveLargest(const Pyx_ProgrammingEnv& env) {
   std::vector<std::string> above;
   if (!env.largestInputNumber) return above;
-  for (auto* input : env.Owner()->GetComponentsInChildren<Pyx_BlockSectionHeader_InputField>(
-           Corvel::IncludeInactive::Yes)) {
-    // An input an operation took the place of is switched off and not read.
-    Corvel::SceneObject* object = input->Owner();
-    if (!object->ActiveSelf() || object->IsDestroyRequested()) continue;
-    const Corvel::InputField* field = input->Field();
-    if (!field) continue;
-    if (env.WithinLargestNumber(field->GetText()) != field->GetText()) above.push_back(field->GetText());
+  // An input an operation took the place of is switched off and not read.
+  for (auto* input : ReadInputs(env)) {
+    const std::string& text = input->Field()->GetText();
+    if (env.WithinLargestNumber(text) != text) above.push_back(text);
   }
   return above;
+}
+
+void ZvMainGameRun::KeepNumbersWithinLargest(const Pyx_ProgrammingEnv& env) {
+  for (auto* input : ReadInputs(env)) input->KeepWithinLargestNumber();
 }
 
 std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage, int level,
                                                                         const ProgramSource& program,
                                                                         float maxSeconds,
-                                                                        std::optional<std::uint32_t> seed) {
+                                                                        std::optional<std::uint32_t> seed,
+                                                                        float secondsBeforePlay) {
   ZvNetDataCenter::ResetSession();
   if (seed) Pyx_Op_Random::Seed(*seed);
   auto entered = EnterScene(stage, level);
@@ -203,8 +253,15 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   ZvLevelCheckResult result;
   result.stage = stage;
   result.level = level;
+  result.secondsBeforePlay = secondsBeforePlay;
+  result.cantCycleSeconds = CantCycleSeconds(*scene.StageGameMap());
+  result.shortestProgram = scene.ShortestProgram();
   DescribeProgram(scene, result);
-  PlayUntilEnd(scene, maxSeconds, result);
+  KeepNumbersWithinLargest(*scene.BlockEngine.ProgrammingEnv);
+  const EggList eggs = EggsOn(*scene.StageGameMap());
+  // The editor would not have let the pupil build it: nothing is played.
+  if (!result.Invalid()) PlayUntilEnd(scene, maxSeconds, result);
+  CountEggs(eggs, result);
   const ZvStageGameMap* board = scene.StageGameMap();
   const ZvMainAvatar* dinosaur = scene.MainAvatar();
   if (!board || !dinosaur) return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) +

@@ -4,7 +4,11 @@
 // dinosaur, starts the board and refuses a malformed one), a program fills
 // the scene's programming environment in place of the default block, Play
 // is pressed, and fixed 1/60 s frames are stepped until the scene's end
-// check decides or the game-time limit runs out. zarvo-run, the tests and
+// check decides or the game-time limit runs out. A program the editor
+// would not let a pupil build (a block outside the level's set, more
+// blocks than its budget) is not played: its result is invalid. Numbers
+// above the level's largest are brought down to it before Play, as the
+// pupil's typing would have. zarvo-run, the tests and
 // the benchmarks run levels only through it. Needs a fresh current World
 // with the game's types registered, one per run: everything the run makes
 // lives in that world.
@@ -35,7 +39,8 @@ class ZvScene_MainGame;
 class ZvMainGameRun {
 public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
-  static constexpr float kDefaultMaxSeconds = 600.0f;
+  // Above the fifteen minutes a one-star clear may take.
+  static constexpr float kDefaultMaxSeconds = 960.0f;
 
   // Fills the scene's programming environment, through a builder aimed at
   // it, with the program; false with `error` set when it cannot.
@@ -43,9 +48,12 @@ public:
   // A saved program file.
   static ProgramSource FromFile(const std::filesystem::path& file);
 
+  // `secondsBeforePlay` of game time pass with the level open before Play
+  // is pressed, as a pupil takes time to build: the Cants walk meanwhile.
   static std::variant<ZvLevelCheckResult, ZvLevelCheckError> Run(int stage, int level, const ProgramSource& program,
                                                                   float maxSeconds = kDefaultMaxSeconds,
-                                                                  std::optional<std::uint32_t> seed = std::nullopt);
+                                                                  std::optional<std::uint32_t> seed = std::nullopt,
+                                                                  float secondsBeforePlay = 0.0f);
 
   // The steps of a run for whoever drives the frames itself. The canvas is
   // emptied first: the save menu's load puts the file's blocks beside those
@@ -59,6 +67,9 @@ public:
   // The texts typed into the inputs of the environment's blocks (those not
   // covered by an operation) that are numbers above its largest number.
   static std::vector<std::string> NumbersAboveLargest(const Pyx_ProgrammingEnv& env);
+  // Brings those numbers down to the largest, by the rule the end of a
+  // pupil's edit applies.
+  static void KeepNumbersWithinLargest(const Pyx_ProgrammingEnv& env);
 };
 
 } // namespace Halvorn::Zarvo

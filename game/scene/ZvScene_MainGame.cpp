@@ -11,6 +11,7 @@
 #include "blocks/editor/Pyx_UI_VariableViewer.h"
 #include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
+#include "blocks/model/Pyx_BlockBudget.h"
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "blocks/serializer/Pyx_DataFolder.h"
@@ -29,9 +30,10 @@
 #include "game/level/ZvLevelSet.h"
 #include "game/level/ZvLevelStart.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
-#include "game/scene/ZvLevelPalette.h"
+#include "game/scene/ZvBlockBudgetLabel.h"
 #include "game/scene/ZvFailedTileMark.h"
 #include "game/scene/ZvLastProgram.h"
+#include "game/scene/ZvLevelPalette.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/scene/ZvRunFailure.h"
 #include "game/stage/ZvAnimationNames.h"
@@ -326,7 +328,8 @@ void ZvScene_MainGame::DestroyBoard() {
 
 // The palette shows the level's block set, page by category: one entry per
 // block, made from the block's own template so that it looks as it will on
-// the canvas. The set's cap on typed numbers goes to the canvas with it.
+// the canvas. The set's cap on typed numbers and its block budget go to the
+// canvas with it.
 void ZvScene_MainGame::FillPalette() {
   Pyx_UI_BlocksSelectionViewer* palette = BlockEngine.Palette.Get();
   Corvel::Transform* blockRoot = BlockEngine.CodeBlockRoot.Get();
@@ -334,9 +337,15 @@ void ZvScene_MainGame::FillPalette() {
   std::vector<Corvel::SceneObject*> blocks;
   std::optional<int> largest;
   std::set<std::string> offered = {DefaultBlockName()};
+  std::optional<int> budget;
+  std::optional<int> shortest;
   for (const auto& set : blockRoot->Owner()->Children()) {
     if (set->IsTornDown() || set->IsDestroyRequested()) continue;
-    if (const auto* cap = set->GetComponent<ZvStageCodeBlocks>()) largest = cap->LargestNumber;
+    if (const auto* cap = set->GetComponent<ZvStageCodeBlocks>()) {
+      if (cap->LargestNumber != ZvStageCodeBlocks::kNone) largest = cap->LargestNumber;
+      if (cap->MaxBlocks != ZvStageCodeBlocks::kNone) budget = cap->MaxBlocks;
+      if (cap->ShortestProgram != ZvStageCodeBlocks::kNone) shortest = cap->ShortestProgram;
+    }
     for (const auto& block : set->Children()) {
       offered.insert(block->Name());
       blocks.push_back(block.get());
@@ -346,6 +355,7 @@ void ZvScene_MainGame::FillPalette() {
   if (Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get()) {
     env->largestInputNumber = largest;
     env->offeredBlocks = std::move(offered);
+    env->maxBlocks = budget;
     // The palette shows each block as it will land: numbers within the cap.
     for (const auto& page : palette->SelectionPanelsList()) {
       if (!page) continue;
@@ -353,7 +363,12 @@ void ZvScene_MainGame::FillPalette() {
         if (IsPaletteEntry(*child)) env->BringWithinLargestNumber(*child);
       }
     }
+    // The count of blocks left stands in the strip the palette keeps at
+    // its foot, where the blocks' scroll ends above it.
+    if (const ZvMainGameLayout* layout = ZvMainGameLayout::Current()) layout->SetPaletteNote(budget ? " " : "");
+    ZvBlockBudgetLabel::Show(*palette->Owner(), *env);
   }
+  _shortestProgram = shortest;
 }
 
 void ZvScene_MainGame::RestartLevel(eCodeBlocks codeBlocks) {
@@ -375,6 +390,11 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ZvScene_MainGame::NextLevel
 }
 
 bool ZvScene_MainGame::HasNextLevel() { return NextLevel().has_value(); }
+
+int ZvScene_MainGame::ProgramBlocks() const {
+  const Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get();
+  return env ? Pyx_BlockBudget::BlocksIn(*env) : 0;
+}
 
 bool ZvScene_MainGame::OpenNextLevel() {
   const auto next = NextLevel();

@@ -119,6 +119,13 @@ public:
   static std::string LevelPath(std::int32_t stage, std::int32_t level);
   static std::string BlockSetPath(std::int32_t stage, std::int32_t level);
 
+  // The blocks of the shortest program known to clear the level, if its
+  // block set says.
+  std::optional<int> ShortestProgram() const { return _shortestProgram; }
+  // The blocks of the pupil's program on the canvas, counted as the
+  // level's budget counts them.
+  int ProgramBlocks() const;
+
   // Whether an open is under way.
   bool IsLoading() const { return _loading; }
   // The outcome of the last finished run of this level, Running until then.
@@ -175,6 +182,7 @@ private:
   bool _stoppedWhilePlaying = false;
   bool _listening = false;
   ZvLevelClock _clock;
+  std::optional<int> _shortestProgram;
 };
 
 } // namespace Halvorn::Zarvo

@@ -97,6 +97,9 @@ void ZvMainAvatar::Update() {
   for (ZvMapItem* item : reach) {
     if (ActionState() == eAvatarState::Rescue && item->itemType == eItemType::Egg_Rescue) item->OnRescueEgg(this);
     if (ActionState() == eAvatarState::Destroy && item->itemType == eItemType::Egg_Destroy) item->OnDestroyEgg(this);
+    const bool rescueOnDestroy = ActionState() == eAvatarState::Rescue && item->itemType == eItemType::Egg_Destroy;
+    const bool destroyOnRescue = ActionState() == eAvatarState::Destroy && item->itemType == eItemType::Egg_Rescue;
+    if (rescueOnDestroy || destroyOnRescue) item->OnWrongAction();
   }
 }
 

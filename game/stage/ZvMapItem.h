@@ -30,6 +30,10 @@ public:
   void OnPickup(ZvMainAvatar* player);
   void OnRescueEgg(ZvMainAvatar* player);
   void OnDestroyEgg(ZvMainAvatar* player);
+  // The other action than its own was done beside an egg: it stays, and
+  // remembers the wrong guess for the level's report.
+  void OnWrongAction() { _wrongAction = !IsSpent(); }
+  bool WrongActionTaken() const { return _wrongAction && !IsSpent(); }
   void OnDie() override {}
 
   bool GetCurrentAnimationName(std::string_view name) const;
@@ -39,6 +43,7 @@ private:
   bool Take(std::string_view logLine, bool countsAsMeat);
 
   bool _spent = false;
+  bool _wrongAction = false;
 };
 
 // An inert object on the board (a rock, a tree).

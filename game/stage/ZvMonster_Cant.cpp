@@ -62,6 +62,19 @@ void ZvMonster_Cant::Turn() {
   targetRotation = Quaternion::Euler(0.0f, yaw, 0.0f);
 }
 
+float ZvMonster_Cant::RouteCycleSeconds() const {
+  const std::size_t count = MonsterRoute.size();
+  if (count < 2) return 0.0f;
+  float seconds = 0.0f;
+  for (std::size_t i = 0; i < count; ++i) {
+    Vector3 from;
+    Vector3 to;
+    if (!WaypointPosition(i, from) || !WaypointPosition((i + 1) % count, to)) return 0.0f;
+    seconds += (Vector3::Distance(from, to) + waittime) / kSpeed;
+  }
+  return seconds;
+}
+
 bool ZvMonster_Cant::WaypointPosition(std::size_t index, Vector3& out) const {
   if (index >= MonsterRoute.size() || !MonsterRoute[index]) return false;
   out = MonsterRoute[index]->Position();

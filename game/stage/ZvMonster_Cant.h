@@ -37,6 +37,11 @@ public:
   void OnEnable() override;
   void Update() override;
 
+  // How long one round of the route takes, walks and turns at each
+  // waypoint: after it the Cant stands and faces as it did. 0 without a
+  // route.
+  float RouteCycleSeconds() const;
+
 private:
   struct Mark {
     Corvel::Ref<ZvTileMap> tile;

@@ -33,7 +33,10 @@ void RegisterBoard(Corvel::TypeRegistry& r) {
   NestedField(map, "LevelSetting.Item_Meat_Count", &Map::LevelSetting, &Level::Item_Meat_Count);
   NestedField(map, "LevelSetting.Item_Egg_Rescue", &Map::LevelSetting, &Level::Item_Egg_Rescue);
   NestedField(map, "LevelSetting.Item_Egg_Destroy", &Map::LevelSetting, &Level::Item_Egg_Destroy);
-  r.Register<ZvStageCodeBlocks>("ZvStageCodeBlocks").Field("LargestNumber", &ZvStageCodeBlocks::LargestNumber);
+  r.Register<ZvStageCodeBlocks>("ZvStageCodeBlocks")
+      .Field("LargestNumber", &ZvStageCodeBlocks::LargestNumber)
+      .Field("MaxBlocks", &ZvStageCodeBlocks::MaxBlocks)
+      .Field("ShortestProgram", &ZvStageCodeBlocks::ShortestProgram);
 }
 
 template <class T>

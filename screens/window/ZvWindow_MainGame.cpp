@@ -12,6 +12,7 @@
 #include "net/AskFirst.h"
 #include "net/NetworkManager.h"
 #include "net/StarDataManager.h"
+#include "screens/window/ZvBestProgramMark.h"
 #include "screens/window/ZvMainGameWindowLayout.h"
 #include "screens/window/ZvStoryPages.h"
 #include "screens/window/ZvWindowEscape.h"
@@ -140,6 +141,10 @@ void ZvWindow_MainGame::OpenLevelClearPopup() {
   const std::int32_t stars = LevelClock().Stars();
   SetStars(stars);
   SetFinished(!ZvScene_MainGame::HasNextLevel());
+  if (Corvel::SceneObject* popup = Popup_Result.Root.Get(); popup && ZvScene_MainGame::Instance()) {
+    const ZvScene_MainGame& scene = *ZvScene_MainGame::Instance();
+    ZvBestProgramMark::Show(*popup, scene.ProgramBlocks(), scene.ShortestProgram());
+  }
   ZvNetDataCenter::GameState = eGameState::Result;
   ReportAttempt(true);
   if (!NetworkManager::isGuestLogin) {

@@ -2,7 +2,8 @@
 // seeded, through each way there is to run a level: the runner called in
 // this process, `zarvo-run --level S-L --program F --json --seed N`, and
 // `zarvo-run --all --seed N`. All three must tell the same story: the
-// same end, tile, facing, frames, stars and block counts.
+// same end, tile, facing, frames, stars and block counts, the runner here
+// pressing Play at the start moment the checker reported as the worst.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -77,12 +78,13 @@ std::string ZarvoRunOutput(const std::string& args, const ZarvoTest::TempFolder&
   return Slurp(out);
 }
 
-Story InProcess(int stage, int level) {
+// Play pressed `secondsBeforePlay` after the level opens.
+Story InProcess(int stage, int level, float secondsBeforePlay) {
   Corvel::World world;
   Corvel::RegisterEngineTypes();
   Halvorn::Zarvo::RegisterGameTypes();
   auto outcome = ZvMainGameRun::Run(stage, level, ZvMainGameRun::FromFile(Solution(stage, level)),
-                                    ZvMainGameRun::kDefaultMaxSeconds, kSeed);
+                                    ZvMainGameRun::kDefaultMaxSeconds, kSeed, secondsBeforePlay);
   if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
     ADD_FAILURE() << fault->what;
     return {};
@@ -100,6 +102,13 @@ Story FromJson(const std::string& text) {
   return {json.value("result", ""),   json["tile"][0].get<int>(), json["tile"][1].get<int>(),
           json.value("facing", ""),   json.value("frames", -1),   json.value("stars", -1),
           json.value("CodingBlockCount", -1), json.value("blocks", -1)};
+}
+
+// The start moment of the run the checker reported: on a level with a
+// Cant, the worst of its start moments.
+float ReportedMoment(const std::string& text) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  return json.is_object() ? json.value("seconds_before_play", -1.0f) : -1.0f;
 }
 
 // --all's lines by level name ("5-4"), as
@@ -134,7 +143,8 @@ TEST_P(EntryPointsAgree, TheReferenceSolutionsPlayTheSameThroughEveryEntryPoint)
   for (int level = 1; level <= Halvorn::Zarvo::kLevelsPerStage; ++level) {
     folder.Write("solutions/" + Name(stage, level), Slurp(Solution(stage, level)));
   }
-  const std::string seed = " --seed " + std::to_string(kSeed);
+  // The start moments of the Cant levels in two worker processes each.
+  const std::string seed = " --seed " + std::to_string(kSeed) + " --jobs 2";
   const std::map<std::string, Story> all =
       FromAllLines(ZarvoRunOutput("--all --solutions '" + (folder.Path() / "solutions").string() + "'" + seed, folder));
 
@@ -142,11 +152,12 @@ TEST_P(EntryPointsAgree, TheReferenceSolutionsPlayTheSameThroughEveryEntryPoint)
   for (int level = 1; level <= Halvorn::Zarvo::kLevelsPerStage; ++level) {
     const std::string name = std::to_string(stage) + "-" + std::to_string(level);
     SCOPED_TRACE(name);
-    const Story here = InProcess(stage, level);
+    const std::string report = ZarvoRunOutput(
+        "--level " + name + " --json --program '" + Solution(stage, level).string() + "'" + seed, folder);
+    const Story here = InProcess(stage, level, ReportedMoment(report));
     EXPECT_EQ(here.result, "clear");
     EXPECT_EQ(here.stars, 3);
-    const Story json = FromJson(ZarvoRunOutput(
-        "--level " + name + " --json --program '" + Solution(stage, level).string() + "'" + seed, folder));
+    const Story json = FromJson(report);
     EXPECT_EQ(json, here) << "zarvo-run --level " << name << " --json";
     auto line = all.find(name);
     ASSERT_NE(line, all.end()) << "zarvo-run --all printed no line for " << name;

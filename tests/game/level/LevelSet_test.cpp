@@ -82,15 +82,28 @@ protected:
   // Each run in the main-game scene, in a world of its own, as the checker
   // makes one per run.
   ZvLevelCheckResult Play(LevelId id, const ZvMainGameRun::ProgramSource& source,
-                          std::optional<std::uint32_t> seed = std::nullopt) {
+                          std::optional<std::uint32_t> seed = std::nullopt, float secondsBeforePlay = 0.0f) {
     world.reset();
     world = std::make_unique<Corvel::World>();
-    auto outcome = ZvMainGameRun::Run(id.stage, id.level, source, kMaxSeconds, seed);
+    auto outcome = ZvMainGameRun::Run(id.stage, id.level, source, kMaxSeconds, seed, secondsBeforePlay);
     if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
       ADD_FAILURE() << Tag(id) << ": " << fault->what;
       return {};
     }
     return std::get<ZvLevelCheckResult>(outcome);
+  }
+
+  // The program played with Play pressed at `moments` moments spread over
+  // one round of the level's Cant, as the checker does with more.
+  std::vector<ZvLevelCheckResult> PlayOverTheRound(LevelId id, const ZvMainGameRun::ProgramSource& source,
+                                                   int moments = 16) {
+    std::vector<ZvLevelCheckResult> runs{Play(id, source)};
+    const float round = runs.front().cantCycleSeconds;
+    EXPECT_GT(round, 0.0f) << Tag(id) << " has no Cant";
+    for (int i = 1; i < moments; ++i) {
+      runs.push_back(Play(id, source, std::nullopt, round * static_cast<float>(i) / static_cast<float>(moments)));
+    }
+    return runs;
   }
 
   // Saves to `file` a program that sets the counter "변수" to 1 and then
@@ -143,6 +156,9 @@ TEST_P(EveryLevelTest, TheReferenceSolutionClearsWithThreeStarsAndTheEmptyProgra
   EXPECT_EQ(reference.stars, 3);
   EXPECT_TRUE(reference.outsideBlocks.empty()) << Tag(id) << " uses " << reference.outsideBlocks.front();
   EXPECT_TRUE(reference.numbersAboveLargest.empty()) << Tag(id) << " types " << reference.numbersAboveLargest.front();
+  // The clear popup's mark measures against the reference: the shortest
+  // program known.
+  EXPECT_EQ(reference.shortestProgram, reference.programBlocks) << Tag(id);
   // The meat count the level states is what lies on the board, all of it
   // within the pupil's reach on the way.
   EXPECT_GT(reference.meatPlaced, 0);
@@ -181,10 +197,43 @@ TEST_F(LevelSetTest, TheEggLevelsReferencesRescueOrDestroyEveryEgg) {
   struct EggLevel {
     LevelId level;
     int score;
+    int eggs;
   };
-  for (EggLevel egg : {EggLevel{{6, 1}, 20}, EggLevel{{6, 2}, 20}, EggLevel{{6, 4}, 50}, EggLevel{{6, 5}, 50}}) {
+  for (EggLevel egg :
+       {EggLevel{{6, 1}, 20, 1}, EggLevel{{6, 2}, 20, 1}, EggLevel{{6, 4}, 50, 3}, EggLevel{{6, 5}, 50, 3}}) {
     ZvLevelCheckResult run = Play(egg.level, ZvMainGameRun::FromFile(Solution(egg.level)));
     EXPECT_EQ(run.score, egg.score) << Tag(egg.level);
+    EXPECT_EQ(run.eggsRight, egg.eggs) << Tag(egg.level);
+    EXPECT_EQ(run.eggsWrong + run.eggsUntouched, 0) << Tag(egg.level);
+  }
+}
+
+// 6-2's walk ends beside its egg: destroying it is right, rescuing it is a
+// wrong guess that leaves it there, and doing nothing leaves it untouched.
+// The clear does not depend on it; the checker's egg count does.
+TEST_F(LevelSetTest, TheEggCountTellsTheRightActionFromAWrongGuessAndFromNone) {
+  struct Action {
+    const char* block;  // none for no action at the end
+    int right;
+    int wrong;
+    int untouched;
+  };
+  for (Action action : {Action{"Blocks/Destroy", 1, 0, 0}, Action{"Blocks/Rescue", 0, 1, 0}, Action{nullptr, 0, 0, 1}}) {
+    const std::string what = action.block ? action.block : "no action";
+    ZvLevelCheckResult run = Play({6, 2}, Built([&action](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    Corvel::SceneObject* stairs = program.AddBlock("Blocks/Repeat", play);
+                                    program.SetInput(stairs, 0, 0, "4");
+                                    Move(program, stairs, 1);
+                                    program.AddBlock("Blocks/TurnRight", stairs);
+                                    Move(program, stairs, 1);
+                                    program.AddBlock("Blocks/TurnLeft", stairs);
+                                    Move(program, play, 2);
+                                    if (action.block) program.AddBlock(action.block, play);
+                                  }));
+    EXPECT_EQ(run.ResultName(), "clear") << what;
+    EXPECT_EQ(run.eggsRight, action.right) << what;
+    EXPECT_EQ(run.eggsWrong, action.wrong) << what;
+    EXPECT_EQ(run.eggsUntouched, action.untouched) << what;
   }
 }
 
@@ -225,8 +274,8 @@ TEST_F(LevelSetTest, ProgramsThatIgnoreTheStagesIdeaDoNotClear) {
   }
 }
 
-// 5-5 and 6-3 have every check but the wait for the Cant: the Cant meets
-// the dinosaur that does not wait.
+// 5-5 and 6-3 have every check but the wait for the Cant: at some moment
+// of the Cant's round the Cant meets the dinosaur that does not wait.
 TEST_F(LevelSetTest, SensorLoopsThatDoNotWaitForTheCantMeetIt) {
   auto sensorLoop = [](Pyx_ProgramBuilder& program, Corvel::SceneObject* into, bool attack) {
     Corvel::SceneObject* loop = program.AddBlock("Blocks/RepeatUntil", into);
@@ -241,17 +290,21 @@ TEST_F(LevelSetTest, SensorLoopsThatDoNotWaitForTheCantMeetIt) {
     program.AddBlock("Blocks/Jump", fire, 0);
     Move(program, fire, 1, 1);
   };
-  ZvLevelCheckResult forest = Play({5, 5}, Built([&](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
-                                     Move(program, play, 1);
-                                     sensorLoop(program, play, true);
-                                   }));
-  EXPECT_EQ(forest.ResultName(), "death");
-  EXPECT_EQ(forest.tileZ, 2);
-  ZvLevelCheckResult logic = Play({6, 3}, Built([&](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
-                                    sensorLoop(program, play, false);
-                                  }));
-  EXPECT_EQ(logic.ResultName(), "death");
-  EXPECT_EQ(logic.tileZ, 4);
+  struct Crossing {
+    LevelId level;
+    bool attack;
+    int tileZ;  // the Cant's row
+  };
+  for (Crossing crossing : {Crossing{{5, 5}, true, 2}, Crossing{{6, 3}, false, 4}}) {
+    int met = 0;
+    for (const ZvLevelCheckResult& run :
+         PlayOverTheRound(crossing.level, Built([&](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                            sensorLoop(program, play, crossing.attack);
+                          }))) {
+      if (run.ResultName() == "death" && run.tileZ == crossing.tileZ) ++met;
+    }
+    EXPECT_GT(met, 0) << Tag(crossing.level);
+  }
 }
 
 // 5-4 rests a random while before each wait for a Cant: the sensor's wait
@@ -306,28 +359,30 @@ TEST_F(LevelSetTest, TheWalksOf5_5StopOnlyWithBothConditions) {
   }
 }
 
-// 6-3 steps only when neither fire nor a Cant is ahead: a step guarded by
-// one sensor alone burns or meets the Cant.
+// 6-3's Cant walks across the fire in the dinosaur's way. Waiting for it
+// there, the dinosaur steps only when neither fire nor the Cant is ahead
+// and jumps when the fire is And Not the Cant: a step or a jump guarded by
+// one sensor alone goes into the Cant or into the fire.
 TEST_F(LevelSetTest, TheStepOf6_3NeedsNeitherFireNorCant) {
-  struct Guard {
-    const char* watched;
-    const char* result;
-    int tileZ;
-  };
-  for (Guard guard : {Guard{"Blocks/SensorFire", "death", 4}, Guard{"Blocks/SensorCant", "death", 2}}) {
-    ZvLevelCheckResult run = Play({6, 3}, Built([&guard](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+  for (const char* watched : {"Blocks/SensorFire", "Blocks/SensorCant"}) {
+    ZvLevelCheckResult run = Play({6, 3}, Built([watched](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    Move(program, play, 1);
+                                    program.AddBlock("Blocks/Jump", play);
+                                    Corvel::SceneObject* wait = program.AddBlock("Blocks/RepeatUntil", play);
+                                    program.FillInput("Blocks/SensorCant", wait, 0, 0);
+                                    program.AddBlock("Blocks/Idle", wait);
                                     Corvel::SceneObject* all = program.AddBlock("Blocks/RepeatUntil", play);
                                     program.FillInput("Blocks/SensorEnd", all, 0, 0);
                                     Corvel::SceneObject* step = program.AddBlock("Blocks/IfElse", all);
                                     Corvel::SceneObject* no = program.FillInput("Blocks/Not", step, 0, 0);
-                                    program.FillInput(guard.watched, no, 0, 0);
+                                    program.FillInput(watched, no, 0, 0);
                                     Move(program, step, 1, 0);
                                     Corvel::SceneObject* jump = program.AddBlock("Blocks/If", step, 1);
                                     program.FillInput("Blocks/SensorFire", jump, 0, 0);
                                     program.AddBlock("Blocks/Jump", jump);
                                   }));
-    EXPECT_EQ(run.ResultName(), guard.result) << "watching only " << guard.watched;
-    EXPECT_EQ(run.tileZ, guard.tileZ) << "watching only " << guard.watched;
+    EXPECT_EQ(run.ResultName(), "death") << "watching only " << watched;
+    EXPECT_EQ(run.tileZ, 4) << "watching only " << watched;
   }
 }
 
@@ -410,6 +465,51 @@ TEST_F(LevelSetTest, TheSawtoothOf6_5TurnsLeftWhenOnlyOneOfItsQuestionsHolds) {
     EXPECT_EQ(run.ResultName(), join.result) << join.block;
     EXPECT_EQ(run.tileX, join.tileX) << join.block;
     EXPECT_EQ(run.tileZ, join.tileZ) << join.block;
+  }
+}
+
+// Stage 3's idea is the repeat: each level's block budget holds its
+// reference and not the same walk written out block by block ("M4" a move
+// of 4, "R" and "L" turns, "A" an attack), which is refused unplayed.
+TEST_F(LevelSetTest, TheSnowStagesBudgetsHoldTheRepeatButNotTheWalkWrittenOut) {
+  struct WrittenOut {
+    LevelId level;
+    int budget;
+    std::vector<std::string> steps;
+  };
+  auto times = [](int count, std::vector<std::string> steps) {
+    std::vector<std::string> all;
+    for (int i = 0; i < count; ++i) all.insert(all.end(), steps.begin(), steps.end());
+    return all;
+  };
+  auto joined = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<std::string> stair = {"M1", "R", "M1", "L"};
+  const WrittenOut walks[] = {
+      {{3, 1}, 7, times(4, stair)},
+      {{3, 2}, 5, {"M4", "R", "M4", "R", "M4"}},
+      {{3, 3}, 7, {"M1", "A", "M2", "A", "M2", "A", "M2"}},
+      {{3, 4}, 9, joined(joined(times(3, stair), {"M1"}), joined(times(3, stair), {"M1"}))},
+      {{3, 5}, 7, joined(times(3, {"M4", "M2", "R"}), {"M1"})},
+  };
+  for (const WrittenOut& walk : walks) {
+    ZvLevelCheckResult reference = Play(walk.level, ZvMainGameRun::FromFile(Solution(walk.level)));
+    EXPECT_EQ(reference.maxBlocks, walk.budget) << Tag(walk.level);
+    EXPECT_LE(reference.programBlocks, walk.budget) << Tag(walk.level);
+    ZvLevelCheckResult run = Play(walk.level, Built([&walk](Pyx_ProgramBuilder& program, Corvel::SceneObject* play) {
+                                    for (const std::string& step : walk.steps) {
+                                      if (step[0] == 'M') Move(program, play, step[1] - '0');
+                                      else if (step == "R") program.AddBlock("Blocks/TurnRight", play);
+                                      else if (step == "L") program.AddBlock("Blocks/TurnLeft", play);
+                                      else program.AddBlock("Blocks/Attack", play);
+                                    }
+                                  }));
+    EXPECT_EQ(run.ResultName(), "invalid") << Tag(walk.level);
+    EXPECT_TRUE(run.OverBudget()) << Tag(walk.level);
+    EXPECT_EQ(run.programBlocks, static_cast<int>(walk.steps.size()) + 1) << Tag(walk.level);
+    EXPECT_EQ(run.frames, 0) << Tag(walk.level);
   }
 }
 

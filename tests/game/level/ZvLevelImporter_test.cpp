@@ -105,7 +105,7 @@ TEST_F(ZvLevelImporterTest, RoadAndWallStandApartOnEveryLand) {
 
 TEST_F(ZvLevelImporterTest, TheShippedRexAndCantGetTheirTilesFromTheLevel) {
   // Level 2-5: a Rex at (4, 6) facing down. Level 5-5: a Cant walking row 2
-  // from x = 2 to 7.
+  // from x = 1 to 7.
   SceneObject* rexBoard = Resources::InstantiateTemplate("01. Levels/Level02-05");
   SceneObject* cantBoard = Resources::InstantiateTemplate("01. Levels/Level05-05");
   ASSERT_TRUE(rexBoard && cantBoard);
@@ -115,7 +115,7 @@ TEST_F(ZvLevelImporterTest, TheShippedRexAndCantGetTheirTilesFromTheLevel) {
   ASSERT_TRUE(rex->AttackTile);
   EXPECT_EQ(rex->AttackTile->TilePosition(), (Corvel::Vector3{4, 0, 5}));
   ASSERT_EQ(cant->MonsterRoute.size(), 2u);
-  EXPECT_EQ(cant->MonsterRoute[0]->TilePosition(), (Corvel::Vector3{2, 0, 2}));
+  EXPECT_EQ(cant->MonsterRoute[0]->TilePosition(), (Corvel::Vector3{1, 0, 2}));
   EXPECT_EQ(cant->MonsterRoute[1]->TilePosition(), (Corvel::Vector3{7, 0, 2}));
 }
 
@@ -141,18 +141,36 @@ TEST_F(ZvLevelImporterTest, BlockSetsCopyEachBlockOnceListed) {
   EXPECT_EQ(set->ChildCount(), 3);
 }
 
-// The cap lives on the set's root, so the blocks stay the set's only children.
-TEST_F(ZvLevelImporterTest, ALargestNumberLineCapsTheSetsNumbers) {
+// The cap, the budget and the shortest program live on the set's root, so
+// the blocks stay the set's only children; a set with one of them has none
+// of the others.
+TEST_F(ZvLevelImporterTest, ALargestNumberAndABudgetLineCapTheSetsNumbersAndBlocks) {
   const std::filesystem::path blocks = Resources::Root() / "Blocks";
   UseStore({{"01. Levels/StageCodeBlocks09-01.blockset", kSet},
-            {"01. Levels/StageCodeBlocks09-02.blockset", "Blocks/Repeat\n  largest-number 4  \n"}});
+            {"01. Levels/StageCodeBlocks09-02.blockset", "Blocks/Repeat\n  largest-number 4  \n"},
+            {"01. Levels/StageCodeBlocks09-03.blockset", "max-blocks 7\nBlocks/Repeat\n"},
+            {"01. Levels/StageCodeBlocks09-04.blockset",
+             "largest-number 0\nBlocks/Repeat\nmax-blocks 12\nshortest-program 9\n"}});
   std::filesystem::copy(blocks, store.Path() / "Blocks", std::filesystem::copy_options::recursive);
-  SceneObject* capped = Resources::InstantiateTemplate("01. Levels/StageCodeBlocks09-02");
-  ASSERT_NE(capped, nullptr) << Errors().front();
-  EXPECT_EQ(capped->ChildCount(), 1);
-  auto* cap = capped->GetComponent<Halvorn::Zarvo::ZvStageCodeBlocks>();
-  ASSERT_NE(cap, nullptr);
-  EXPECT_EQ(cap->LargestNumber, 4);
+  using Halvorn::Zarvo::ZvStageCodeBlocks;
+  struct Setting {
+    const char* set;
+    int largest;
+    int budget;
+    int shortest;
+  };
+  constexpr int kNone = ZvStageCodeBlocks::kNone;
+  for (Setting setting : {Setting{"09-02", 4, kNone, kNone}, Setting{"09-03", kNone, 7, kNone},
+                          Setting{"09-04", 0, 12, 9}}) {
+    SceneObject* capped = Resources::InstantiateTemplate(std::string("01. Levels/StageCodeBlocks") + setting.set);
+    ASSERT_NE(capped, nullptr) << setting.set << ": " << (Errors().empty() ? "" : Errors().front());
+    EXPECT_EQ(capped->ChildCount(), 1) << setting.set;
+    auto* cap = capped->GetComponent<ZvStageCodeBlocks>();
+    ASSERT_NE(cap, nullptr) << setting.set;
+    EXPECT_EQ(cap->LargestNumber, setting.largest) << setting.set;
+    EXPECT_EQ(cap->MaxBlocks, setting.budget) << setting.set;
+    EXPECT_EQ(cap->ShortestProgram, setting.shortest) << setting.set;
+  }
   SceneObject* plain = Resources::InstantiateTemplate("01. Levels/StageCodeBlocks09-01");
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->GetComponent<Halvorn::Zarvo::ZvStageCodeBlocks>(), nullptr);
@@ -186,6 +204,10 @@ TEST_F(ZvLevelImporterTest, BadFilesLogOneErrorNamingFileAndLineAndBuildNothing)
       {"a largest number given twice", "01. Levels/StageCodeBlocks09-01.blockset",
        "largest-number 4\nBlocks/Repeat\nlargest-number 5\n",
        "StageCodeBlocks09-01.blockset:3: largest-number is given twice"},
+      {"a budget that is no number", "01. Levels/StageCodeBlocks09-01.blockset", "Blocks/Repeat\nmax-blocks many\n",
+       "StageCodeBlocks09-01.blockset:2: max-blocks needs a whole number"},
+      {"a budget given twice", "01. Levels/StageCodeBlocks09-01.blockset", "max-blocks 4\nmax-blocks 4\n",
+       "StageCodeBlocks09-01.blockset:2: max-blocks is given twice"},
   };
   for (const BadFile& file : files) {
     SCOPED_TRACE(file.what);
