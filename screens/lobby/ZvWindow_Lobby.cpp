@@ -7,6 +7,7 @@
 #include "game/ZvRoot.h"
 #include "net/AskFirst.h"
 #include "net/NetworkManager.h"
+#include "screens/lobby/ZvLobbyEscape.h"
 #include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
@@ -26,6 +27,7 @@ void ZvWindow_Lobby::Awake() {
   HWindow_base::Awake();
   s_instance = this;
   _popups = {&LoginPopup, &SignUpPopup, &StagePopup, &LevelPopup, &UserInfoPopup, &RankPopup};
+  if (!GetComponent<ZvLobbyEscape>()) Owner()->AddComponent<ZvLobbyEscape>();
 }
 
 // Coming back from the main game shows the start button with every popup

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,6 +14,7 @@
 #include "net/AskFirst.h"
 #include "net/NetTypes.h"
 #include "net/PopupManager.h"
+#include "screens/lobby/ZvWindow_Lobby.h"
 #include "screens/window/GameWindowFixture.h"
 
 using namespace Halvorn::Zarvo;
@@ -85,6 +87,42 @@ TEST_F(AskBeforeLeaving, QuittingFromTheLobbyOrTheSignInPanelAsksFirst) {
   cases[1].press();
   Answer("Confirm");
   EXPECT_TRUE(Quitting());
+}
+
+// Escape in the lobby is the answer no to a question, and otherwise closes
+// the popup on top the way its own button does: the level popup back to
+// the stages, the stage popup, then my info or the ranking.
+TEST_F(AskBeforeLeaving, EscapeInTheLobbyAnswersNoAndClosesThePopupOnTop) {
+  using Halvorn::Zarvo::ePopupType;
+  auto pressEscape = [this] {
+    Corvel::Input::QueueKey(Corvel::KeyCode::Escape, true);
+    Step(1);
+    Corvel::Input::QueueKey(Corvel::KeyCode::Escape, false);
+    Step(1);
+  };
+  Halvorn::Zarvo::ZvWindow_Lobby* lobby = Halvorn::Zarvo::ZvWindow_Lobby::Instance();
+  ASSERT_NE(lobby, nullptr);
+  auto shown = [lobby](ePopupType type) {
+    const auto* popup = lobby->Popups()[static_cast<std::size_t>(type)];
+    return popup->Root && popup->Root->ActiveInHierarchy();
+  };
+  ClickPath("Menu/Exit");
+  ASSERT_TRUE(Popup().IsOpen());
+  pressEscape();
+  EXPECT_FALSE(Popup().IsOpen());
+  EXPECT_FALSE(Quitting());
+
+  lobby->OpenPopup(ePopupType::Stage);
+  lobby->OpenPopup(ePopupType::Level);
+  pressEscape();
+  EXPECT_FALSE(shown(ePopupType::Level));
+  EXPECT_TRUE(shown(ePopupType::Stage)) << "the level popup steps back to the stages";
+  pressEscape();
+  EXPECT_FALSE(shown(ePopupType::Stage));
+  lobby->OpenPopup(ePopupType::Rank);
+  pressEscape();
+  EXPECT_FALSE(shown(ePopupType::Rank));
+  EXPECT_FALSE(Quitting());
 }
 
 } // namespace
