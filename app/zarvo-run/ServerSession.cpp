@@ -1,5 +1,6 @@
 #include "app/zarvo-run/ServerSession.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -25,7 +26,25 @@ struct SessionOptions {
   std::string login;
   std::string caFile;
   int timeoutSeconds = 60;
+  // A clear to report as the game does after one: stage, level, stars, the
+  // game seconds and blocks it took.
+  int clearedStage = 0, clearedLevel = 0, stars = 0, seconds = 0, blocks = 0;
 };
+
+// "S-L" as a stage and a level of the game.
+bool ParseLevel(std::string_view text, int& stage, int& level) {
+  return text.size() == 3 && text[1] == '-' && text[0] >= '1' && text[0] <= '6' && text[2] >= '1' && text[2] <= '5' &&
+         ((stage = text[0] - '0'), (level = text[2] - '0'), true);
+}
+
+// A whole number from `least` to `most`.
+bool ParseNumber(std::string_view text, int least, int most, int& out) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < least || value > most) return false;
+  out = value;
+  return true;
+}
 
 // The sign-in panel of a runner: the id from the command line, the password
 // from standard input, errors kept for the exit message.
@@ -50,6 +69,7 @@ public:
 int Usage(const char* why) {
   std::fprintf(stderr,
                "zarvo-run: %s\nusage: zarvo-run --server URL --sign-in LOGIN [--ca-file FILE] [--timeout SECONDS]\n"
+               "                 [--cleared S-L --stars N [--seconds T] [--blocks B]]\n"
                "       (the password is read from standard input)\n",
                why);
   return 2;
@@ -63,10 +83,19 @@ int Parse(int argc, char** argv, SessionOptions& options) {
     else if (arg == "--sign-in" && hasValue) options.login = argv[++i];
     else if (arg == "--ca-file" && hasValue) options.caFile = argv[++i];
     else if (arg == "--timeout" && hasValue) options.timeoutSeconds = std::atoi(argv[++i]);
-    else return Usage("unknown option or missing value");
+    else if (arg == "--cleared" && hasValue) {
+      if (!ParseLevel(argv[++i], options.clearedStage, options.clearedLevel)) return Usage("--cleared takes a level S-L");
+    } else if (arg == "--stars" && hasValue) {
+      if (!ParseNumber(argv[++i], 1, 3, options.stars)) return Usage("--stars takes 1 to 3");
+    } else if (arg == "--seconds" && hasValue) {
+      if (!ParseNumber(argv[++i], 0, 24 * 60 * 60, options.seconds)) return Usage("--seconds takes game seconds");
+    } else if (arg == "--blocks" && hasValue) {
+      if (!ParseNumber(argv[++i], 0, 100'000, options.blocks)) return Usage("--blocks takes a count of blocks");
+    } else return Usage("unknown option or missing value");
   }
   if (options.server.empty() || options.login.empty()) return Usage("--server and --sign-in are both needed");
   if (options.timeoutSeconds <= 0) return Usage("--timeout takes a number of seconds");
+  if ((options.clearedStage != 0) != (options.stars != 0)) return Usage("--cleared and --stars go together");
   return 0;
 }
 
@@ -131,6 +160,20 @@ int RunServerSession(int argc, char** argv) {
     std::fprintf(stderr, "zarvo-run: the user info or the stars did not arrive\n");
     Corvel::Log::RemoveSink(sink);
     return 1;
+  }
+  if (options.clearedStage != 0 && !NetworkManager::isGuestLogin) {
+    // What the level screen sends after a clear, through the same calls;
+    // then frames until nothing is in flight for a moment.
+    NetworkManager::StageClear(0, options.clearedStage, options.clearedLevel);
+    stars->CheckNewRecord(0, options.clearedStage - 1, options.clearedLevel - 1, options.stars);
+    NetworkManager::ReportAttempt(
+        {options.clearedStage, options.clearedLevel, true, "", options.seconds, options.blocks});
+    int quiet = 0;
+    if (!StepUntil(world, [&] { return (quiet = Corvel::Http::Pending() == 0 ? quiet + 1 : 0) >= 30; }, end)) {
+      std::fprintf(stderr, "zarvo-run: the clear was not sent in time\n");
+      Corvel::Log::RemoveSink(sink);
+      return 1;
+    }
   }
   const nlohmann::json out = {
       {"user",

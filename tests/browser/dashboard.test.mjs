@@ -4,7 +4,7 @@
 // password; another teacher sees nothing of the class; a forged token and a
 // session ended elsewhere are refused.
 //
-//   node dashboard.test.mjs --platform PATH/zarvo-platform --screenshots DIR
+//   node dashboard.test.mjs --platform PATH/zarvo-platform --runner PATH/zarvo-run --screenshots DIR
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
 import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
@@ -18,6 +18,7 @@ const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all
   return pairs;
 }, []));
 const platform = args.platform;
+const runner = args.runner;
 const screenshots = args.screenshots;
 const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
 const folder = mkdtempSync(join(tmpdir(), "zarvo-dashboard-"));
@@ -103,19 +104,20 @@ try {
   await kim.screenshot({ path: join(screenshots, "dashboard-cards.png"), fullPage: true });
 
   step("a clear arrives");
-  // Back on the class page, a clear of 1-1 and a fail of 1-2 arrive from the
-  // game; the page's own refresh shows them.
+  // Back on the class page, a fail of 1-2 and then a clear of 1-1 arrive
+  // from the game (the clear through the game's own client, in zarvo-run);
+  // the page's own refresh shows them.
   await kim.click("#cards-back");
   await kim.waitForSelector("#class-view:not([hidden]) #progress tr:nth-child(4)");
   const key = await pupilSignIn(base, "mina", minaPassword);
   assert.ok(key, "the card's password signs mina in");
   const info = await game(base, "game/userInfo", { gameNo: "18", uuid: key });
   const userNo = info.data.userNo;
-  const stars = JSON.stringify({ grade1: { stage1: [3, 0, 0, 0, 0] } });
-  assert.equal((await game(base, "game/prog/detail/save", { gameId: "18", uuid: key, starData: stars })).code, 1);
   const attempt = { userNo, gameNo: "18", uuid: key, stageNum: "1", seconds: "80", blocks: "4" };
   assert.equal((await game(base, "game/attempt", { ...attempt, level: "2", result: "fail", reason: "fire" })).code, 1);
-  assert.equal((await game(base, "game/attempt", { ...attempt, level: "1", result: "clear" })).code, 1);
+  const cleared = spawnSync(runner, ["--server", base, "--sign-in", "mina", "--cleared", "1-1", "--stars", "3",
+                                     "--seconds", "80", "--blocks", "2"], { input: minaPassword + "\n", encoding: "utf8" });
+  assert.equal(cleared.status, 0, cleared.stderr);
   await kim.waitForFunction(() => [...document.querySelectorAll("#progress td.clear")].some((td) => td.textContent === "★★★"),
                             { timeout: 30000 });
   assert.match(await kim.$eval("#stuck-chart", (node) => node.textContent), /1-2 불 1/);

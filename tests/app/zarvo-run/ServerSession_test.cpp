@@ -78,6 +78,26 @@ TEST_F(ZarvoRunServerTest, AWrongPasswordEndsWithTheServersMessageAndNoOutput) {
   EXPECT_NE(run.err.find("sign-in failed"), std::string::npos) << run.err;
 }
 
+// A clear reported the way the level screen reports one: the platform has
+// the clear, the merged stars and the attempt, and the runner prints the
+// stars it now holds.
+TEST_F(ZarvoRunServerTest, AClearIsReportedAsTheGameReportsIt) {
+  ASSERT_EQ(server->Store().AddPupil("kim", 2, "pw-123"), ZarvoPlatform::AddPupilResult::Added);
+  const auto pupil = server->Store().FindPupil("kim");
+  Run run = RunnerSignIn("kim", "pw-123", " --cleared 1-1 --stars 3 --seconds 42 --blocks 2");
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(json::parse(run.out)["stars"], json::parse(R"({"grade1":{"stage1":[3,0,0,0,0]}})"));
+  EXPECT_EQ(server->Store().LevelClearCount(pupil->userNo), 1);
+  EXPECT_EQ(server->Store().StarDocument(pupil->userNo), json::parse(R"({"grade1":{"stage1":[3,0,0,0,0]}})"));
+  const auto attempts = server->Store().Attempts(pupil->userNo);
+  ASSERT_EQ(attempts.size(), 1u);
+  EXPECT_EQ(attempts[0], (ZarvoPlatform::Attempt{1, 1, true, "", 42, 2, attempts[0].reportedAt}));
+
+  for (const char* bad : {" --cleared 7-1 --stars 3", " --cleared 1-1", " --cleared 1-1 --stars 4"}) {
+    EXPECT_EQ(RunnerSignIn("kim", "pw-123", bad).exit, 2) << bad;
+  }
+}
+
 // A platform that signs the pupil in and then hands back a star document
 // nested a hundred thousand levels deep: the runner refuses it, says the
 // stars did not arrive, and never writes it out.
