@@ -6,12 +6,17 @@
 // reports and star uploads get past the key check. The path "starData"
 // reads the body as an uploaded progress document instead and merges it
 // into a stored one. Every answer is written out as the server sends it.
+// Besides crashes and sanitizer reports it checks one promise: whatever a
+// form holds is answered or refused, never a server fault (HTTP 500).
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
 
@@ -32,6 +37,7 @@ struct Platform {
   std::unique_ptr<ZarvoPlatform::PlatformStore> store;
   std::unique_ptr<ZarvoPlatform::PlatformApi> api;
   std::string key;
+  std::string lastLog;
 
   Platform() {
     folder = std::filesystem::temp_directory_path() / ("zarvo-fuzz-platform-" + std::to_string(::getpid()));
@@ -42,6 +48,7 @@ struct Platform {
     // they would for one busy client, and keys never run out.
     options.now = [this] { return ++clock; };
     options.keyLifetimeSeconds = std::int64_t{1} << 40;
+    options.log = [this](std::string_view line) { lastLog = line; };
     store = std::make_unique<ZarvoPlatform::PlatformStore>(options.databasePath, options.guest);
     store->AddPupil("pupil", 3, "pupil-password");
     key = store->SignIn("pupil", "pupil-password", clock, clock + options.keyLifetimeSeconds).value_or("");
@@ -84,5 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   ZarvoPlatform::ApiAnswer answer = platform.api->Handle(path, form, "127.0.0.1");
   (void)ZarvoPlatform::PlatformApi::AnswerText(answer.body);
+  if (answer.httpStatus == 500) {
+    std::fprintf(stderr, "a form was answered with a server fault: %s\n", platform.lastLog.c_str());
+    std::abort();
+  }
   return 0;
 }
