@@ -8,13 +8,27 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 #include "game/level/ZvLevelTexts.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path file =
+namespace {
+
+struct TempFile {
+  std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("zarvo-fuzz-" + std::to_string(::getpid()) + ".texts.json");
+  ~TempFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const TempFile temp;
+  const std::filesystem::path& file = temp.path;
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
