@@ -3,8 +3,8 @@
 # rebuilds the server.
 function(zarvo_embed_dashboard output)
   set(entries "")
-  foreach(spec IN LISTS ARGN)
-    string(REPLACE "|" ";" parts "${spec}")
+  foreach(entry IN LISTS ARGN)
+    string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 file)
     list(GET parts 1 type)
     set(path "${CMAKE_CURRENT_SOURCE_DIR}/dashboard/${file}")
