@@ -13,7 +13,11 @@ void Pyx_DataFolder::Set(std::filesystem::path folder) { _folder = std::move(fol
 std::filesystem::path Pyx_DataFolder::SavesFolder() {
   const std::filesystem::path saves = Get() / "Saves";
   if (_pupil.empty()) return saves;
-  std::string folder = "pupil-";
-  for (unsigned char c : _pupil) folder += fmt::format("{:02x}", c);
-  return saves / folder;
+  return saves / ("pupil-" + HexName(_pupil));
+}
+
+std::string Pyx_DataFolder::HexName(std::string_view text) {
+  std::string name;
+  for (unsigned char c : text) name += fmt::format("{:02x}", c);
+  return name;
 }

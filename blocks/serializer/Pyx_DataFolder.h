@@ -7,6 +7,7 @@
 // at a temporary folder.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 class Pyx_DataFolder {
 public:
@@ -18,6 +19,9 @@ public:
   static std::filesystem::path SavesFolder();
   // The pupil whose programs the saves folder holds; empty for none.
   static void SetPupil(const std::string& login) { _pupil = login; }
+  // `text`'s bytes as lower-case hex: a folder name made of a login, which
+  // is anyone's text, can never be a path of its own ("../x", "/").
+  static std::string HexName(std::string_view text);
   // The user's data folder + "zarvo/Data/08. Zarvo/Pyxworks".
   static std::filesystem::path Default();
 

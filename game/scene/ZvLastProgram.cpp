@@ -17,14 +17,7 @@ namespace Halvorn::Zarvo {
 namespace {
 
 std::string PupilFolderName(std::string_view pupilId) {
-  if (pupilId.empty()) return "guest";
-  std::string name = "u";
-  char hex[3];
-  for (unsigned char c : pupilId) {
-    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(c));
-    name += hex;
-  }
-  return name;
+  return pupilId.empty() ? std::string("guest") : "u" + Pyx_DataFolder::HexName(pupilId);
 }
 
 } // namespace
