@@ -10,11 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/zarvo-run/LevelRun.h"
 #include "engine/core/World.h"
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
 #include "net/ILogInPanel.h"
 #include "net/NetworkManager.h"
+#include "game/level/ZvLevelSet.h"
 #include "net/StarDataManager.h"
 #include "session/ZvNetDataCenter.h"
 
@@ -31,10 +33,15 @@ struct SessionOptions {
   int clearedStage = 0, clearedLevel = 0, stars = 0, seconds = 0, blocks = 0;
 };
 
-// "S-L" as a stage and a level of the game.
+// "S-L" (as --level reads it) naming one of the game's levels.
 bool ParseLevel(std::string_view text, int& stage, int& level) {
-  return text.size() == 3 && text[1] == '-' && text[0] >= '1' && text[0] <= '6' && text[2] >= '1' && text[2] <= '5' &&
-         ((stage = text[0] - '0'), (level = text[2] - '0'), true);
+  LevelChoice choice;
+  if (!ParseLevelChoice(text, choice) || choice.stage > Halvorn::Zarvo::kStageCount ||
+      choice.level > Halvorn::Zarvo::kLevelsPerStage)
+    return false;
+  stage = choice.stage;
+  level = choice.level;
+  return true;
 }
 
 // A whole number from `least` to `most`.
