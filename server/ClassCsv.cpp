@@ -75,7 +75,7 @@ CsvParse ParsePupilCsv(std::string_view text) {
     std::optional<std::vector<std::string>> fields = SplitLine(line);
     if (!fields) return {{}, LineError(lineNumber, "따옴표가 닫히지 않았습니다.")};
     for (std::string& field : *fields) field = Trim(field);
-    if (parse.pupils.empty() && seen.empty() && fields->size() == 3 && (*fields)[0] == "login") continue;
+    if (parse.pupils.empty() && fields->size() == 3 && (*fields)[0] == "login") continue;
     if (fields->size() != 3) return {{}, LineError(lineNumber, "아이디, 이름, 학년 세 칸이 있어야 합니다.")};
     const std::string& grade = (*fields)[2];
     if (!ValidLogin((*fields)[0])) return {{}, LineError(lineNumber, "아이디는 빈칸 없이 64자까지입니다.")};

@@ -68,8 +68,9 @@ struct PupilTable {
   std::int64_t lastPlayed = 0;
 };
 
-std::map<std::int64_t, PupilTable> Tables(PlatformStore& store, const ClassRecord& room,
-                                          const std::vector<ClassPupil>& pupils) {
+using ClassAttempts = std::vector<std::pair<std::int64_t, Attempt>>;
+
+std::map<std::int64_t, PupilTable> Tables(const std::vector<ClassPupil>& pupils, const ClassAttempts& attempts) {
   std::map<std::int64_t, PupilTable> tables;
   for (const ClassPupil& pupil : pupils) {
     PupilTable& table = tables[pupil.pupil.userNo];
@@ -79,7 +80,7 @@ std::map<std::int64_t, PupilTable> Tables(PlatformStore& store, const ClassRecor
       for (int level = 1; level <= kLevels; ++level)
         table.cells[(stage - 1) * kLevels + level - 1].stars = Stars(document, stage, level);
   }
-  for (const auto& [userNo, attempt] : store.ClassAttempts(room.classNo)) {
+  for (const auto& [userNo, attempt] : attempts) {
     auto table = tables.find(userNo);
     if (table == tables.end() || attempt.stage < 1 || attempt.stage > kStages || attempt.level < 1 ||
         attempt.level > kLevels)
@@ -203,7 +204,9 @@ PupilRecord OwnPupil(PlatformStore& store, const TeacherSession& session, const 
 DashboardAnswer TeacherDashboard::ClassPage(const TeacherSession& session, const Form& form) {
   ClassRecord room = OwnClass(_store, session, form, "name");
   std::vector<ClassPupil> pupils = _store.ClassPupils(room.classNo);
-  std::map<std::int64_t, PupilTable> tables = Tables(_store, room, pupils);
+  // Read once: the table and the chart of where the class is stuck share them.
+  const ClassAttempts attempts = _store.ClassAttempts(room.classNo);
+  std::map<std::int64_t, PupilTable> tables = Tables(pupils, attempts);
 
   nlohmann::json levels = nlohmann::json::array();
   for (int stage = 1; stage <= kStages; ++stage)
@@ -229,7 +232,7 @@ DashboardAnswer TeacherDashboard::ClassPage(const TeacherSession& session, const
   // Where the class is stuck: fails per level, and their commonest reasons.
   std::vector<int> fails(kStages * kLevels, 0);
   std::vector<std::map<std::string, int>> reasons(kStages * kLevels);
-  for (const auto& [userNo, attempt] : _store.ClassAttempts(room.classNo)) {
+  for (const auto& [userNo, attempt] : attempts) {
     if (attempt.cleared || attempt.stage < 1 || attempt.stage > kStages || attempt.level < 1 || attempt.level > kLevels)
       continue;
     const int index = (attempt.stage - 1) * kLevels + attempt.level - 1;
@@ -270,7 +273,7 @@ DashboardAnswer TeacherDashboard::PupilPage(const TeacherSession& session, const
 DashboardAnswer TeacherDashboard::Export(const TeacherSession& session, const Form& form) {
   ClassRecord room = OwnClass(_store, session, form, "class");
   std::vector<ClassPupil> pupils = _store.ClassPupils(room.classNo);
-  std::map<std::int64_t, PupilTable> tables = Tables(_store, room, pupils);
+  std::map<std::int64_t, PupilTable> tables = Tables(pupils, _store.ClassAttempts(room.classNo));
   std::vector<std::string> header{"login", "name", "grade"};
   for (int stage = 1; stage <= kStages; ++stage)
     for (int level = 1; level <= kLevels; ++level) header.push_back(LevelName(stage, level));
