@@ -7,7 +7,6 @@
 // (made with the defaults on the first run); the command line overrides them
 // (see LaunchOptions.h for the flags).
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -24,26 +23,11 @@
 #include "engine/log/Log.h"
 #include "engine/platform/desktop/DesktopApp.h"
 #include "engine/reflection/EngineTypes.h"
-#include "engine/resources/Resources.h"
 #include "framework/schedule/HEngineBase.h"
 #include "game/ZvGameTypes.h"
 
 using namespace Corvel;
 using namespace ZarvoApp;
-
-namespace {
-
-// An installed game keeps its content in ../share/zarvo/Resources beside the
-// binary; a build from the source tree reads the tree's own folder.
-void FindContent() {
-  if (std::getenv("ZARVO_ASSETS") || std::filesystem::is_directory(Resources::Root())) return;
-  std::error_code error;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  auto installed = exe.parent_path().parent_path() / "share" / "zarvo" / "Resources";
-  if (!error && std::filesystem::is_directory(installed)) Resources::SetRoot(installed);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
   CommandLineParse parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -72,7 +56,6 @@ int main(int argc, char** argv) {
 
   World world;
   RegisterEngineTypes();
-  FindContent();
   Desktop::DesktopApp app(WindowOptions(line, settings));
   if (!app.Open()) return 1;
   if (line.mode == LaunchMode::MainGame) {

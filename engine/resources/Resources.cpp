@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClipImporter.h"
 #include "engine/render/Model.h"
 #include "engine/render/SkyMaterial.h"
+#include "engine/resources/ContentRoot.h"
 #include "engine/log/Log.h"
 #include "engine/reflection/Demangle.h"
 #include "engine/resources/ResourcePath.h"
@@ -18,6 +19,9 @@
 
 #ifndef ZARVO_SOURCE_ASSETS
 #define ZARVO_SOURCE_ASSETS "assets/Resources"
+#endif
+#ifndef ZARVO_INSTALLED_ASSETS
+#define ZARVO_INSTALLED_ASSETS "/usr/local/share/zarvo/Resources"
 #endif
 
 namespace Corvel {
@@ -92,7 +96,10 @@ std::filesystem::path Resources::Root() {
   if (const char* fromEnvironment = std::getenv("ZARVO_ASSETS"); fromEnvironment && *fromEnvironment) {
     return fromEnvironment;
   }
-  return ZARVO_SOURCE_ASSETS;
+  // The program does not move while it runs: look for the folders once.
+  static const std::filesystem::path found =
+      ChooseContentRoot({RunningProgram(), ZARVO_SOURCE_ASSETS, ZARVO_INSTALLED_ASSETS});
+  return found;
 }
 
 void Resources::RegisterImporter(std::string extension, Importer importer) {

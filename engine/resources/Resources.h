@@ -30,8 +30,10 @@ public:
   using Importer = std::function<std::shared_ptr<Resource>(const ImportSource&)>;
 
   // The root is, in order: the folder set here, the environment variable
-  // ZARVO_ASSETS, the source tree's assets/Resources. An empty path goes
-  // back to the default. Changing the root empties the cache.
+  // ZARVO_ASSETS, then the first folder found of share/zarvo/Resources
+  // beside the installed program, the source tree's assets/Resources and
+  // the installed data folder (ContentRoot.h). An empty path goes back to
+  // the default. Changing the root empties the cache.
   static void SetRoot(std::filesystem::path root);
   static std::filesystem::path Root();
 
