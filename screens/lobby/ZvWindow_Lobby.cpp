@@ -7,6 +7,7 @@
 #include "game/ZvRoot.h"
 #include "net/AskFirst.h"
 #include "net/NetworkManager.h"
+#include "screens/lobby/ZvLanguageSwitch.h"
 #include "screens/lobby/ZvLobbyEscape.h"
 #include "session/ZvNetDataCenter.h"
 
@@ -28,6 +29,7 @@ void ZvWindow_Lobby::Awake() {
   s_instance = this;
   _popups = {&LoginPopup, &SignUpPopup, &StagePopup, &LevelPopup, &UserInfoPopup, &RankPopup};
   if (!GetComponent<ZvLobbyEscape>()) Owner()->AddComponent<ZvLobbyEscape>();
+  if (!GetComponent<ZvLanguageSwitch>()) Owner()->AddComponent<ZvLanguageSwitch>();
 }
 
 // Coming back from the main game shows the start button with every popup
