@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "engine/text/Translations.h"
 #include "engine/ui/RectTransform.h"
 
@@ -122,6 +123,9 @@ float Text::FlexibleSize(RectAxis) const { return -1.0f; }
 
 std::string SwitchLanguage(std::string_view code) {
   std::string problem = Translations::Choose(code);
+  // Templates made from content (blocks) measured their labels when they
+  // were imported: the next load imports them again in this language.
+  Resources::ClearCache();
   for (Text* text : World::Current().FindObjectsOfType<Text>(IncludeInactive::Yes)) text->Retranslate();
   return problem;
 }
