@@ -14,6 +14,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "framework/schedule/HLogger.h"
+#include "framework/window/HLanguageSwitch.h"
 #include "net/AskFirst.h"
 #include "net/CharacterClass.h"
 #include "net/NetworkManager.h"
@@ -44,6 +45,8 @@ void LogInPanel::Awake() {
   if (auto* button = loginButton.Get()) button->onClick.AddListener({this, &LogInPanel::OnClickLogin});
   if (auto* button = guestButton.Get()) button->onClick.AddListener({this, &LogInPanel::OnClickGuest});
   if (auto* button = viewPassword.Get()) button->onClick.AddListener({this, &LogInPanel::OnClickViewPassword});
+  // A pupil who cannot read Korean must find English before signing in.
+  if (!GetComponent<Halvorn::HLanguageSwitch>()) Owner()->AddComponent<Halvorn::HLanguageSwitch>();
 }
 
 // Password first, then id, so no one sees a password beside an empty id.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/http/Http.h"
+#include "engine/text/Translations.h"
 #include "framework/schedule/HLogger.h"
 #include "net/ApiAnswer.h"
 #include "net/DeepLinkManager.h"
@@ -321,7 +322,7 @@ void NetworkManager::AskToSignInAs(const std::string& body, const std::string& n
     return;
   }
   popup->PopupOpen(
-      PopupButtons::ConfirmAndCancel, name + kSignInAsQuestion,
+      PopupButtons::ConfirmAndCancel, name + Corvel::Tr(kSignInAsQuestion),
       [body] {
         if (auto* open = FindInScene<ICommonPopup>()) open->ClosePopup();
         isHandedOverKey = false;

@@ -5,6 +5,7 @@
 #include "app/zarvo/DemoDinosaur.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -154,7 +155,7 @@ void BuildList(DemoControls& controls, SceneObject* canvas) {
     RectTransform* row = RectTransform::Create("Row " + std::to_string(i), content->Owner());
     row->SetSizeDelta({296, rowHeight});
     Panel(row, i % 2 ? *Color::FromHex("#DCEDC8") : *Color::FromHex("#C5E1A5"));
-    Label(Fill("Label", row->Owner(), 10), "항목 " + std::to_string(i), 30, *Color::FromHex("#33691E"), TextAnchor::MiddleLeft);
+    Label(Fill("Label", row->Owner(), 10), Corvel::TrFormat("항목 {0}", i), 30, *Color::FromHex("#33691E"), TextAnchor::MiddleLeft);
   }
   content->SetSizeDelta({320, 24 + DemoControls::kLabelCount * (rowHeight + 8) - 8});
   auto* scroll = viewport->Owner()->AddComponent<ScrollView>();
@@ -166,7 +167,7 @@ void BuildList(DemoControls& controls, SceneObject* canvas) {
 
 } // namespace
 
-std::string DemoControls::ButtonText(int clicks) { return "눌러 보세요: " + std::to_string(clicks) + "번"; }
+std::string DemoControls::ButtonText(int clicks) { return Corvel::TrFormat("눌러 보세요: {0}번", clicks); }
 
 void DemoControls::OnButtonClick() {
   ++_clicks;

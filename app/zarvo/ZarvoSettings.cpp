@@ -23,7 +23,8 @@ using nlohmann::json;
 json ToJson(const ZarvoSettings& s) {
   return json{{"serverUrl", s.serverUrl},         {"guestId", s.guestId}, {"guestPassword", s.guestPassword},
               {"musicVolume", s.musicVolume},     {"effectVolume", s.effectVolume},
-              {"fullScreen", s.fullScreen},       {"width", s.width},     {"height", s.height}};
+              {"language", s.language},           {"fullScreen", s.fullScreen},
+              {"width", s.width},                 {"height", s.height}};
 }
 
 // Reads one key into `field` when it holds a value of the right kind; a
@@ -100,6 +101,7 @@ ZarvoSettings FromJson(const json& document, const std::string& fileName, std::v
   read.Secret("guestPassword", s.guestPassword);
   read.Fraction("musicVolume", s.musicVolume);
   read.Fraction("effectVolume", s.effectVolume);
+  read.Text("language", s.language);
   read.Flag("fullScreen", s.fullScreen);
   read.Pixels("width", s.width, 640, 7680);
   read.Pixels("height", s.height, 480, 4320);

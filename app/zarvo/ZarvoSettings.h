@@ -34,6 +34,9 @@ struct ZarvoSettings {
   std::string guestPassword = "zarvo-guest";
   float musicVolume = 0.8f;   // 0..1
   float effectVolume = 1.0f;  // 0..1
+  // "ko", "en", ...: the language the pupil chose in the lobby; empty until
+  // then, when the system's locale decides (Korean when it names none offered).
+  std::string language;
   bool fullScreen = false;
   int width = 1280;
   int height = 720;

@@ -15,6 +15,7 @@
 #include "app/zarvo/DemoScene.h"
 #include "app/zarvo/EditorDemo.h"
 #include "app/zarvo/GameStart.h"
+#include "app/zarvo/LanguageChoice.h"
 #include "app/zarvo/LaunchOptions.h"
 #include "app/zarvo/MainGameDemo.h"
 #include "app/zarvo/ZarvoSettings.h"
@@ -50,8 +51,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  SettingsLoad loaded = ZarvoSettingsFile::Load(line.settingsFile.value_or(ZarvoSettingsFile::DefaultPath()));
+  const std::filesystem::path settingsFile = line.settingsFile.value_or(ZarvoSettingsFile::DefaultPath());
+  SettingsLoad loaded = ZarvoSettingsFile::Load(settingsFile);
   for (const std::string& problem : loaded.problems) Log::Warning("Settings: {0}", problem);
+  StartInChosenLanguage(loaded.settings, settingsFile);
   ZarvoSettings settings = Apply(line, loaded.settings);
 
   World world;

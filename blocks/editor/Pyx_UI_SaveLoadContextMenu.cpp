@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Template.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -30,21 +31,21 @@ constexpr const char* kDeleteFailed = "지우지 못했습니다: ";
 
 // "놓지 못한 블록: 'Teleport' (12번째 줄), 'Fly' (30번째 줄)"
 std::string UnplacedStatus(const Pyx_LoadReport& report) {
-  std::string status = kUnplaced;
+  std::string status = Corvel::Tr(kUnplaced);
   for (std::size_t i = 0; i < report.unplaced.size(); ++i) {
     if (i > 0) status += ", ";
-    status += "'" + report.unplaced[i].name + "' (" + std::to_string(report.unplaced[i].line) + "번째 줄)";
+    status += Corvel::TrFormat("'{0}' ({1}번째 줄)", report.unplaced[i].name, report.unplaced[i].line);
   }
   return status;
 }
 
 // "숫자 칸에 숫자가 아닌 값이 있었어요: 'MoveForward' 블록 1번째 칸의 'six'"
 std::string NotNumbersStatus(const Pyx_LoadReport& report) {
-  std::string status = kNotNumbers;
+  std::string status = Corvel::Tr(kNotNumbers);
   for (std::size_t i = 0; i < report.notNumbers.size(); ++i) {
     const Pyx_NotANumber& value = report.notNumbers[i];
     if (i > 0) status += ", ";
-    status += "'" + value.block + "' 블록 " + std::to_string(value.input) + "번째 칸의 '" + value.value + "'";
+    status += Corvel::TrFormat("'{0}' 블록 {1}번째 칸의 '{2}'", value.block, value.input, value.value);
   }
   return status;
 }
@@ -77,7 +78,7 @@ void Pyx_UI_SaveLoadContextMenu::RefreshScrollValues() {
   }
   std::error_code ec;
   fs::create_directories(_codesPath, ec);
-  if (ec) SetStatus(std::string(kSaveFailed) + ec.message());
+  if (ec) SetStatus(Corvel::Tr(kSaveFailed) + ec.message());
   for (const std::string& name : Pyx_ProgramFile::List(_codesPath)) AddRow(name);
 }
 
@@ -141,7 +142,7 @@ void Pyx_UI_SaveLoadContextMenu::Save() {
       SetStatus("");
     } else {
       Corvel::Log::Error("Pyx_UI_SaveLoadContextMenu.Save: {0}", result.error);
-      SetStatus(std::string(kSaveFailed) + result.error);
+      SetStatus(Corvel::Tr(kSaveFailed) + result.error);
     }
   }
   RefreshScrollValues();
@@ -158,7 +159,7 @@ void Pyx_UI_SaveLoadContextMenu::Load() {
   if (Pyx_TextResult read = Pyx_ProgramFile::ReadWhole(file); read.ok) {
     const std::vector<std::string> outside = Pyx_OfferedBlocks::Outside(_targetProgrammingEnv.Get(), read.text);
     if (!outside.empty()) {
-      SetStatus(std::string(kNotOffered) + Pyx_OfferedBlocks::Listed(outside));
+      SetStatus(Corvel::Tr(kNotOffered) + Pyx_OfferedBlocks::Listed(outside));
       return;
     }
   }
@@ -167,7 +168,7 @@ void Pyx_UI_SaveLoadContextMenu::Load() {
   if (!report.ok) {
     // The menu stays open so that the pupil reads why.
     Corvel::Log::Error("Pyx_UI_SaveLoadContextMenu.Load: {0}", report.error);
-    SetStatus(std::string(kLoadFailed) + report.error);
+    SetStatus(Corvel::Tr(kLoadFailed) + report.error);
     return;
   }
   if (!report.unplaced.empty()) {
@@ -196,7 +197,7 @@ void Pyx_UI_SaveLoadContextMenu::Delete() {
   const fs::path file = TypedFile();
   std::error_code ec;
   if (!file.empty() && fs::is_regular_file(file, ec) && !fs::remove(file, ec)) {
-    SetStatus(std::string(kDeleteFailed) + ec.message());
+    SetStatus(Corvel::Tr(kDeleteFailed) + ec.message());
   }
   RefreshScrollValues();
   CancelConfirm();

@@ -7,6 +7,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/InputField.h"
 
 namespace {
@@ -41,10 +42,11 @@ Json Group(float paddingLeft, float spacing, int alignment) {
 
 Json BlockImage(const Json& color) { return {{"color", color}, {"type", kSliced}, {"pixelsPerUnitMultiplier", 2}}; }
 
+// As shown: a block is as wide as its labels in the current language.
 float TextWidth(const std::string& text) {
   const Corvel::Font& font = Corvel::FontLibrary::Instance().Get(Corvel::kDefaultFontName, Corvel::FontStyle::Normal,
                                                                  Pyx_BlockTemplateBuilder::kFontSize);
-  return std::ceil(font.MeasureWidth(text));
+  return std::ceil(font.MeasureWidth(Corvel::Tr(text)));
 }
 
 // The editor's drag handler of the kind, when the scene has an editor.

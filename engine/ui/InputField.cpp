@@ -246,6 +246,7 @@ void InputField::UpdateLabel() {
   if (Graphic* placeholder = _placeholder.Get()) placeholder->SetEnabled(shown.empty());
   Text* text = _textComponent.Get();
   if (!text) return;
+  text->SetTranslated(false);  // what the pupil typed, as typed
   text->SetText(shown);
   TextCaret caret;
   caret.active = _focused;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Corvel {
@@ -10,6 +13,28 @@ void Text::SetText(std::string text) {
   if (text == _text) return;
   _text = std::move(text);
   Changed();
+}
+
+const std::string& Text::ShownText() const {
+  if (!_translated) return _text;
+  if (!_shownValid || _shownGeneration != Translations::Generation()) {
+    _shown = Tr(_text);
+    _shownGeneration = Translations::Generation();
+    _shownValid = true;
+    _layoutValid = false;
+    _preferredWidth = -1.0f;
+  }
+  return _shown;
+}
+
+void Text::SetTranslated(bool translated) {
+  if (translated == _translated) return;
+  _translated = translated;
+  Changed();
+}
+
+void Text::Retranslate() {
+  if (_translated) Changed();
 }
 
 void Text::SetFontName(std::string name) {
@@ -46,6 +71,7 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
 }
 
 void Text::Changed() {
+  _shownValid = false;
   _layoutValid = false;
   _preferredWidth = -1.0f;
   SetLayoutDirty();
@@ -64,9 +90,10 @@ const Font& Text::GetFont() const {
 
 float Text::PreferredWidth() const {
   const Font& font = GetFont();
+  const std::string& shown = ShownText();
   if (_preferredWidth >= 0.0f) return _preferredWidth;
   float widest = 0.0f;
-  for (const TextLine& line : TextLayout::BreakLines(font, _text, 0.0f)) widest = std::max(widest, line.width);
+  for (const TextLine& line : TextLayout::BreakLines(font, shown, 0.0f)) widest = std::max(widest, line.width);
   _preferredWidth = widest;
   return widest;
 }
@@ -75,11 +102,12 @@ float Text::PreferredHeight() const { return Layout().Height(); }
 
 const TextLayout& Text::Layout() const {
   const Font& font = GetFont();
+  const std::string& shown = ShownText();
   RectTransform* rect = GetRectTransform();
   Rect area = rect ? rect->GetRect() : Rect{};
   if (_layoutValid && area == _layoutRect) return _layout;
   TextLayoutSettings settings{area, _alignment, _horizontalOverflow == HorizontalWrapMode::Wrap, _lineSpacing};
-  _layout = TextLayout::Build(font, _text, settings);
+  _layout = TextLayout::Build(font, shown, settings);
   _layoutRect = area;
   _layoutValid = true;
   return _layout;
@@ -92,5 +120,14 @@ float Text::PreferredSize(RectAxis axis) const {
 }
 
 float Text::FlexibleSize(RectAxis) const { return -1.0f; }
+
+std::string SwitchLanguage(std::string_view code) {
+  std::string problem = Translations::Choose(code);
+  // Templates made from content (blocks) measured their labels when they
+  // were imported: the next load imports them again in this language.
+  Resources::ClearCache();
+  for (Text* text : World::Current().FindObjectsOfType<Text>(IncludeInactive::Yes)) text->Retranslate();
+  return problem;
+}
 
 } // namespace Corvel

@@ -5,8 +5,11 @@
 // unwrapped, its preferred height the lines it takes wrapped at its current
 // width, both measured with the real font. An input field marks its caret
 // and selection on the text it drives (TextCaret), for the renderer.
+// The text is kept as set (Korean) and shown in the current language
+// (Translations), measured as shown; what a pupil types is shown as typed.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/text/FontLibrary.h"
@@ -41,6 +44,12 @@ public:
 
   const std::string& GetText() const { return _text; }
   void SetText(std::string text);
+  // The text as drawn and measured: translated unless SetTranslated(false).
+  const std::string& ShownText() const;
+  bool Translated() const { return _translated; }
+  void SetTranslated(bool translated);
+  // Lays the label out again after the language changed.
+  void Retranslate();
   const std::string& FontName() const { return _fontName; }
   void SetFontName(std::string name);
   FontStyle GetFontStyle() const { return _fontStyle; }
@@ -82,7 +91,11 @@ private:
   HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
   VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
   TextCaret _caret;
+  bool _translated = true;
 
+  mutable std::string _shown;
+  mutable std::uint64_t _shownGeneration = 0;
+  mutable bool _shownValid = false;
   mutable const Font* _font = nullptr;
   mutable std::uint64_t _fontGeneration = 0;
   mutable TextLayout _layout;
@@ -90,5 +103,9 @@ private:
   mutable Rect _layoutRect;
   mutable float _preferredWidth = -1.0f;
 };
+
+// Switches the language and lays out every label of the current world again,
+// so a switch shows at once. Returns what SetLanguage returns.
+std::string SwitchLanguage(std::string_view code);
 
 } // namespace Corvel

@@ -3,6 +3,7 @@
 #include "blocks/model/Pyx_BlockBudget.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/SceneObject.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -40,7 +41,7 @@ ZvBlockBudgetLabel* ZvBlockBudgetLabel::Show(Corvel::SceneObject& palette, Pyx_P
   return label;
 }
 
-std::string ZvBlockBudgetLabel::CountText(int left) { return "남은 블록 " + std::to_string(left) + "개"; }
+std::string ZvBlockBudgetLabel::CountText(int left) { return Corvel::TrFormat("남은 블록 {0}개", left); }
 
 const std::string& ZvBlockBudgetLabel::Shown() const {
   static const std::string kNothing;

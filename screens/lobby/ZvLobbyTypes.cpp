@@ -68,6 +68,7 @@ void RegisterHandlers(Corvel::TypeBuilder<W>& w) {
       .Method("OnClick_UserInfomation", &W::OnClick_UserInfomation)
       .Method("OnClick_CloseGuide", &W::OnClick_CloseGuide)
       .Method("OnClick_Exit", &W::OnClick_Exit)
+      .Method("OnClickMain_Language", &W::OnClickMain_Language)
       .Method("OpenPopup", &W::OpenPopup)
       .Method("ClosePopup", &W::ClosePopup)
       .Method("CloseAllPopup", &W::CloseAllPopup);

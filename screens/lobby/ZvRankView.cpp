@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/Image.h"
 #include "net/NetworkManager.h"
 
@@ -24,7 +25,7 @@ void SetTextOf(Corvel::SceneObject* row, const char* part, const std::string& te
 void ZvRankView::OnEnable() {
   ClearRows();
   if (Corvel::Text* title = Title.Get()) {
-    title->SetText(NetworkManager::userGrade > 0 ? fmt::format(fmt::runtime(kTitleFormat), NetworkManager::userGrade)
+    title->SetText(NetworkManager::userGrade > 0 ? Corvel::TrFormat(kTitleFormat, NetworkManager::userGrade)
                                                  : std::string("순위"));
   }
   if (NetworkManager::isGuestLogin) return ShowMessage(kGuest);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/Translations.h"
 #include "screens/lobby/ZvLobbyStars.h"
 #include "session/ZvNetDataCenter.h"
 
@@ -27,7 +28,7 @@ void ZvStageCards::Update() {
 
 void ZvLevelPopupTitle::Redraw() {
   _drawnStage = ZvNetDataCenter::Stage();
-  if (Corvel::Text* title = Title.Get()) title->SetText(fmt::format(fmt::runtime(kFormat), _drawnStage));
+  if (Corvel::Text* title = Title.Get()) title->SetText(Corvel::TrFormat(kFormat, _drawnStage));
 }
 
 void ZvLevelPopupTitle::Update() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/text/Translations.h"
 #include "net/NetworkManager.h"
 #include "screens/lobby/ZvLobbyStars.h"
 
@@ -22,15 +23,15 @@ void Show(const Corvel::Ref<Corvel::Text>& label, const std::string& text) {
 void ZvUserInfoView::Redraw() {
   const bool guest = NetworkManager::isGuestLogin;
   const std::string& name = NetworkManager::userName;
-  Show(Name, guest ? fmt::format("이름: {0}", kGuestName) : name.empty() ? "" : fmt::format("이름: {0}", name));
+  Show(Name, guest ? Corvel::TrFormat("이름: {0}", Corvel::Tr(kGuestName)) : name.empty() ? "" : Corvel::TrFormat("이름: {0}", name));
   const std::int32_t grade = NetworkManager::userGrade;
-  Show(Grade, guest ? kGuestNote : grade > 0 ? fmt::format("학년: {0}학년", grade) : "");
+  Show(Grade, guest ? kGuestNote : grade > 0 ? Corvel::TrFormat("학년: {0}학년", grade) : "");
   _drawnTotal = AllStars();
   const auto stages = static_cast<std::int32_t>(StageLines.size());
-  Show(Total, fmt::format("모은 별 {0} / {1}", _drawnTotal, kStarsPerStage * stages));
+  Show(Total, Corvel::TrFormat("모은 별 {0} / {1}", _drawnTotal, kStarsPerStage * stages));
   for (std::size_t i = 0; i < StageLines.size(); ++i) {
     const auto stage = static_cast<std::int32_t>(i + 1);
-    Show(StageLines[i], fmt::format("스테이지 {0}   {1} / {2}", stage, StageStars(stage), kStarsPerStage));
+    Show(StageLines[i], Corvel::TrFormat("스테이지 {0}   {1} / {2}", stage, StageStars(stage), kStarsPerStage));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/scene/HSceneManager.h"
 #include "framework/schedule/HLogger.h"
 #include "framework/sound/HSoundManager.h"
+#include "framework/window/HLanguageSwitch.h"
 #include "game/ZvRoot.h"
 #include "net/AskFirst.h"
 #include "net/NetworkManager.h"
@@ -28,6 +29,14 @@ void ZvWindow_Lobby::Awake() {
   s_instance = this;
   _popups = {&LoginPopup, &SignUpPopup, &StagePopup, &LevelPopup, &UserInfoPopup, &RankPopup};
   if (!GetComponent<ZvLobbyEscape>()) Owner()->AddComponent<ZvLobbyEscape>();
+  if (!GetComponent<HLanguageSwitch>()) {
+    Owner()->AddComponent<HLanguageSwitch>()->WireTo({Owner(), "ZvWindow_Lobby", "OnClickMain_Language", ""});
+  }
+}
+
+void ZvWindow_Lobby::OnClickMain_Language() {
+  PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
+  HLanguageSwitch::SwitchToNext();
 }
 
 // Coming back from the main game shows the start button with every popup

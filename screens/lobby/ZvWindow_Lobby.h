@@ -96,6 +96,8 @@ public:
 
   void OnClickMain_StageSelection() { OpenPopup(ePopupType::Stage); }
   void OnClickMain_Rank() { OpenPopup(ePopupType::Rank); }
+  // The language button: the next language, every text at once.
+  void OnClickMain_Language();
   void OnClickMain_UserInfo() { OpenPopup(ePopupType::UserInfo); }
   void OnClick_ClosePopup() { CloseAllPopup(); }
   void OnClickUserInfo_Close() { CloseAllPopup(); }

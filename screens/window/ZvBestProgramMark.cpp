@@ -1,6 +1,7 @@
 #include "screens/window/ZvBestProgramMark.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -29,9 +30,8 @@ Corvel::Text* LineUnder(Corvel::SceneObject& popup) {
 } // namespace
 
 std::string Text(int blocks, int shortest) {
-  const std::string used = "블록 " + std::to_string(blocks) + "개";
-  if (blocks <= shortest) return used + " — 가장 짧은 프로그램이에요!";
-  return used + " — 가장 짧은 프로그램은 " + std::to_string(shortest) + "개";
+  if (blocks <= shortest) return Corvel::TrFormat("블록 {0}개 — 가장 짧은 프로그램이에요!", blocks);
+  return Corvel::TrFormat("블록 {0}개 — 가장 짧은 프로그램은 {1}개", blocks, shortest);
 }
 
 void Show(Corvel::SceneObject& popup, int blocks, std::optional<int> shortest) {

@@ -59,8 +59,8 @@ TEST_F(SignInLayoutTest, EveryTargetIsLargeEnoughToTouchAt1080p) {
     EXPECT_GE(RectOf(field->Owner()).height, 48.0f) << field->Owner()->Name();
     ++targets;
   }
-  // Sign in, guest, eye, exit; id and password.
-  EXPECT_EQ(targets, 6);
+  // Sign in, guest, eye, exit, language; id and password.
+  EXPECT_EQ(targets, 7);
 }
 
 TEST_F(SignInLayoutTest, ThePanelFitsEveryScreenFrom720pTo4K) {

@@ -42,9 +42,10 @@ TEST_F(SettingsFile, FirstRunWritesTheDefaultsAndReadsThemBack) {
 TEST_F(SettingsFile, ValuesOfTheFileWin) {
   folder.Write("zarvo/settings.json",
                R"({"serverUrl": "https://school.example/zarvo", "musicVolume": 0.25, "fullScreen": true,
-                   "width": 1920, "height": 1080, "guestId": "visitor"})");
+                   "width": 1920, "height": 1080, "guestId": "visitor", "language": "en"})");
   SettingsLoad load = ZarvoSettingsFile::Load(file);
   EXPECT_TRUE(load.problems.empty());
+  EXPECT_EQ(load.settings.language, "en");
   EXPECT_EQ(load.settings.serverUrl, "https://school.example/zarvo");
   EXPECT_FLOAT_EQ(load.settings.musicVolume, 0.25f);
   EXPECT_TRUE(load.settings.fullScreen);
