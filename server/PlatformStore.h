@@ -1,10 +1,11 @@
 #pragma once
-// The platform's storage: one SQLite file holding the pupils, their sign-in
-// keys, progress documents, level-clear and play-time records, and the
-// daily shutdown window. Safe to call from the server's worker threads:
-// writes run one at a time under a lock, reads one at a time under another,
-// and password hashing, the slow part of a sign-in, runs outside both.
-#include "server/SqliteDatabase.h"
+// The platform's storage: one SQLite file, or one PostgreSQL database that
+// several instances share, holding the pupils, their sign-in keys,
+// progress documents, level-clear and play-time records, and the daily
+// shutdown window. Safe to call from the server's worker threads: writes
+// run one at a time under a lock, reads one at a time under another, and
+// password hashing, the slow part of a sign-in, runs outside both.
+#include "server/SqlDatabase.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -90,10 +91,11 @@ struct Attempt {
 
 class PlatformStore {
 public:
-  // Opens or creates the database file. With a guest account, makes sure it
-  // exists with that password; the administration commands leave it as the
-  // server set it.
-  PlatformStore(const std::string& path, const std::optional<GuestAccount>& guest);
+  // Opens or creates the database file, or connects to the PostgreSQL
+  // database a postgresql:// location names. With a guest account, makes
+  // sure it exists with that password; the administration commands leave
+  // it as the server set it.
+  PlatformStore(const std::string& location, const std::optional<GuestAccount>& guest);
 
   // A pupil, in a class when `className` names one (which must exist).
   AddPupilResult AddPupil(const std::string& loginId, int grade, std::string_view password,
@@ -177,7 +179,7 @@ public:
   // Times must already be valid "HH:mm"; empty turns the window off.
   void SetShutdown(const std::optional<ShutdownWindow>& window);
 
-  // "ok" when SQLite finds the file sound.
+  // "ok" when the database engine finds the data sound.
   std::string IntegrityCheck();
 
 private:
@@ -190,9 +192,9 @@ private:
   // file's write lock, a write waits for it under `_lock` and every key
   // check and star read goes on beside it, as WAL lets readers do.
   std::mutex _lock;
-  SqliteDatabase _db;
+  std::unique_ptr<SqlDatabase> _db;
   std::mutex _readLock;
-  std::unique_ptr<SqliteDatabase> _reader;
+  std::unique_ptr<SqlDatabase> _reader;
 };
 
 } // namespace ZarvoPlatform

@@ -108,6 +108,10 @@ DashboardAnswer TeacherDashboard::Handle(const DashboardRequest& request) {
     return Route(request);
   } catch (const Refusal& refusal) {
     return Json({{"error", refusal.message}}, refusal.status);
+  } catch (const DatabaseUnavailable& failure) {
+    _options.log(std::string("zarvo-platform: /teacher/") + request.path +
+                 " answered 503, the database is unavailable: " + failure.what());
+    return Json({{"error", "서버가 잠시 바쁩니다. 잠시 뒤에 다시 시도해 주세요."}}, 503);
   } catch (const std::exception& failure) {
     _options.log(std::string("zarvo-platform: /teacher/") + request.path + " failed: " + failure.what());
     return Json({{"error", "서버 오류가 발생했습니다."}}, 500);
