@@ -104,8 +104,8 @@ bool IsReasonWord(std::string_view reason) {
 } // namespace
 
 PlatformApi::PlatformApi(PlatformStore& store, const PlatformOptions& options)
-    : _store(store), _options(options), _signIns(options.guest.loginId), _writes(options.writesPerKey),
-      _rankings(options.writesPerKey) {}
+    : _store(store), _options(options), _signIns(store, "pupil", options.guest.loginId),
+      _writes(store, "writes", options.writesPerKey), _rankings(store, "rankings", options.writesPerKey) {}
 
 void PlatformApi::CountWrite(const Form& form, std::int64_t now) {
   if (!_writes.Take(Field(form, "uuid", kMaxKeyBytes), now))

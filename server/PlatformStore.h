@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -87,6 +88,13 @@ struct Attempt {
   std::int64_t blockCount = 0;
   std::int64_t reportedAt = 0;
   bool operator==(const Attempt&) const = default;
+};
+
+// A rate limit's count for one name (a login id, an address, a key's
+// digest) and when it last changed.
+struct Counter {
+  double amount = 0;
+  std::int64_t touchedAt = 0;
 };
 
 class PlatformStore {
@@ -174,6 +182,16 @@ public:
   // kMaxStarDocumentBytes.
   std::optional<nlohmann::json> MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload,
                                                   std::int64_t now);
+
+  // The counter `name` keeps in `book`, or none.
+  std::optional<Counter> ReadCounter(std::string_view book, std::string_view name);
+  // Hands the counter (none yet: empty) to `change` and stores what it
+  // makes of it, in one transaction that holds the row, so servers sharing
+  // the database count every try. Counters of the book untouched since
+  // `forgetBefore` are dropped on the way.
+  Counter UpdateCounter(std::string_view book, std::string_view name, std::int64_t forgetBefore,
+                        const std::function<Counter(const std::optional<Counter>&)>& change);
+  void ForgetCounter(std::string_view book, std::string_view name);
 
   std::optional<ShutdownWindow> Shutdown();
   // Times must already be valid "HH:mm"; empty turns the window off.

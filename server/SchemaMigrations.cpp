@@ -103,6 +103,18 @@ CREATE TABLE attempts (
 );
 CREATE INDEX attempts_by_pupil ON attempts(user_no, id);
 )sql",
+    // 2: sign-in strikes and write allowances, kept here rather than in a
+    // server's memory so that every server over one database counts alike.
+    R"sql(
+CREATE TABLE rate_counters (
+  book TEXT NOT NULL,
+  name TEXT NOT NULL,
+  amount REAL NOT NULL,
+  touched_at INTEGER NOT NULL,
+  PRIMARY KEY (book, name)
+);
+CREATE INDEX rate_counters_by_touch ON rate_counters(book, touched_at);
+)sql",
 };
 
 } // namespace

@@ -101,7 +101,7 @@ nlohmann::json Window(const std::optional<ShutdownWindow>& window) {
 } // namespace
 
 TeacherDashboard::TeacherDashboard(PlatformStore& store, const PlatformOptions& options)
-    : _store(store), _options(options), _signIns("") {}
+    : _store(store), _options(options), _signIns(store, "teacher", "") {}
 
 DashboardAnswer TeacherDashboard::Handle(const DashboardRequest& request) {
   try {
