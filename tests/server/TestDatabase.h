@@ -64,6 +64,9 @@ public:
   TestDatabase& operator=(const TestDatabase&) = delete;
 
   const std::string& Location() const { return _location; }
+  // The PostgreSQL database's name, and a connection to the server beside it.
+  const std::string& Name() const { return _name; }
+  const std::string& Server() const { return _server; }
   bool OnPostgres() const { return !_name.empty(); }
   // Why the test cannot run here, or null.
   const char* Skipped() const { return _skipped.empty() ? nullptr : _skipped.c_str(); }
