@@ -186,6 +186,8 @@ PostgresDatabase::PostgresDatabase(const std::string& connection)
     _conn = nullptr;
     if (message.find("password authentication failed") != std::string::npos)
       throw SqlError("PostgreSQL at " + _name + " refused the password: " + message);
+    if (message.find("no password supplied") != std::string::npos)
+      throw SqlError("PostgreSQL at " + _name + " asks for a password and none was given: " + message);
     throw DatabaseUnavailable("cannot connect to PostgreSQL at " + _name + ": " + message);
   }
   PQsetNoticeProcessor(_conn, IgnoreNotice, nullptr);
