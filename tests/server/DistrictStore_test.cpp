@@ -3,10 +3,12 @@
 // turns. Over PostgreSQL also the database going away and coming back, and
 // the ways it refuses a start.
 #include "PlatformFixture.h"
+#include "server/PlatformCli.h"
 #include "server/StarDocument.h"
 
 #include <functional>
 #include <mutex>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -164,6 +166,20 @@ TEST(DistrictStoreStart, AnUnreachableOrRefusingDatabaseStopsTheStartPlainly) {
     EXPECT_EQ(started.error.find("secret-in-url"), std::string::npos) << row.name << ": " << started.error;
     EXPECT_EQ(logged.find("secret-in-url"), std::string::npos) << row.name << ": " << logged;
   }
+}
+
+TEST(DistrictStoreStart, ServeWithAnUnreachableDatabaseExitsWithTheReason) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  int status = ZarvoPlatform::RunPlatformCommand(
+      {"serve", "--listen", "127.0.0.1:0", "--db", "postgresql://zarvo:secret-in-url@127.0.0.1:1/district"},
+      {in, out, err, false}, [] {});
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.str().find("cannot connect to PostgreSQL at postgresql://zarvo@127.0.0.1:1/district"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(err.str().find("secret-in-url"), std::string::npos) << err.str();
+  EXPECT_EQ(out.str().find("listening"), std::string::npos) << out.str();
 }
 
 } // namespace
