@@ -198,7 +198,9 @@ std::optional<std::string> PlatformStore::RedeemLinkCode(std::string_view code, 
   std::int64_t userNo = 0;
   bool live = false;
   {
-    auto select = _db->Prepare("SELECT user_no, expires_at, code_digest FROM link_codes WHERE code_digest = ?");
+    // Held: another server redeeming the same code waits, then finds it gone.
+    auto select = _db->Prepare("SELECT user_no, expires_at, code_digest FROM link_codes WHERE code_digest = ?" +
+                               std::string(_db->HoldRows()));
     select.BindBlob(1, digest);
     if (!select.Step() || !SameDigest(select.Blob(2), digest)) return std::nullopt;
     userNo = select.Int(0);

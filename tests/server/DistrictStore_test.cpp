@@ -86,6 +86,21 @@ TEST_F(DistrictStoreTest, AKeyFromOneServerIsHeardByTheOther) {
   EXPECT_NE(PostSecond("game/userInfo", {{"gameNo", "18"}, {"uuid", key}}).Code(), 1);
 }
 
+// One link opened twice at the same moment, the two games reaching
+// different servers: one signs in, the other is told the code is used.
+TEST_F(DistrictStoreTest, ALinkCodeRedeemedOnBothServersAtOnceSignsInOnce) {
+  std::int64_t userNo = Store().FindPupil("mina")->userNo;
+  for (int round = 0; round < 20; ++round) {
+    std::string code = Store().IssueLinkCode(userNo, kStartTime, kStartTime + 60);
+    std::atomic<int> keys = 0;
+    std::thread first([&] { keys += Store().RedeemLinkCode(code, kStartTime, kStartTime + 600).has_value(); });
+    std::thread other([&] { keys += second->Store().RedeemLinkCode(code, kStartTime, kStartTime + 600).has_value(); });
+    first.join();
+    other.join();
+    EXPECT_EQ(keys, 1) << "round " << round;
+  }
+}
+
 // Guesses spread over the servers wait as guesses sent to one do.
 TEST_F(DistrictStoreTest, WrongPasswordsCountOnEveryServer) {
   auto tryPassword = [&](bool onSecond, const std::string& password) {
