@@ -17,7 +17,7 @@
 
 namespace ZarvoPlatformTest {
 
-inline std::string Environment(const char* name) {
+inline std::string Setting(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
 }
@@ -31,16 +31,33 @@ inline std::string WithDatabaseName(const std::string& connection, const std::st
   return connection.substr(0, slash + 1) + name + (end == std::string::npos ? "" : connection.substr(end));
 }
 
+// Skips every case of the program at once when it is to run over
+// PostgreSQL and there is none, before any fixture starts a server.
+class PostgresEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override {
+    if (Setting("ZARVO_TEST_STORE") != "postgresql" || !Setting("ZARVO_TEST_POSTGRES").empty()) return;
+    if (Setting("ZARVO_REQUIRE_POSTGRES") == "1") {
+      ADD_FAILURE() << "ZARVO_REQUIRE_POSTGRES=1 but ZARVO_TEST_POSTGRES names no PostgreSQL server";
+      return;
+    }
+    // ctest reads this line as a skip.
+    GTEST_SKIP() << "no PostgreSQL server for these tests (ZARVO_TEST_POSTGRES is not set)";
+  }
+};
+inline ::testing::Environment* const kPostgresEnvironment =
+    ::testing::AddGlobalTestEnvironment(new PostgresEnvironment);
+
 class TestDatabase {
 public:
   explicit TestDatabase(const ZarvoTest::TempFolder& folder) {
-    if (Environment("ZARVO_TEST_STORE") != "postgresql") {
+    if (Setting("ZARVO_TEST_STORE") != "postgresql") {
       _location = (folder.Path() / "platform.sqlite3").string();
       return;
     }
-    _server = Environment("ZARVO_TEST_POSTGRES");
+    _server = Setting("ZARVO_TEST_POSTGRES");
     if (_server.empty()) {
-      if (Environment("ZARVO_REQUIRE_POSTGRES") == "1") {
+      if (Setting("ZARVO_REQUIRE_POSTGRES") == "1") {
         ADD_FAILURE() << "ZARVO_REQUIRE_POSTGRES=1 but ZARVO_TEST_POSTGRES names no PostgreSQL server";
       }
       _skipped = "no PostgreSQL server for this test (ZARVO_TEST_POSTGRES is not set)";
