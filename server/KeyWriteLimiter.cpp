@@ -1,44 +1,46 @@
 #include "server/KeyWriteLimiter.h"
 
+#include "server/PlatformStore.h"
 #include "server/Secrets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace ZarvoPlatform {
 
 namespace {
 
-// Ten thousand games' worth; full buckets are forgotten first, as a key
-// that has not written for a while starts full again anyway.
-constexpr std::size_t kMaxBuckets = 10'000;
+std::string Hex(const std::vector<unsigned char>& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned char byte : bytes) {
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 15];
+  }
+  return text;
+}
 
 } // namespace
 
 bool KeyWriteLimiter::Take(std::string_view key, std::int64_t now) {
-  std::vector<unsigned char> digest = SignInKeyDigest(key);
-  std::string name(digest.begin(), digest.end());
-  std::lock_guard hold(_lock);
-  // Requests read the clock before they queue for the lock: a later one
-  // may come first, and time never runs back for a bucket.
-  auto refilled = [&](const Bucket& bucket) {
-    std::int64_t elapsed = std::max<std::int64_t>(0, now - bucket.last);
-    return std::min(_rule.burst, bucket.tokens + static_cast<double>(elapsed) * _rule.perSecond);
-  };
-  auto found = _buckets.find(name);
-  if (found == _buckets.end()) {
-    if (_buckets.size() >= kMaxBuckets) {
-      std::erase_if(_buckets, [&](const auto& entry) { return refilled(entry.second) >= _rule.burst; });
-      if (_buckets.size() >= kMaxBuckets) _buckets.erase(_buckets.begin());
-    }
-    found = _buckets.emplace(std::move(name), Bucket{_rule.burst, now}).first;
-  }
-  Bucket& bucket = found->second;
-  bucket.tokens = refilled(bucket);
-  bucket.last = std::max(bucket.last, now);
-  if (bucket.tokens < 1) return false;
-  bucket.tokens -= 1;
-  return true;
+  // By the key's digest: no live key is kept as text.
+  std::string name = Hex(SignInKeyDigest(key));
+  // A bucket untouched this long is full again, as good as none.
+  const auto refill = static_cast<std::int64_t>(std::ceil(_rule.burst / _rule.perSecond));
+  bool taken = false;
+  _store.UpdateCounter(_book, name, now - refill, [&](const std::optional<Counter>& bucket) {
+    // Requests read the clock before they queue for the database: a later
+    // one may come first, and time never runs back for a bucket.
+    Counter counted = bucket.value_or(Counter{_rule.burst, now});
+    std::int64_t elapsed = std::max<std::int64_t>(0, now - counted.touchedAt);
+    counted.amount = std::min(_rule.burst, counted.amount + static_cast<double>(elapsed) * _rule.perSecond);
+    counted.touchedAt = std::max(counted.touchedAt, now);
+    taken = counted.amount >= 1;
+    if (taken) counted.amount -= 1;
+    return counted;
+  });
+  return taken;
 }
 
 } // namespace ZarvoPlatform

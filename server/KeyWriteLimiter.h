@@ -5,11 +5,12 @@
 // while a script holding the public guest key cannot fill the disk.
 //
 //   if (!writes.Take(key, now)) refuse();
+//
+// The buckets live in the store, so a key spread over several servers has
+// one bucket.
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace ZarvoPlatform {
 
@@ -18,23 +19,21 @@ struct KeyWriteRule {
   double perSecond = 1;     // and then this many a second
 };
 
+class PlatformStore;
+
 class KeyWriteLimiter {
 public:
-  explicit KeyWriteLimiter(KeyWriteRule rule) : _rule(rule) {}
+  // `book`: what the store calls this limiter's buckets ("writes").
+  KeyWriteLimiter(PlatformStore& store, std::string book, KeyWriteRule rule)
+      : _store(store), _book(std::move(book)), _rule(rule) {}
 
   // Whether `key` may write now; a write it may make is counted.
   bool Take(std::string_view key, std::int64_t now);
 
 private:
-  struct Bucket {
-    double tokens = 0;
-    std::int64_t last = 0;
-  };
-
+  PlatformStore& _store;
+  std::string _book;
   KeyWriteRule _rule;
-  std::mutex _lock;
-  // By the key's digest: no live key is kept in memory as text.
-  std::unordered_map<std::string, Bucket> _buckets;
 };
 
 } // namespace ZarvoPlatform

@@ -104,8 +104,8 @@ bool IsReasonWord(std::string_view reason) {
 } // namespace
 
 PlatformApi::PlatformApi(PlatformStore& store, const PlatformOptions& options)
-    : _store(store), _options(options), _signIns(options.guest.loginId), _writes(options.writesPerKey),
-      _rankings(options.writesPerKey) {}
+    : _store(store), _options(options), _signIns(store, "pupil", options.guest.loginId),
+      _writes(store, "writes", options.writesPerKey), _rankings(store, "rankings", options.writesPerKey) {}
 
 void PlatformApi::CountWrite(const Form& form, std::int64_t now) {
   if (!_writes.Take(Field(form, "uuid", kMaxKeyBytes), now))
@@ -135,6 +135,10 @@ ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form, std::stri
     return {200, (this->*handler->second)(form)};
   } catch (const Refusal& refusal) {
     return {200, Answer(refusal.code, refusal.message, nullptr)};
+  } catch (const DatabaseUnavailable& failure) {
+    // Nothing was stored: the game keeps what it sent and tries again.
+    _options.log("zarvo-platform: " + fullPath + " answered 503, the database is unavailable: " + failure.what());
+    return {503, ErrorBody(503, fullPath, "서버가 잠시 바쁩니다. 잠시 뒤에 다시 시도해 주세요.", _options.now())};
   } catch (const std::exception& failure) {
     _options.log("zarvo-platform: " + fullPath + " failed: " + failure.what());
     return {500, ErrorBody(500, fullPath, "서버 오류가 발생했습니다.", _options.now())};

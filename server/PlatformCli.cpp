@@ -5,6 +5,7 @@
 #include "server/PlatformOptions.h"
 #include "server/PlatformServer.h"
 #include "server/PlatformStore.h"
+#include "server/SchoolMigration.h"
 #include "server/StarDocument.h"
 
 #include <termios.h>
@@ -23,7 +24,8 @@ namespace ZarvoPlatform {
 
 namespace {
 
-constexpr const char* kUsage = R"(zarvo-platform: the school platform's game API for Zarvo, on one SQLite file.
+constexpr const char* kUsage = R"(zarvo-platform: the school platform's game API for Zarvo, on one SQLite file
+or, for a district's servers sharing it, on one PostgreSQL database.
 
 Commands:
   serve [--listen ADDR:PORT] [--db FILE] [--tls-cert FILE --tls-key FILE]
@@ -58,6 +60,20 @@ Commands:
       window may run over midnight, as 22:00 06:00 does).
   set-shutdown off [--db FILE]
       Turns the window off (the default).
+  migrate --from FILE --to postgresql://... [--merge]
+      Copies a school's teachers, classes, pupils, stars, attempts, level
+      clears and play-time reports from its SQLite file into a district's
+      database, then compares the two, table by table, by row count and
+      checksum. Rows already there are kept: a second run adds nothing. A
+      database that holds another school's records is refused unless
+      --merge is given; a login id or class name both schools use is
+      refused even then.
+
+--db takes a SQLite file or a PostgreSQL connection string
+(postgresql://USER@HOST/DATABASE; the password in the string, or in
+~/.pgpass or PGPASSWORD as libpq reads them, is never printed). Every
+server over one PostgreSQL database answers for all of them: sign-in keys,
+sessions and rate limits live in the database.
 
 The database defaults to $XDG_DATA_HOME/zarvo/platform.sqlite3 (else
 ~/.local/share/zarvo/platform.sqlite3). The guest account, which always
@@ -75,8 +91,9 @@ struct Arguments {
 };
 
 const std::set<std::string> kValueOptions = {"--db",       "--grade",     "--listen",  "--tls-cert", "--tls-key",
-                                             "--guest-id", "--host-name", "--teacher", "--class",    "--name"};
-const std::set<std::string> kSwitches = {"--insecure-lan"};
+                                             "--guest-id", "--host-name", "--teacher", "--class",    "--name",
+                                             "--from",     "--to"};
+const std::set<std::string> kSwitches = {"--insecure-lan", "--merge"};
 
 struct UsageError {
   std::string message;
@@ -354,6 +371,30 @@ int Serve(const Arguments& arguments, CliStreams& streams, const std::function<v
   return 0;
 }
 
+int Migrate(const Arguments& arguments, CliStreams& streams) {
+  ExpectWords(arguments, 1);
+  std::string from = Value(arguments, "--from", "");
+  std::string to = Value(arguments, "--to", "");
+  if (from.empty() || to.empty()) throw UsageError{"migrate needs --from FILE and --to DATABASE"};
+  MigrationResult result = MigrateSchool(from, to, arguments.switches.contains("--merge"));
+  streams.out << "zarvo-platform: added " << result.added << " rows\n";
+  for (const TableComparison& table : result.tables) {
+    streams.out << "  " << table.table << ": " << table.sourceRows << " in the file, " << table.copiedRows
+                << " in the database, checksum " << table.sourceChecksum;
+    if (table.Same()) {
+      streams.out << ", the same\n";
+    } else {
+      streams.out << " against " << table.copiedChecksum << ", DIFFERENT\n";
+    }
+  }
+  if (!result.Same()) {
+    streams.err << "zarvo-platform: the database's copy differs from the file\n";
+    return 1;
+  }
+  streams.out << "zarvo-platform: every table of the school matches the file\n";
+  return 0;
+}
+
 } // namespace
 
 int RunPlatformCommand(const std::vector<std::string>& args, CliStreams streams,
@@ -374,6 +415,7 @@ int RunPlatformCommand(const std::vector<std::string>& args, CliStreams streams,
     if (command == "list-pupils") return ListPupils(arguments, streams);
     if (command == "progress") return Progress(arguments, streams);
     if (command == "set-shutdown") return SetShutdown(arguments, streams);
+    if (command == "migrate") return Migrate(arguments, streams);
     throw UsageError{"unknown command " + command};
   } catch (const UsageError& usage) {
     streams.err << "zarvo-platform: " << usage.message << " (see zarvo-platform --help)\n";

@@ -17,22 +17,23 @@ const std::string& DecoyHash() {
   return hash;
 }
 
-PupilRecord ReadPupil(const SqliteStatement& row) {
+PupilRecord ReadPupil(const SqlStatement& row) {
   return PupilRecord{row.Int(0), row.Text(1), static_cast<int>(row.Int(2)), row.Int(3) != 0};
 }
 
 } // namespace
 
-PlatformStore::PlatformStore(const std::string& path, const std::optional<GuestAccount>& guest) : _db(path) {
+PlatformStore::PlatformStore(const std::string& location, const std::optional<GuestAccount>& guest)
+    : _db(OpenDatabase(location)) {
   InitSecrets();
   CreateSchema();
-  _reader = std::make_unique<SqliteDatabase>(path);
+  _reader = OpenDatabase(location);
   if (guest) EnsureGuest(*guest);
 }
 
 void PlatformStore::CreateSchema() {
   std::lock_guard hold(_lock);
-  MigrateSchema(_db);
+  MigrateSchema(*_db);
 }
 
 void PlatformStore::EnsureGuest(const GuestAccount& guest) {
@@ -54,7 +55,7 @@ void PlatformStore::EnsureGuest(const GuestAccount& guest) {
   }
   std::string hash = HashPassword(guest.password);
   std::lock_guard hold(_lock);
-  auto upsert = _db.Prepare(
+  auto upsert = _db->Prepare(
       "INSERT INTO pupils (login_id, grade, password_hash, is_guest) VALUES (?, 1, ?, 1) "
       "ON CONFLICT(login_id) DO UPDATE SET password_hash = excluded.password_hash, is_guest = 1");
   upsert.Bind(1, guest.loginId).Bind(2, hash).Run();
@@ -66,19 +67,18 @@ AddPupilResult PlatformStore::AddPupil(const std::string& loginId, int grade, st
   std::lock_guard hold(_lock);
   std::optional<std::int64_t> classNo;
   if (!className.empty()) {
-    auto select = _db.Prepare("SELECT class_no FROM classes WHERE name = ?");
+    auto select = _db->Prepare("SELECT class_no FROM classes WHERE name = ?");
     select.Bind(1, className);
     if (!select.Step()) return AddPupilResult::NoSuchClass;
     classNo = select.Int(0);
   }
-  auto insert = _db.Prepare(
+  auto insert = _db->Prepare(
       "INSERT INTO pupils (login_id, grade, password_hash, class_no, name) VALUES (?, ?, ?, ?, ?) "
       "ON CONFLICT(login_id) DO NOTHING");
   insert.Bind(1, loginId).Bind(2, grade).Bind(3, hash).Bind(5, name);
   if (classNo) insert.Bind(4, *classNo);
   insert.Run();
-  auto changed = _db.Prepare("SELECT changes()");
-  return changed.Step() && changed.Int(0) == 1 ? AddPupilResult::Added : AddPupilResult::LoginTaken;
+  return _db->Changes() == 1 ? AddPupilResult::Added : AddPupilResult::LoginTaken;
 }
 
 std::vector<PupilRecord> PlatformStore::ListPupils() {
@@ -129,10 +129,10 @@ std::optional<std::string> PlatformStore::SignIn(const std::string& loginId, std
 
   std::string key = NewSignInKey();
   std::lock_guard hold(_lock);
-  SqliteTransaction transaction(_db);
-  _db.Prepare("DELETE FROM sign_in_keys WHERE expires_at <= ?").Bind(1, now).Run();
+  SqlTransaction transaction(*_db);
+  _db->Prepare("DELETE FROM sign_in_keys WHERE expires_at <= ?").Bind(1, now).Run();
   auto insert =
-      _db.Prepare("INSERT INTO sign_in_keys (key_digest, user_no, issued_at, expires_at) VALUES (?, ?, ?, ?)");
+      _db->Prepare("INSERT INTO sign_in_keys (key_digest, user_no, issued_at, expires_at) VALUES (?, ?, ?, ?)");
   insert.BindBlob(1, SignInKeyDigest(key)).Bind(2, *userNo).Bind(3, now).Bind(4, expiresAt).Run();
   transaction.Commit();
   return key;
@@ -141,26 +141,24 @@ std::optional<std::string> PlatformStore::SignIn(const std::string& loginId, std
 bool PlatformStore::SetPassword(const std::string& loginId, std::string_view password) {
   std::string hash = HashPassword(password);
   std::lock_guard hold(_lock);
-  _db.Prepare("UPDATE pupils SET password_hash = ? WHERE login_id = ? AND is_guest = 0")
+  _db->Prepare("UPDATE pupils SET password_hash = ? WHERE login_id = ? AND is_guest = 0")
       .Bind(1, hash)
       .Bind(2, loginId)
       .Run();
-  auto changed = _db.Prepare("SELECT changes()");
-  return changed.Step() && changed.Int(0) == 1;
+  return _db->Changes() == 1;
 }
 
 std::optional<std::int64_t> PlatformStore::RevokeKeys(const std::string& loginId) {
   std::lock_guard hold(_lock);
-  auto select = _db.Prepare("SELECT user_no FROM pupils WHERE login_id = ?");
+  auto select = _db->Prepare("SELECT user_no FROM pupils WHERE login_id = ?");
   select.Bind(1, loginId);
   if (!select.Step()) return std::nullopt;
   const std::int64_t userNo = select.Int(0);
-  SqliteTransaction transaction(_db);
+  SqlTransaction transaction(*_db);
   // A link made before the revoke must not bring a key back.
-  _db.Prepare("DELETE FROM link_codes WHERE user_no = ?").Bind(1, userNo).Run();
-  _db.Prepare("DELETE FROM sign_in_keys WHERE user_no = ?").Bind(1, userNo).Run();
-  auto changed = _db.Prepare("SELECT changes()");
-  const std::int64_t ended = changed.Step() ? changed.Int(0) : 0;
+  _db->Prepare("DELETE FROM link_codes WHERE user_no = ?").Bind(1, userNo).Run();
+  _db->Prepare("DELETE FROM sign_in_keys WHERE user_no = ?").Bind(1, userNo).Run();
+  const std::int64_t ended = _db->Changes();
   transaction.Commit();
   return ended;
 }
@@ -179,9 +177,9 @@ std::optional<PupilRecord> PlatformStore::KeyOwner(std::string_view key, std::in
 std::string PlatformStore::IssueLinkCode(std::int64_t userNo, std::int64_t now, std::int64_t expiresAt) {
   std::string code = NewSignInKey();
   std::lock_guard hold(_lock);
-  SqliteTransaction transaction(_db);
-  _db.Prepare("DELETE FROM link_codes WHERE expires_at <= ?").Bind(1, now).Run();
-  _db.Prepare("INSERT INTO link_codes (code_digest, user_no, expires_at) VALUES (?, ?, ?)")
+  SqlTransaction transaction(*_db);
+  _db->Prepare("DELETE FROM link_codes WHERE expires_at <= ?").Bind(1, now).Run();
+  _db->Prepare("INSERT INTO link_codes (code_digest, user_no, expires_at) VALUES (?, ?, ?)")
       .BindBlob(1, SignInKeyDigest(code))
       .Bind(2, userNo)
       .Bind(3, expiresAt)
@@ -196,21 +194,23 @@ std::optional<std::string> PlatformStore::RedeemLinkCode(std::string_view code, 
                                                          std::int64_t keyExpiresAt) {
   std::vector<unsigned char> digest = SignInKeyDigest(code);
   std::lock_guard hold(_lock);
-  SqliteTransaction transaction(_db);
+  SqlTransaction transaction(*_db);
   std::int64_t userNo = 0;
   bool live = false;
   {
-    auto select = _db.Prepare("SELECT user_no, expires_at, code_digest FROM link_codes WHERE code_digest = ?");
+    // Held: another server redeeming the same code waits, then finds it gone.
+    auto select = _db->Prepare("SELECT user_no, expires_at, code_digest FROM link_codes WHERE code_digest = ?" +
+                               std::string(_db->HoldRows()));
     select.BindBlob(1, digest);
     if (!select.Step() || !SameDigest(select.Blob(2), digest)) return std::nullopt;
     userNo = select.Int(0);
     live = select.Int(1) > now;
   }
-  _db.Prepare("DELETE FROM link_codes WHERE code_digest = ?").BindBlob(1, digest).Run();
+  _db->Prepare("DELETE FROM link_codes WHERE code_digest = ?").BindBlob(1, digest).Run();
   std::optional<std::string> key;
   if (live) {
     key = NewSignInKey();
-    _db.Prepare("INSERT INTO sign_in_keys (key_digest, user_no, issued_at, expires_at) VALUES (?, ?, ?, ?)")
+    _db->Prepare("INSERT INTO sign_in_keys (key_digest, user_no, issued_at, expires_at) VALUES (?, ?, ?, ?)")
         .BindBlob(1, SignInKeyDigest(*key))
         .Bind(2, userNo)
         .Bind(3, now)
@@ -224,13 +224,13 @@ std::optional<std::string> PlatformStore::RedeemLinkCode(std::string_view code, 
 void PlatformStore::RecordLevelClear(std::int64_t userNo, const LevelClear& clear, std::int64_t now) {
   std::lock_guard hold(_lock);
   auto insert =
-      _db.Prepare("INSERT INTO level_clears (user_no, grade, stage, level, cleared_at) VALUES (?, ?, ?, ?, ?)");
+      _db->Prepare("INSERT INTO level_clears (user_no, grade, stage, level, cleared_at) VALUES (?, ?, ?, ?, ?)");
   insert.Bind(1, userNo).Bind(2, clear.grade).Bind(3, clear.stage).Bind(4, clear.level).Bind(5, now).Run();
 }
 
 void PlatformStore::RecordPlayTime(std::int64_t userNo, std::int64_t now) {
   std::lock_guard hold(_lock);
-  _db.Prepare("INSERT INTO play_reports (user_no, reported_at) VALUES (?, ?)").Bind(1, userNo).Bind(2, now).Run();
+  _db->Prepare("INSERT INTO play_reports (user_no, reported_at) VALUES (?, ?)").Bind(1, userNo).Bind(2, now).Run();
 }
 
 LevelClear PlatformStore::LastLevelClear(std::int64_t userNo) {
@@ -260,7 +260,7 @@ namespace {
 
 // A stored document that no longer reads is kept as it is: answering {} or
 // merging into {} would let the next save overwrite every star in it.
-nlohmann::json StoredDocument(SqliteStatement& select) {
+nlohmann::json StoredDocument(SqlStatement& select) {
   std::optional<nlohmann::json> stored = ParseStoredStarDocument(select.Text(0));
   if (!stored) throw std::runtime_error("a stored progress document cannot be read");
   return *stored;
@@ -279,15 +279,23 @@ nlohmann::json PlatformStore::StarDocument(std::int64_t userNo) {
 std::optional<nlohmann::json> PlatformStore::MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload,
                                                                std::int64_t now) {
   std::lock_guard hold(_lock);
-  SqliteTransaction transaction(_db);
-  auto select = _db.Prepare("SELECT document FROM progress WHERE user_no = ?");
+  SqlTransaction transaction(*_db);
+  // Another instance may be merging into the same pupil's document: the
+  // row is made first, then held until the commit, so the two merges take
+  // turns and neither writes over the other's stars. A merge that is too
+  // big rolls the empty row back with it.
+  _db->Prepare("INSERT INTO progress (user_no, document, updated_at) VALUES (?, '{}', ?) ON CONFLICT(user_no) DO NOTHING")
+      .Bind(1, userNo)
+      .Bind(2, now)
+      .Run();
+  auto select = _db->Prepare("SELECT document FROM progress WHERE user_no = ?" + std::string(_db->HoldRows()));
   select.Bind(1, userNo);
   nlohmann::json stored = nlohmann::json::object();
   if (select.Step()) stored = StoredDocument(select);
   nlohmann::json merged = MergeStarDocuments(stored, upload);
   std::string text = merged.dump();
   if (text.size() > kMaxStarDocumentBytes) return std::nullopt;
-  auto upsert = _db.Prepare(
+  auto upsert = _db->Prepare(
       "INSERT INTO progress (user_no, document, updated_at) VALUES (?, ?, ?) "
       "ON CONFLICT(user_no) DO UPDATE SET document = excluded.document, updated_at = excluded.updated_at");
   upsert.Bind(1, userNo).Bind(2, text).Bind(3, now).Run();
@@ -312,10 +320,10 @@ std::optional<ShutdownWindow> PlatformStore::Shutdown() {
 
 void PlatformStore::SetShutdown(const std::optional<ShutdownWindow>& window) {
   std::lock_guard hold(_lock);
-  SqliteTransaction transaction(_db);
-  _db.Execute("DELETE FROM settings WHERE name IN ('shutdownStart', 'shutdownEnd')");
+  SqlTransaction transaction(*_db);
+  _db->Execute("DELETE FROM settings WHERE name IN ('shutdownStart', 'shutdownEnd')");
   if (window) {
-    auto insert = _db.Prepare("INSERT INTO settings (name, value) VALUES ('shutdownStart', ?), ('shutdownEnd', ?)");
+    auto insert = _db->Prepare("INSERT INTO settings (name, value) VALUES ('shutdownStart', ?), ('shutdownEnd', ?)");
     insert.Bind(1, window->startTime).Bind(2, window->endTime).Run();
   }
   transaction.Commit();
@@ -323,7 +331,7 @@ void PlatformStore::SetShutdown(const std::optional<ShutdownWindow>& window) {
 
 std::string PlatformStore::IntegrityCheck() {
   std::lock_guard hold(_readLock);
-  return _reader->PragmaText("PRAGMA integrity_check");
+  return _reader->IntegrityCheck();
 }
 
 } // namespace ZarvoPlatform

@@ -1,14 +1,16 @@
 #pragma once
-// The platform's storage: one SQLite file holding the pupils, their sign-in
-// keys, progress documents, level-clear and play-time records, and the
-// daily shutdown window. Safe to call from the server's worker threads:
-// writes run one at a time under a lock, reads one at a time under another,
-// and password hashing, the slow part of a sign-in, runs outside both.
-#include "server/SqliteDatabase.h"
+// The platform's storage: one SQLite file, or one PostgreSQL database that
+// several instances share, holding the pupils, their sign-in keys,
+// progress documents, level-clear and play-time records, and the daily
+// shutdown window. Safe to call from the server's worker threads: writes
+// run one at a time under a lock, reads one at a time under another, and
+// password hashing, the slow part of a sign-in, runs outside both.
+#include "server/SqlDatabase.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -88,12 +90,20 @@ struct Attempt {
   bool operator==(const Attempt&) const = default;
 };
 
+// A rate limit's count for one name (a login id, an address, a key's
+// digest) and when it last changed.
+struct Counter {
+  double amount = 0;
+  std::int64_t touchedAt = 0;
+};
+
 class PlatformStore {
 public:
-  // Opens or creates the database file. With a guest account, makes sure it
-  // exists with that password; the administration commands leave it as the
-  // server set it.
-  PlatformStore(const std::string& path, const std::optional<GuestAccount>& guest);
+  // Opens or creates the database file, or connects to the PostgreSQL
+  // database a postgresql:// location names. With a guest account, makes
+  // sure it exists with that password; the administration commands leave
+  // it as the server set it.
+  PlatformStore(const std::string& location, const std::optional<GuestAccount>& guest);
 
   // A pupil, in a class when `className` names one (which must exist).
   AddPupilResult AddPupil(const std::string& loginId, int grade, std::string_view password,
@@ -173,11 +183,21 @@ public:
   std::optional<nlohmann::json> MergeStarDocument(std::int64_t userNo, const nlohmann::json& upload,
                                                   std::int64_t now);
 
+  // The counter `name` keeps in `book`, or none.
+  std::optional<Counter> ReadCounter(std::string_view book, std::string_view name);
+  // Hands the counter (none yet: empty) to `change` and stores what it
+  // makes of it, in one transaction that holds the row, so servers sharing
+  // the database count every try. Counters of the book untouched since
+  // `forgetBefore` are dropped on the way.
+  Counter UpdateCounter(std::string_view book, std::string_view name, std::int64_t forgetBefore,
+                        const std::function<Counter(const std::optional<Counter>&)>& change);
+  void ForgetCounter(std::string_view book, std::string_view name);
+
   std::optional<ShutdownWindow> Shutdown();
   // Times must already be valid "HH:mm"; empty turns the window off.
   void SetShutdown(const std::optional<ShutdownWindow>& window);
 
-  // "ok" when SQLite finds the file sound.
+  // "ok" when the database engine finds the data sound.
   std::string IntegrityCheck();
 
 private:
@@ -190,9 +210,9 @@ private:
   // file's write lock, a write waits for it under `_lock` and every key
   // check and star read goes on beside it, as WAL lets readers do.
   std::mutex _lock;
-  SqliteDatabase _db;
+  std::unique_ptr<SqlDatabase> _db;
   std::mutex _readLock;
-  std::unique_ptr<SqliteDatabase> _reader;
+  std::unique_ptr<SqlDatabase> _reader;
 };
 
 } // namespace ZarvoPlatform

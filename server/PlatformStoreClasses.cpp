@@ -15,57 +15,54 @@ const std::string& TeacherDecoyHash() {
   return hash;
 }
 
-std::optional<ShutdownWindow> WindowOf(const SqliteStatement& row, int start, int end) {
+std::optional<ShutdownWindow> WindowOf(const SqlStatement& row, int start, int end) {
   std::string from = row.Text(start), to = row.Text(end);
   if (from.empty() || to.empty()) return std::nullopt;
   return ShutdownWindow{from, to};
 }
 
 // A class as every query of classes selects it.
-constexpr const char* kClassColumns = "class_no, name, IFNULL(window_start, ''), IFNULL(window_end, '')";
+constexpr const char* kClassColumns = "class_no, name, coalesce(window_start, ''), coalesce(window_end, '')";
 
-ClassRecord ReadClass(const SqliteStatement& row) { return ClassRecord{row.Int(0), row.Text(1), WindowOf(row, 2, 3)}; }
+ClassRecord ReadClass(const SqlStatement& row) { return ClassRecord{row.Int(0), row.Text(1), WindowOf(row, 2, 3)}; }
 
 // An attempt as every query of attempts selects it, from column `first` on.
 constexpr const char* kAttemptColumns = "stage, level, cleared, reason, game_seconds, block_count, reported_at";
 
-Attempt ReadAttempt(const SqliteStatement& row, int first) {
+Attempt ReadAttempt(const SqlStatement& row, int first) {
   return Attempt{static_cast<int>(row.Int(first)), static_cast<int>(row.Int(first + 1)), row.Int(first + 2) != 0,
                  row.Text(first + 3),                row.Int(first + 4),                   row.Int(first + 5),
                  row.Int(first + 6)};
 }
 
-bool Changed(SqliteDatabase& db) {
-  auto changed = db.Prepare("SELECT changes()");
-  return changed.Step() && changed.Int(0) == 1;
-}
+bool Changed(SqlDatabase& db) { return db.Changes() == 1; }
 
 } // namespace
 
 bool PlatformStore::AddTeacher(const std::string& loginId, std::string_view password) {
   std::string hash = HashPassword(password);
   std::lock_guard hold(_lock);
-  _db.Prepare("INSERT INTO teachers (login_id, password_hash) VALUES (?, ?) ON CONFLICT(login_id) DO NOTHING")
+  _db->Prepare("INSERT INTO teachers (login_id, password_hash) VALUES (?, ?) ON CONFLICT(login_id) DO NOTHING")
       .Bind(1, loginId)
       .Bind(2, hash)
       .Run();
-  return Changed(_db);
+  return Changed(*_db);
 }
 
 AddClassResult PlatformStore::AddClass(const std::string& name, const std::string& teacherLoginId) {
   std::lock_guard hold(_lock);
   std::int64_t teacherNo = 0;
   {
-    auto select = _db.Prepare("SELECT teacher_no FROM teachers WHERE login_id = ?");
+    auto select = _db->Prepare("SELECT teacher_no FROM teachers WHERE login_id = ?");
     select.Bind(1, teacherLoginId);
     if (!select.Step()) return AddClassResult::NoSuchTeacher;
     teacherNo = select.Int(0);
   }
-  _db.Prepare("INSERT INTO classes (name, teacher_no) VALUES (?, ?) ON CONFLICT(name) DO NOTHING")
+  _db->Prepare("INSERT INTO classes (name, teacher_no) VALUES (?, ?) ON CONFLICT(name) DO NOTHING")
       .Bind(1, name)
       .Bind(2, teacherNo)
       .Run();
-  return Changed(_db) ? AddClassResult::Added : AddClassResult::NameTaken;
+  return Changed(*_db) ? AddClassResult::Added : AddClassResult::NameTaken;
 }
 
 std::optional<std::string> PlatformStore::ClassOf(std::int64_t userNo) {
@@ -79,7 +76,7 @@ std::optional<std::string> PlatformStore::ClassOf(std::int64_t userNo) {
 
 void PlatformStore::RecordAttempt(std::int64_t userNo, const Attempt& attempt) {
   std::lock_guard hold(_lock);
-  _db.Prepare(
+  _db->Prepare(
          "INSERT INTO attempts (user_no, stage, level, cleared, reason, game_seconds, block_count, reported_at) "
          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
       .Bind(1, userNo)
@@ -124,9 +121,9 @@ std::pair<std::string, std::string> PlatformStore::OpenTeacherSession(std::int64
   std::string cookie = NewSignInKey();
   std::string csrf = NewSignInKey();
   std::lock_guard hold(_lock);
-  SqliteTransaction transaction(_db);
-  _db.Prepare("DELETE FROM teacher_sessions WHERE expires_at <= ?").Bind(1, now).Run();
-  _db.Prepare("INSERT INTO teacher_sessions (session_digest, teacher_no, csrf_token, expires_at) VALUES (?, ?, ?, ?)")
+  SqlTransaction transaction(*_db);
+  _db->Prepare("DELETE FROM teacher_sessions WHERE expires_at <= ?").Bind(1, now).Run();
+  _db->Prepare("INSERT INTO teacher_sessions (session_digest, teacher_no, csrf_token, expires_at) VALUES (?, ?, ?, ?)")
       .BindBlob(1, SignInKeyDigest(cookie))
       .Bind(2, teacherNo)
       .Bind(3, csrf)
@@ -149,7 +146,7 @@ std::optional<TeacherSession> PlatformStore::FindTeacherSession(std::string_view
 
 void PlatformStore::CloseTeacherSession(std::string_view cookie) {
   std::lock_guard hold(_lock);
-  _db.Prepare("DELETE FROM teacher_sessions WHERE session_digest = ?").BindBlob(1, SignInKeyDigest(cookie)).Run();
+  _db->Prepare("DELETE FROM teacher_sessions WHERE session_digest = ?").BindBlob(1, SignInKeyDigest(cookie)).Run();
 }
 
 std::vector<ClassRecord> PlatformStore::TeacherClasses(std::int64_t teacherNo) {
@@ -174,7 +171,7 @@ std::optional<ClassRecord> PlatformStore::TeachersClass(std::int64_t teacherNo, 
 std::vector<ClassPupil> PlatformStore::ClassPupils(std::int64_t classNo) {
   std::lock_guard hold(_readLock);
   auto select = _reader->Prepare(
-      "SELECT p.user_no, p.login_id, p.grade, p.is_guest, p.name, IFNULL(g.document, '{}') FROM pupils p "
+      "SELECT p.user_no, p.login_id, p.grade, p.is_guest, p.name, coalesce(g.document, '{}') FROM pupils p "
       "LEFT JOIN progress g ON g.user_no = p.user_no WHERE p.class_no = ? ORDER BY p.login_id");
   select.Bind(1, classNo);
   std::vector<ClassPupil> pupils;
@@ -210,10 +207,10 @@ std::optional<PupilRecord> PlatformStore::TeachersPupil(std::int64_t teacherNo, 
 
 std::vector<std::string> PlatformStore::AddPupils(std::int64_t classNo, const std::vector<NewPupil>& pupils) {
   std::lock_guard hold(_lock);
-  SqliteTransaction transaction(_db);
+  SqlTransaction transaction(*_db);
   std::vector<std::string> taken;
   for (const NewPupil& pupil : pupils) {
-    _db.Prepare(
+    _db->Prepare(
            "INSERT INTO pupils (login_id, grade, password_hash, class_no, name) VALUES (?, ?, ?, ?, ?) "
            "ON CONFLICT(login_id) DO NOTHING")
         .Bind(1, pupil.loginId)
@@ -222,7 +219,7 @@ std::vector<std::string> PlatformStore::AddPupils(std::int64_t classNo, const st
         .Bind(4, classNo)
         .Bind(5, pupil.name)
         .Run();
-    if (!Changed(_db)) taken.push_back(pupil.loginId);
+    if (!Changed(*_db)) taken.push_back(pupil.loginId);
   }
   // Nothing half-done: one taken login keeps the whole list out.
   if (taken.empty()) transaction.Commit();
@@ -231,7 +228,7 @@ std::vector<std::string> PlatformStore::AddPupils(std::int64_t classNo, const st
 
 void PlatformStore::SetClassWindow(std::int64_t classNo, const std::optional<ShutdownWindow>& window) {
   std::lock_guard hold(_lock);
-  auto update = _db.Prepare("UPDATE classes SET window_start = ?, window_end = ? WHERE class_no = ?");
+  auto update = _db->Prepare("UPDATE classes SET window_start = ?, window_end = ? WHERE class_no = ?");
   if (window) update.Bind(1, window->startTime).Bind(2, window->endTime);
   update.Bind(3, classNo).Run();
 }
@@ -240,7 +237,7 @@ std::optional<ShutdownWindow> PlatformStore::PupilWindow(std::int64_t userNo) {
   {
     std::lock_guard hold(_readLock);
     auto select = _reader->Prepare(
-        "SELECT IFNULL(c.window_start, ''), IFNULL(c.window_end, '') FROM pupils p "
+        "SELECT coalesce(c.window_start, ''), coalesce(c.window_end, '') FROM pupils p "
         "JOIN classes c ON c.class_no = p.class_no WHERE p.user_no = ?");
     select.Bind(1, userNo);
     if (select.Step()) {

@@ -103,35 +103,43 @@ CREATE TABLE attempts (
 );
 CREATE INDEX attempts_by_pupil ON attempts(user_no, id);
 )sql",
+    // 2: sign-in strikes and write allowances, kept here rather than in a
+    // server's memory so that every server over one database counts alike.
+    R"sql(
+CREATE TABLE rate_counters (
+  book TEXT NOT NULL,
+  name TEXT NOT NULL,
+  amount REAL NOT NULL,
+  touched_at INTEGER NOT NULL,
+  PRIMARY KEY (book, name)
+);
+CREATE INDEX rate_counters_by_touch ON rate_counters(book, touched_at);
+)sql",
 };
-
-void SetVersion(SqliteDatabase& db, int version) {
-  // A pragma takes no bound value; the number is ours, not outside input.
-  db.Execute("PRAGMA user_version = " + std::to_string(version));
-}
 
 } // namespace
 
 int CurrentSchemaVersion() { return static_cast<int>(std::size(kSteps)); }
 
-int SchemaVersion(SqliteDatabase& db) { return std::stoi(db.PragmaText("PRAGMA user_version")); }
+int SchemaVersion(SqlDatabase& db) { return db.SchemaVersion(); }
 
-void MigrateSchema(SqliteDatabase& db) {
+void MigrateSchema(SqlDatabase& db) {
   for (;;) {
     // The version is read again inside each transaction: another process
     // opening the same file may have taken the step meanwhile.
-    SqliteTransaction transaction(db);
+    SqlTransaction transaction(db);
+    db.HoldSchema();
     const int version = SchemaVersion(db);
     if (version > CurrentSchemaVersion())
-      throw SqliteError("the database has schema version " + std::to_string(version) +
+      throw SqlError("the database has schema version " + std::to_string(version) +
                         ", newer than this zarvo-platform knows (" + std::to_string(CurrentSchemaVersion()) + ")");
-    if (version == 0) db.Execute(kFirstRelease);
+    if (version == 0) db.Execute(db.SchemaText(kFirstRelease));
     if (version == CurrentSchemaVersion()) {
       transaction.Commit();
       return;
     }
-    db.Execute(kSteps[version]);
-    SetVersion(db, version + 1);
+    db.Execute(db.SchemaText(kSteps[version]));
+    db.SetSchemaVersion(version + 1);
     transaction.Commit();
   }
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The database's schema, version by version. The file's `PRAGMA
-// user_version` says which steps it has had; opening it runs each later
-// step in a transaction of its own, so a file is always wholly one version
-// and a server killed midway leaves the last whole one. Steps only add:
-// nothing a school stored is dropped or rewritten.
-#include "server/SqliteDatabase.h"
+// The database's schema, version by version, the same steps for SQLite and
+// PostgreSQL. The database's version (SQLite's `PRAGMA user_version`, a
+// one-row table in PostgreSQL) says which steps it has had; opening it runs
+// each later step in a transaction of its own, so a database is always
+// wholly one version and a server killed midway leaves the last whole one.
+// Steps only add: nothing a school stored is dropped or rewritten.
+#include "server/SqlDatabase.h"
 
 namespace ZarvoPlatform {
 
@@ -13,10 +14,10 @@ namespace ZarvoPlatform {
 int CurrentSchemaVersion();
 
 // The file's version.
-int SchemaVersion(SqliteDatabase& db);
+int SchemaVersion(SqlDatabase& db);
 
-// Brings the file to CurrentSchemaVersion(); throws SqliteError for a file
+// Brings the file to CurrentSchemaVersion(); throws SqlError for a file
 // newer than this server, or when a step fails (that step is rolled back).
-void MigrateSchema(SqliteDatabase& db);
+void MigrateSchema(SqlDatabase& db);
 
 } // namespace ZarvoPlatform

@@ -15,11 +15,14 @@
 // guest's public password would wipe it between guesses. The guest's login
 // id itself is never held back: its password is no secret, and every
 // guest in the school signs in with it.
+//
+// The strikes live in the store, so every server over one database holds
+// back the same guesses.
+#include "server/PlatformStore.h"
+
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace ZarvoPlatform {
 
@@ -37,7 +40,10 @@ inline constexpr StrikeRule kAddressStrikes{30, 20, 15 * 60};
 class SignInLimiter {
 public:
   // `openLoginId`: the login whose password is public (the guest's).
-  explicit SignInLimiter(std::string openLoginId) : _openLoginId(std::move(openLoginId)) {}
+  // `books`: what the store calls this limiter's counters ("pupil").
+  SignInLimiter(PlatformStore& store, std::string books, std::string openLoginId)
+      : _store(store), _logins(books + "-logins"), _addresses(books + "-addresses"),
+        _openLoginId(std::move(openLoginId)) {}
 
   // Seconds until a try of `loginId` from `address` is heard, or 0 when it
   // is heard now; a heard try counts as wrong until Right says otherwise.
@@ -46,19 +52,10 @@ public:
   void Wrong(std::string_view address, std::int64_t now);
 
 private:
-  struct Strikes {
-    double count = 0;
-    std::int64_t last = 0;
-  };
-  using Book = std::unordered_map<std::string, Strikes>;
-
-  static std::int64_t Wait(const Book& book, std::string_view name, const StrikeRule& rule, std::int64_t now);
-  static void Strike(Book& book, std::string_view name, const StrikeRule& rule, std::int64_t now);
-
+  PlatformStore& _store;
+  std::string _logins;
+  std::string _addresses;
   std::string _openLoginId;
-  std::mutex _lock;
-  Book _logins;
-  Book _addresses;
 };
 
 } // namespace ZarvoPlatform

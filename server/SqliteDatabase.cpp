@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace ZarvoPlatform {
@@ -49,21 +50,22 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : _db(db) {
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(_stmt); }
 
-SqliteStatement& SqliteStatement::Bind(int index, std::int64_t value) {
+void SqliteStatement::Bind(int index, std::int64_t value) {
   if (sqlite3_bind_int64(_stmt, index, value) != SQLITE_OK) Fail(_db, "SQLite bind");
-  return *this;
 }
 
-SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
+void SqliteStatement::Bind(int index, double value) {
+  if (sqlite3_bind_double(_stmt, index, value) != SQLITE_OK) Fail(_db, "SQLite bind");
+}
+
+void SqliteStatement::Bind(int index, std::string_view text) {
   if (sqlite3_bind_text(_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
     Fail(_db, "SQLite bind");
-  return *this;
 }
 
-SqliteStatement& SqliteStatement::BindBlob(int index, const std::vector<unsigned char>& bytes) {
+void SqliteStatement::BindBlob(int index, const std::vector<unsigned char>& bytes) {
   if (sqlite3_bind_blob(_stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK)
     Fail(_db, "SQLite bind");
-  return *this;
 }
 
 bool SqliteStatement::Step() {
@@ -73,12 +75,9 @@ bool SqliteStatement::Step() {
   Fail(_db, "SQLite step");
 }
 
-void SqliteStatement::Run() {
-  while (Step()) {
-  }
-}
-
 std::int64_t SqliteStatement::Int(int column) const { return sqlite3_column_int64(_stmt, column); }
+
+double SqliteStatement::Real(int column) const { return sqlite3_column_double(_stmt, column); }
 
 std::string SqliteStatement::Text(int column) const {
   auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
@@ -93,7 +92,7 @@ std::vector<unsigned char> SqliteStatement::Blob(int column) const {
 
 bool SqliteStatement::IsNull(int column) const { return sqlite3_column_type(_stmt, column) == SQLITE_NULL; }
 
-SqliteDatabase::SqliteDatabase(const std::string& path) {
+SqliteDatabase::SqliteDatabase(const std::string& path) : _path(path) {
   PrepareFile(path);
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
@@ -124,27 +123,22 @@ void SqliteDatabase::Execute(std::string_view sql) {
   }
 }
 
-SqliteStatement SqliteDatabase::Prepare(std::string_view sql) { return SqliteStatement(_db, sql); }
+SqlStatement SqliteDatabase::Prepare(std::string_view sql) {
+  return SqlStatement(std::make_unique<SqliteStatement>(_db, sql));
+}
+
+std::int64_t SqliteDatabase::Changes() { return sqlite3_changes64(_db); }
 
 std::string SqliteDatabase::PragmaText(std::string_view pragma) {
   SqliteStatement statement(_db, pragma);
   return statement.Step() ? statement.Text(0) : std::string();
 }
 
-SqliteTransaction::SqliteTransaction(SqliteDatabase& db) : _db(db) { _db.Execute("BEGIN IMMEDIATE"); }
+int SqliteDatabase::SchemaVersion() { return std::stoi(PragmaText("PRAGMA user_version")); }
 
-SqliteTransaction::~SqliteTransaction() {
-  if (_done) return;
-  try {
-    _db.Execute("ROLLBACK");
-  } catch (const SqliteError&) {
-    // The transaction is already gone (SQLite rolls back on some errors itself).
-  }
-}
-
-void SqliteTransaction::Commit() {
-  _db.Execute("COMMIT");
-  _done = true;
+void SqliteDatabase::SetSchemaVersion(int version) {
+  // A pragma takes no bound value; the number is ours, not outside input.
+  Execute("PRAGMA user_version = " + std::to_string(version));
 }
 
 } // namespace ZarvoPlatform

@@ -101,13 +101,17 @@ nlohmann::json Window(const std::optional<ShutdownWindow>& window) {
 } // namespace
 
 TeacherDashboard::TeacherDashboard(PlatformStore& store, const PlatformOptions& options)
-    : _store(store), _options(options), _signIns("") {}
+    : _store(store), _options(options), _signIns(store, "teacher", "") {}
 
 DashboardAnswer TeacherDashboard::Handle(const DashboardRequest& request) {
   try {
     return Route(request);
   } catch (const Refusal& refusal) {
     return Json({{"error", refusal.message}}, refusal.status);
+  } catch (const DatabaseUnavailable& failure) {
+    _options.log(std::string("zarvo-platform: /teacher/") + request.path +
+                 " answered 503, the database is unavailable: " + failure.what());
+    return Json({{"error", "서버가 잠시 바쁩니다. 잠시 뒤에 다시 시도해 주세요."}}, 503);
   } catch (const std::exception& failure) {
     _options.log(std::string("zarvo-platform: /teacher/") + request.path + " failed: " + failure.what());
     return Json({{"error", "서버 오류가 발생했습니다."}}, 500);

@@ -1,9 +1,13 @@
 #pragma once
 // A real platform server on 127.0.0.1 (any free port) over a real SQLite
-// file in a temporary folder, with a clock the test moves, and a client
-// that posts forms the way the game does.
+// file in a temporary folder, or over a fresh database of a real PostgreSQL
+// server when the test program runs with ZARVO_TEST_STORE=postgresql, with
+// a clock the test moves, and a client that posts forms the way the game
+// does.
+#include "TestDatabase.h"
 #include "server/PlatformServer.h"
 #include "server/PlatformStore.h"
+#include "server/SqlDatabase.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +49,8 @@ inline Reply ReadReply(const httplib::Result& result) {
 class PlatformFixture : public ::testing::Test {
 protected:
   void SetUp() override {
+    database = std::make_unique<TestDatabase>(folder);
+    if (database->Skipped()) GTEST_SKIP() << database->Skipped();
     ZarvoPlatform::PlatformOptions options;
     options.port = 0;
     options.databasePath = DatabasePath();
@@ -55,7 +61,16 @@ protected:
     client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());
   }
 
-  std::string DatabasePath() const { return (folder.Path() / "platform.sqlite3").string(); }
+  void TearDown() override {
+    server.reset();
+    database.reset();
+  }
+
+  // The SQLite file's path or the PostgreSQL database's connection string.
+  std::string DatabasePath() const { return database->Location(); }
+  bool OnPostgres() const { return database->OnPostgres(); }
+  // A connection of the test's own, beside the server's.
+  std::unique_ptr<ZarvoPlatform::SqlDatabase> Database() const { return ZarvoPlatform::OpenDatabase(DatabasePath()); }
   ZarvoPlatform::PlatformStore& Store() { return server->Store(); }
 
   Reply Post(const std::string& path, const httplib::Params& form) {
@@ -86,6 +101,7 @@ protected:
   }
 
   ZarvoTest::TempFolder folder;
+  std::unique_ptr<TestDatabase> database;
   std::atomic<std::int64_t> clock = kStartTime;
   std::unique_ptr<ZarvoPlatform::PlatformServer> server;
   std::unique_ptr<httplib::Client> client;

@@ -26,8 +26,8 @@ protected:
   }
 
   std::int64_t Rows(std::string_view sql) {
-    ZarvoPlatform::SqliteDatabase db(DatabasePath());
-    auto select = db.Prepare(sql);
+    auto db = Database();
+    auto select = db->Prepare(sql);
     return select.Step() ? select.Int(0) : -1;
   }
 
@@ -88,6 +88,7 @@ TEST_F(RecordLimitsTest, ExpiredKeysAreClearedThroughTheirIndex) {
   EXPECT_EQ(Rows("SELECT count(*) FROM sign_in_keys"), 2);
   EXPECT_EQ(Rows("SELECT count(*) FROM sign_in_keys WHERE issued_at = " + std::to_string(kStartTime)), 0);
   EXPECT_FALSE(UserNo(later).empty());
+  if (OnPostgres()) return; // the plan below is SQLite's
   ZarvoPlatform::SqliteDatabase db(DatabasePath());
   auto plan = db.Prepare("EXPLAIN QUERY PLAN DELETE FROM sign_in_keys WHERE expires_at <= 0");
   ASSERT_TRUE(plan.Step());

@@ -3,6 +3,7 @@
 // game's attempt reports on a real server.
 #include "CliFixture.h"
 #include "PlatformFixture.h"
+#include "server/SqliteDatabase.h"
 
 #include "server/SchemaMigrations.h"
 

@@ -111,8 +111,7 @@ TEST_F(StarDataTest, AStoredDocumentOverTheCapIsNeverWiped) {
   const std::string big =
       R"({"grade1":{"stage1":[3,3,3,3,3]},"pad":")" + std::string(ZarvoPlatform::kMaxStarDocumentBytes, 'x') + "\"}";
   {
-    ZarvoPlatform::SqliteDatabase db(DatabasePath());
-    db.Prepare("UPDATE progress SET document = ?").Bind(1, big).Run();
+    Database()->Prepare("UPDATE progress SET document = ?").Bind(1, big).Run();
   }
   EXPECT_EQ(Load(), big);
   EXPECT_EQ(Save(R"({"grade1":{"stage2":[2,0,0,0,0]}})").Code(), ZarvoPlatform::kStarDocumentFull);
@@ -124,15 +123,14 @@ TEST_F(StarDataTest, AStoredDocumentOverTheCapIsNeverWiped) {
 TEST_F(StarDataTest, AnUnreadableStoredDocumentIsKeptAsItIs) {
   ASSERT_EQ(Save(R"({"grade1":{"stage1":[3,3,3,3,3]}})").Code(), 1);
   {
-    ZarvoPlatform::SqliteDatabase db(DatabasePath());
-    db.Prepare("UPDATE progress SET document = ?").Bind(1, std::string_view(R"({"grade1":{"stage1":[3,3,)")).Run();
+    Database()->Prepare("UPDATE progress SET document = ?").Bind(1, std::string_view(R"({"grade1":{"stage1":[3,3,)")).Run();
   }
   Reply load = Post("game/get/prog/detail", {{"uuid", key}, {"gameId", "18"}});
   EXPECT_EQ(load.status, 500);
   EXPECT_TRUE(WellFormed(load.body));
   EXPECT_EQ(Save(R"({"grade1":{"stage2":[2,0,0,0,0]}})").status, 500);
-  ZarvoPlatform::SqliteDatabase db(DatabasePath());
-  auto select = db.Prepare("SELECT document FROM progress");
+  auto db = Database();
+  auto select = db->Prepare("SELECT document FROM progress");
   ASSERT_TRUE(select.Step());
   EXPECT_EQ(select.Text(0), R"({"grade1":{"stage1":[3,3,)");
 }

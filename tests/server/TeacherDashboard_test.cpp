@@ -4,6 +4,7 @@
 #include "PlatformFixture.h"
 
 #include "server/ClassCsv.h"
+#include "server/SqliteDatabase.h"
 #include "server/TeacherDashboard.h"
 
 namespace ZarvoPlatformTest {
@@ -81,6 +82,7 @@ TEST_F(TeacherDashboardTest, TheSessionCookieIsHttpOnlyStrictAndKeptOnlyAsADiges
   EXPECT_EQ(cookie.find("Secure"), std::string::npos) << "plain HTTP on loopback";
   EXPECT_EQ(page.body.find(kim.cookie), std::string::npos) << "the cookie is not readable by the page";
 
+  if (OnPostgres()) return; // the checks below are SQLite's
   ZarvoPlatform::SqliteDatabase db(DatabasePath());
   EXPECT_EQ(db.PragmaText("SELECT count(*) FROM teacher_sessions"), "3");
   EXPECT_EQ(db.PragmaText("SELECT count(*) FROM teacher_sessions WHERE instr(lower(hex(session_digest)), '" +
