@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
+#include "framework/focus/HFocusGroup.h"
 #include "framework/schedule/HLogger.h"
 #include "net/AskFirst.h"
 #include "net/CharacterClass.h"
@@ -44,6 +45,11 @@ void LogInPanel::Awake() {
   if (auto* button = loginButton.Get()) button->onClick.AddListener({this, &LogInPanel::OnClickLogin});
   if (auto* button = guestButton.Get()) button->onClick.AddListener({this, &LogInPanel::OnClickGuest});
   if (auto* button = viewPassword.Get()) button->onClick.AddListener({this, &LogInPanel::OnClickViewPassword});
+  // A popup in the keyboard's Tab order whose Tab and Enter are the panel's own.
+  auto* focus = Owner()->AddComponent<Halvorn::HFocusGroup>();
+  focus->modal = true;
+  focus->ownKeys = true;
+  focus->order = kFocusOrder;
 }
 
 // Password first, then id, so no one sees a password beside an empty id.

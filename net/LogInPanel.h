@@ -44,6 +44,8 @@ public:
   static constexpr const char* kEyePicture = "05. Gui/Pictures/Icon_Eye";
   static constexpr const char* kViewOffPicture = "05. Gui/Pictures/Button_Blue";
   static constexpr const char* kViewOnPicture = "05. Gui/Pictures/Button_Orange";
+  // Its place in the keyboard's Tab order, with the lobby's popups.
+  static constexpr int kFocusOrder = 100;
 
   Corvel::Ref<Corvel::InputField> idInput;
   Corvel::Ref<Corvel::InputField> passwordInput;

@@ -1,5 +1,7 @@
 #include "net/PopupManager.h"
 
+#include "framework/focus/HFocusGroup.h"
+
 #include <utility>
 
 #include "engine/core/SceneObject.h"
@@ -8,7 +10,13 @@
 void PopupManager::Awake() {
   PersistentSingleton<PopupManager>::Awake();
   if (IsDuplicate()) return;
-  if (auto* box = popupBox.Get()) box->SetActive(false);
+  if (auto* box = popupBox.Get()) {
+    box->SetActive(false);
+    // A question is answered before anything under it.
+    auto* focus = box->AddComponent<Halvorn::HFocusGroup>();
+    focus->modal = true;
+    focus->order = kFocusOrder;
+  }
 }
 
 bool PopupManager::IsOpen() const {

@@ -8,6 +8,7 @@
 #include "net/AskFirst.h"
 #include "net/NetworkManager.h"
 #include "screens/lobby/ZvLobbyEscape.h"
+#include "screens/lobby/ZvLobbyFocus.h"
 #include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
@@ -28,6 +29,7 @@ void ZvWindow_Lobby::Awake() {
   s_instance = this;
   _popups = {&LoginPopup, &SignUpPopup, &StagePopup, &LevelPopup, &UserInfoPopup, &RankPopup};
   if (!GetComponent<ZvLobbyEscape>()) Owner()->AddComponent<ZvLobbyEscape>();
+  ZvLobbyFocus::Attach(*this);
 }
 
 // Coming back from the main game shows the start button with every popup
