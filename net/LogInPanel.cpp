@@ -13,10 +13,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
-#include "framework/focus/HFocusGroup.h"
 #include "framework/schedule/HLogger.h"
 #include "net/AskFirst.h"
 #include "net/CharacterClass.h"
+#include "net/LogInPanelFocus.h"
 #include "net/NetworkManager.h"
 
 using Corvel::InputContentType;
@@ -46,9 +46,8 @@ void LogInPanel::Awake() {
   if (auto* button = guestButton.Get()) button->onClick.AddListener({this, &LogInPanel::OnClickGuest});
   if (auto* button = viewPassword.Get()) button->onClick.AddListener({this, &LogInPanel::OnClickViewPassword});
   // A popup in the keyboard's Tab order whose Tab and Enter are the panel's own.
-  auto* focus = Owner()->AddComponent<Halvorn::HFocusGroup>();
-  focus->modal = true;
-  focus->ownKeys = true;
+  auto* focus = Owner()->AddComponent<LogInPanelFocus>();
+  focus->panel = this;
   focus->order = kFocusOrder;
 }
 

@@ -69,6 +69,9 @@ public:
   void ServerUnreachable() override;
   void ServerSlow() override;
 
+  // The fields and buttons Tab goes round, in order.
+  std::vector<Corvel::Selectable*> TabOrder() const;
+
   void ViewPassWord(bool isView);
   void GameExit();
 
@@ -99,7 +102,6 @@ private:
   // A button the keyboard has reached wears a dark outline; a field shows
   // its caret instead.
   void MarkFocus();
-  std::vector<Corvel::Selectable*> TabOrder() const;
   void ShowWaiting(bool waiting);
   bool _waitingShown = false;
 };

@@ -41,12 +41,14 @@ bool Pyx_CanvasFocus::IsInside(const SceneObject& object) {
 }
 
 SceneObject* Pyx_CanvasFocus::Current() const {
-  SceneObject* current = _current.Get();
+  SceneObject* current = lastFocused.Get();
   return Usable(current) && current->IsDescendantOf(Owner()) ? current : nullptr;
 }
 
 eFocusStop Pyx_CanvasFocus::StopKind(const SceneObject& object) const {
   if (IsBlock(object) || IsInside(object)) return eFocusStop::Yes;
+  // Only the blocks' own inputs: the canvas's buttons are stops of their own.
+  if (!object.Parent() || !OwningBlock(object.Parent())) return eFocusStop::No;
   return HFocusGroup::StopKind(object);
 }
 
@@ -134,7 +136,6 @@ SceneObject* Pyx_CanvasFocus::Delete(SceneObject* block) {
 }
 
 void Pyx_CanvasFocus::OnFocused(SceneObject* stop) {
-  _current = stop;
   if (Pyx_EditorKeys* editor = keys.Get()) editor->SelectBlock(IsBlock(*stop) ? BlockOf(*stop) : nullptr);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The coding canvas in the keyboard's Tab order. Its stops, in reading
+// The coding canvas in the keyboard's Tab order, one stop in it (a roving
+// group): Tab comes to the block focused last. Its stops, in reading
 // order: every block, the inside of every body that is not a trigger's
 // (where a block goes first into a repeat), and the inputs of the blocks'
-// headers; then the canvas's own buttons. Up and Down walk the blocks and
-// the insides, Right goes into the focused block's inputs and on through
+// headers. Up and Down walk the blocks and the insides, Right goes into the focused block's inputs and on through
 // them, Left comes back out; Delete removes the focused block, and Enter
 // opens its menu. The block (or inside, or input) focused last is the one
 // the palette's Enter puts a block under, after the focus has moved on.
@@ -15,9 +15,11 @@ class Pyx_UI_ContextMenuManager;
 
 class Pyx_CanvasFocus : public Halvorn::HFocusGroup {
 public:
+  Pyx_CanvasFocus() { roving = true; }
+
   // The stop focused last while it is still on the canvas; null otherwise.
   Corvel::SceneObject* Current() const;
-  void SetCurrent(Corvel::SceneObject* stop) { _current = stop; }
+  void SetCurrent(Corvel::SceneObject* stop) { lastFocused = stop; }
 
   // What an object of the canvas is: a block, the inside of a body, or
   // neither.
@@ -38,6 +40,4 @@ private:
   Corvel::SceneObject* Walk(Corvel::SceneObject* stop, int direction);
   Corvel::SceneObject* Inputs(Corvel::SceneObject* stop, int direction);
   Corvel::SceneObject* Delete(Corvel::SceneObject* block);
-
-  Corvel::Ref<Corvel::SceneObject> _current;
 };

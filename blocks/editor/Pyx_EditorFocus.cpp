@@ -21,6 +21,9 @@ void Attach(Pyx_EditorScene& scene) {
   canvas->order = kCanvasOrder;
   canvas->keys = scene.keys.Get();
   canvas->menus = scene.menus.Get();
+  if (scene.recentreButton) {
+    scene.recentreButton->Owner()->AddComponent<Halvorn::HFocusGroup>()->order = kCanvasOrder + 1;
+  }
   auto* palette = scene.palette->AddComponent<Pyx_PaletteFocus>();
   palette->order = kPaletteOrder;
   palette->canvas = canvas;

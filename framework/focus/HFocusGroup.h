@@ -9,6 +9,10 @@
 //
 // A modal group (a popup) that shows and has a stop keeps Tab to itself:
 // while any does, only such modal groups of the highest order take part.
+// A roving group (a canvas of blocks) is one stop in the Tab order: Tab
+// comes to the stop it had last (its first at the start), its own keys
+// move within it, and the next Tab leaves it.
+//
 // A group whose panel moves its own selection on Tab and Enter (a sign-in
 // form) says so with `ownKeys`: the focus ring then follows the event
 // system's selection inside it and leaves those keys to the panel.
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace Corvel {
 class SceneObject;
@@ -34,6 +39,9 @@ public:
   int order = 0;
   bool modal = false;
   bool ownKeys = false;
+  bool roving = false;
+  // The stop of this group that had the focus last.
+  Corvel::Ref<Corvel::SceneObject> lastFocused;
 
   // Whether the group takes part now: it is active, and no canvas group
   // above it has folded it away.

@@ -49,7 +49,7 @@ void HFocusNavigator::Awake() { s_instance = this; }
 // Groups by order, a tie by hierarchy order (the order they are found in);
 // while a modal group with a stop shows, only such modal groups of the
 // highest order.
-std::vector<HFocusNavigator::Stop> HFocusNavigator::Stops() const {
+void HFocusNavigator::Collect(std::vector<Stop>* tabStops, std::vector<Stop>* members) const {
   struct Shown {
     HFocusGroup* group;
     std::vector<Corvel::SceneObject*> stops;
@@ -70,16 +70,36 @@ std::vector<HFocusNavigator::Stop> HFocusNavigator::Stops() const {
   }
   std::stable_sort(shown.begin(), shown.end(),
                    [](const Shown& a, const Shown& b) { return a.group->order < b.group->order; });
-  std::vector<Stop> stops;
   for (const Shown& entry : shown) {
-    for (Corvel::SceneObject* object : entry.stops) stops.push_back({entry.group, object});
+    for (Corvel::SceneObject* object : entry.stops) {
+      if (members) members->push_back({entry.group, object});
+    }
+    if (!tabStops) continue;
+    if (!entry.group->roving) {
+      for (Corvel::SceneObject* object : entry.stops) tabStops->push_back({entry.group, object});
+      continue;
+    }
+    Corvel::SceneObject* last = entry.group->lastFocused.Get();
+    const bool kept = std::find(entry.stops.begin(), entry.stops.end(), last) != entry.stops.end();
+    tabStops->push_back({entry.group, kept ? last : entry.stops.front()});
   }
+}
+
+std::vector<HFocusNavigator::Stop> HFocusNavigator::Stops() const {
+  std::vector<Stop> stops;
+  Collect(&stops, nullptr);
   return stops;
+}
+
+std::vector<HFocusNavigator::Stop> HFocusNavigator::Members() const {
+  std::vector<Stop> members;
+  Collect(nullptr, &members);
+  return members;
 }
 
 // While a modal group takes part, every stop is a modal group's.
 bool HFocusNavigator::UnderModal(const Corvel::SceneObject* object) const {
-  const std::vector<Stop> stops = Stops();
+  const std::vector<Stop> stops = Members();
   if (stops.empty() || !stops.front().group->modal) return false;
   return std::none_of(stops.begin(), stops.end(), [&](const Stop& stop) { return stop.object == object; });
 }
@@ -90,6 +110,7 @@ void HFocusNavigator::Focus(HFocusGroup* group, Corvel::SceneObject* stop) {
   _focused = stop;
   _group = group;
   _shown = stop != nullptr;
+  if (group) group->lastFocused = stop;
   Corvel::EventSystem* events = Corvel::EventSystem::Current();
   if (events && stop) {
     // A selectable takes the event system's selection as a press would; a
@@ -97,6 +118,9 @@ void HFocusNavigator::Focus(HFocusGroup* group, Corvel::SceneObject* stop) {
     // being typed into included.
     if (stop->GetComponent<Corvel::Selectable>()) {
       if (events->CurrentSelectedObject() != stop) events->SetSelectedGameObject(stop);
+      // What is typed next replaces the field's text, as a pupil expects
+      // of a field reached by Tab.
+      if (auto* field = stop->GetComponent<Corvel::InputField>(); field && field->IsFocused()) field->SelectAll();
     } else if (TypingIntoAField()) {
       events->SetSelectedGameObject(nullptr);
     }
@@ -135,12 +159,13 @@ bool HFocusNavigator::TakeOverMovedSelection() {
   Corvel::EventSystem* events = Corvel::EventSystem::Current();
   Corvel::SceneObject* selected = events ? events->CurrentSelectedObject() : nullptr;
   if (!selected || selected == _selectionSeen.Get() || selected == _focused.Get()) return false;
-  for (const Stop& stop : Stops()) {
+  for (const Stop& stop : Members()) {
     if (stop.object != selected) continue;
     _focused = selected;
     _group = stop.group;
     if (!Input::GetKeyDown(KeyCode::Tab)) return false;
     _shown = true;
+    stop.group->lastFocused = selected;
     stop.group->OnFocused(selected);
     return true;
   }
@@ -185,12 +210,13 @@ void HFocusNavigator::HandleKeys(bool typing, bool tabSpent) {
 // The focused stop has gone (a popup closed, a block was removed) or a
 // popup over it opened: the focus goes to the first stop that takes part.
 void HFocusNavigator::Follow() {
-  const std::vector<Stop> stops = Stops();
-  const int at = StopIndex(stops, _focused.Get());
+  const std::vector<Stop> members = Members();
+  const int at = StopIndex(members, _focused.Get());
   if (at >= 0) {
-    _group = stops[static_cast<std::size_t>(at)].group;
+    _group = members[static_cast<std::size_t>(at)].group;
     return;
   }
+  const std::vector<Stop> stops = Stops();
   if (stops.empty()) {
     _shown = false;
     return;

@@ -39,8 +39,10 @@ public:
   // The last one made, while it lives.
   static HFocusNavigator* Instance() { return s_instance.Get(); }
 
-  // The stops that take part now, in Tab order.
+  // The stops that take part now, in Tab order; a roving group gives one.
   std::vector<Stop> Stops() const;
+  // Every stop that takes part now, a roving group's all.
+  std::vector<Stop> Members() const;
   Corvel::SceneObject* Focused() const { return _focused.Get(); }
   HFocusGroup* FocusedGroup() const { return _group.Get(); }
   bool RingShown() const { return _ring.Shown(); }
@@ -57,6 +59,7 @@ public:
   void LateUpdate() override;
 
 private:
+  void Collect(std::vector<Stop>* tabStops, std::vector<Stop>* members) const;
   bool TakeOverMovedSelection();
   void HandleKeys(bool typing, bool tabSpent);
   void Follow();
