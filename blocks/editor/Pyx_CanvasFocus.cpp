@@ -4,6 +4,7 @@
 
 #include "blocks/editor/Pyx_EditingRule.h"
 #include "blocks/editor/Pyx_EditorKeys.h"
+#include "blocks/editor/Pyx_KeepInView.h"
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionBody.h"
@@ -136,6 +137,7 @@ SceneObject* Pyx_CanvasFocus::Delete(SceneObject* block) {
 }
 
 void Pyx_CanvasFocus::OnFocused(SceneObject* stop) {
+  Pyx_KeepInView::Scroll(*stop);
   if (Pyx_EditorKeys* editor = keys.Get()) editor->SelectBlock(IsBlock(*stop) ? BlockOf(*stop) : nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "blocks/editor/Pyx_CanvasFocus.h"
 #include "blocks/editor/Pyx_DragDropManager.h"
 #include "blocks/editor/Pyx_EditingRule.h"
+#include "blocks/editor/Pyx_KeepInView.h"
 #include "blocks/editor/Pyx_UI_SelectionBlock.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/execution/Pyx_RunSettings.h"
@@ -22,7 +23,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateResource.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "framework/sound/HSoundManager.h"
 
 using Corvel::SceneObject;
@@ -75,7 +75,7 @@ bool Pyx_PaletteFocus::Activate(SceneObject* stop) {
 }
 
 void Pyx_PaletteFocus::OnFocused(SceneObject* stop) {
-  if (stop->GetComponent<Pyx_UI_SelectionBlock>()) ScrollIntoView(stop);
+  if (stop->GetComponent<Pyx_UI_SelectionBlock>()) Pyx_KeepInView::Scroll(*stop);
 }
 
 SceneObject* Pyx_PaletteFocus::Put(SceneObject* entry) {
@@ -175,19 +175,4 @@ void Pyx_PaletteFocus::Update() {
   if (!_dropPending || Corvel::Time::frameCount() <= _putFrame) return;
   _dropPending = false;
   Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnPointerUpEnd);
-}
-
-void Pyx_PaletteFocus::ScrollIntoView(SceneObject* entry) {
-  auto* scroll = entry->GetComponentInParent<Corvel::ScrollView>();
-  auto* rect = dynamic_cast<Corvel::RectTransform*>(entry->GetTransform());
-  Corvel::RectTransform* content = scroll ? scroll->Content() : nullptr;
-  Corvel::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
-  if (!rect || !content || !viewport) return;
-  const Corvel::Rect view = viewport->WorldRect();
-  const Corvel::Rect shown = rect->WorldRect();
-  const float scale = content->LossyScale().y > 0 ? content->LossyScale().y : 1.0f;
-  float shift = 0;
-  if (shown.YMax() > view.YMax()) shift = view.YMax() - shown.YMax();
-  else if (shown.YMin() < view.YMin()) shift = view.YMin() - shown.YMin();
-  if (shift != 0) content->SetAnchoredPosition(content->AnchoredPosition() + Corvel::Vector2{0, shift / scale});
 }

@@ -42,7 +42,6 @@ private:
   bool Place(Corvel::SceneObject* block);
   bool PlaceTrigger(Corvel::SceneObject* block);
   bool PlaceOperation(Corvel::SceneObject* block);
-  void ScrollIntoView(Corvel::SceneObject* entry);
 
   bool _dropPending = false;
   std::uint64_t _putFrame = 0;

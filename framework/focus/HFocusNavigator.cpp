@@ -40,6 +40,7 @@ int StopIndex(const std::vector<HFocusNavigator::Stop>& stops, const Corvel::Sce
 } // namespace
 
 HFocusNavigator* HFocusNavigator::Ensure(Corvel::World& world) {
+  if (HFocusNavigator* known = s_instance.Get(); known && &known->Owner()->GetWorld() == &world) return known;
   if (auto* found = world.FindObjectOfType<HFocusNavigator>(Corvel::IncludeInactive::Yes)) return found;
   return Corvel::SceneObject::Create("FocusNavigator")->AddComponent<HFocusNavigator>();
 }

@@ -243,3 +243,57 @@ TEST_F(KeyboardEditing, F5AndCtrlEnterRunEscapeStops) {
 }
 
 } // namespace
+
+namespace {
+
+bool WithinHeight(const Rect& inner, const Rect& outer) {
+  return inner.y >= outer.y - 0.5f && inner.YMax() <= outer.YMax() + 0.5f;
+}
+bool Within(const Rect& inner, const Rect& outer) {
+  return WithinHeight(inner, outer) && inner.x >= outer.x - 0.5f && inner.XMax() <= outer.XMax() + 0.5f;
+}
+
+Rect WorldRectOf(const SceneObject* object) {
+  return dynamic_cast<const RectTransform*>(object->GetTransform())->WorldRect();
+}
+
+class KeyboardScrolling : public EditorFixture {
+protected:
+  KeyboardScrolling() : EditorFixture(Pyx_EditorScene::DefaultPages()) {}
+  void Tab() {
+    Input::QueueKey(KeyCode::Tab, true);
+    Step();
+    Input::QueueKey(KeyCode::Tab, false);
+    Step();
+  }
+};
+
+// A long page of the palette and a block far down the canvas: whatever the
+// ring comes to is brought into sight.
+TEST_F(KeyboardScrolling, WhatTheRingComesToIsScrolledIntoSight) {
+  SceneObject* far = Place("Blocks/Wait", {900, -1200});
+  Step(2);
+  scene.codeScroll->Owner()->GetComponent<Pyx_CanvasFocus>()->SetCurrent(far);
+  SceneObject* paletteView = scene.palette->FindChild("PaletteViewport");
+  int entries = 0;
+  bool reachedCanvas = false;
+  for (int i = 0; i < 40 && !reachedCanvas; ++i) {
+    Tab();
+    Halvorn::HFocusNavigator* focus = Halvorn::HFocusNavigator::Instance();
+    ASSERT_TRUE(focus && focus->RingShown());
+    SceneObject* ringed = focus->Focused();
+    if (ringed->GetComponent<Pyx_UI_SelectionBlock>()) {
+      ++entries;
+      // The palette scrolls up and down only; its widest blocks run past its edge.
+      EXPECT_TRUE(WithinHeight(WorldRectOf(ringed), WorldRectOf(paletteView))) << ringed->Name();
+    }
+    if (ringed == far) {
+      reachedCanvas = true;
+      EXPECT_TRUE(Within(WorldRectOf(far), WorldRectOf(scene.codeScroll->Owner())));
+    }
+  }
+  EXPECT_GT(entries, 8) << "the first page is longer than the palette";
+  EXPECT_TRUE(reachedCanvas);
+}
+
+} // namespace
