@@ -26,7 +26,11 @@ void Pyx_RunKeys::Update() {
     if (Reachable(playButton.Get())) playButton->Press();
     return;
   }
-  if (Input::GetKeyDown(KeyCode::Escape) && !Pyx_EditorKeys::TypingIntoAField() && !Pyx_EditingRule::MayEditProgram()) {
-    if (Reachable(stopButton.Get())) stopButton->Press();
-  }
+  if (escapeStops && Input::GetKeyDown(KeyCode::Escape) && !Pyx_EditorKeys::TypingIntoAField()) StopRun();
+}
+
+bool Pyx_RunKeys::StopRun() const {
+  if (Pyx_EditingRule::MayEditProgram() || !Reachable(stopButton.Get())) return false;
+  stopButton->Press();
+  return true;
 }

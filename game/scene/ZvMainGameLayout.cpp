@@ -5,6 +5,8 @@
 
 #include "blocks/editor/CustomScrollRect.h"
 #include "blocks/editor/Pyx_EditorFocus.h"
+#include "blocks/editor/Pyx_RunKeys.h"
+#include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
 #include "blocks/editor/Pyx_UiBuild.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
@@ -154,6 +156,10 @@ ZvMainGameLayout ZvMainGameLayout::Build(ZvScene_MainGame& scene) {
     }
   }
   BuildPanelButtons(layout, *editor.execution);
+  // The window's Escape closes its popups first, then stops the run.
+  if (auto* keys = editor.history ? editor.history->Owner()->GetComponent<Pyx_RunKeys>() : nullptr) {
+    keys->escapeStops = false;
+  }
   HoldStage(layout);
   layout.paletteNote = BuildPaletteNote(editor.palette.Get());
 
