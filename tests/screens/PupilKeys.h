@@ -5,16 +5,14 @@
 // ring's readings are what the pupil sees: where the ring is.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
-
-#include <SDL.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/desktop/ScreenMapping.h"
 #include "engine/platform/desktop/SdlInput.h"
+#include "engine/platform/desktop/SdlTestEvents.h"
 #include "framework/focus/HFocusNavigator.h"
 
 namespace ZarvoTest {
@@ -44,10 +42,7 @@ public:
     for (char c : text) {
       const std::string key(1, c);
       Send(key, true);
-      SDL_Event typed{};
-      typed.type = SDL_TEXTINPUT;
-      std::strncpy(typed.text.text, key.c_str(), sizeof(typed.text.text) - 1);
-      _input.Handle(typed);
+      HandleText(_input, key);
       _world.Step();
       Send(key, false);
       _world.Step();
@@ -86,12 +81,7 @@ private:
     }
     return at >= 0 && target >= 0 && target < at;
   }
-  void Send(const std::string& key, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = SDL_GetKeyFromName(key.c_str());
-    _input.Handle(e);
-  }
+  void Send(const std::string& key, bool down) { HandleKeys(_input, {{key, down}}); }
 
   Corvel::World& _world;
   Corvel::Desktop::ScreenMapping _mapping{640, 360, 1280, 720};
