@@ -13,9 +13,7 @@ void PopupManager::Awake() {
   if (auto* box = popupBox.Get()) {
     box->SetActive(false);
     // A question is answered before anything under it.
-    auto* focus = box->AddComponent<Halvorn::HFocusGroup>();
-    focus->modal = true;
-    focus->order = kFocusOrder;
+    Halvorn::HFocusGroup::AddTo(box, kFocusOrder, Halvorn::eFocusKind::Popup);
   }
 }
 

@@ -22,14 +22,14 @@ void Attach(Pyx_EditorScene& scene) {
   canvas->keys = scene.keys.Get();
   canvas->menus = scene.menus.Get();
   if (scene.recentreButton) {
-    scene.recentreButton->Owner()->AddComponent<Halvorn::HFocusGroup>()->order = kCanvasOrder + 1;
+    Halvorn::HFocusGroup::AddTo(scene.recentreButton->Owner(), kCanvasOrder + 1, Halvorn::eFocusKind::Panel);
   }
   auto* palette = scene.palette->AddComponent<Pyx_PaletteFocus>();
   palette->order = kPaletteOrder;
   palette->canvas = canvas;
   palette->execution = scene.execution.Get();
   if (Corvel::SceneObject* bar = scene.canvas->Owner()->FindChild("RunBar")) {
-    bar->AddComponent<Halvorn::HFocusGroup>()->order = kRunBarOrder;
+    Halvorn::HFocusGroup::AddTo(bar, kRunBarOrder, Halvorn::eFocusKind::Panel);
   }
   if (scene.menus) {
     auto* menus = scene.menus->Owner()->AddComponent<Pyx_MenuFocus>();

@@ -11,6 +11,15 @@
 
 namespace Halvorn {
 
+HFocusGroup* HFocusGroup::AddTo(Corvel::SceneObject* object, int order, eFocusKind kind) {
+  if (!object) return nullptr;
+  if (auto* known = object->GetComponent<HFocusGroup>()) return known;
+  auto* group = object->AddComponent<HFocusGroup>();
+  group->order = order;
+  group->modal = kind == eFocusKind::Popup;
+  return group;
+}
+
 void HFocusGroup::OnEnable() { HFocusNavigator::Ensure(Owner()->GetWorld()); }
 
 bool HFocusGroup::Shows() const {

@@ -34,8 +34,14 @@ enum class eFocusKey : std::int32_t { Up, Down, Left, Right, Delete };
 // whose parts are no stops of their own (a picture of a block).
 enum class eFocusStop : std::int32_t { No, Yes, Whole };
 
+// Whether a group keeps Tab to itself while it shows.
+enum class eFocusKind : std::int32_t { Panel, Popup };
+
 class HFocusGroup : public Corvel::Behaviour {
 public:
+  // A plain group of `object`'s selectables; the one it has, when it has one.
+  static HFocusGroup* AddTo(Corvel::SceneObject* object, int order, eFocusKind kind);
+
   int order = 0;
   bool modal = false;
   bool ownKeys = false;

@@ -80,8 +80,8 @@ void BuildPanelButtons(ZvMainGameLayout& layout, Pyx_ExecutionManager& execution
   HoldBesideStrip(hide);
   HoldBesideStrip(show);
   // After the run bar in the keyboard's Tab order.
-  hide->Owner()->AddComponent<HFocusGroup>()->order = Pyx_EditorFocus::kRunBarOrder + 1;
-  show->Owner()->AddComponent<HFocusGroup>()->order = Pyx_EditorFocus::kRunBarOrder + 1;
+  HFocusGroup::AddTo(hide->Owner(), Pyx_EditorFocus::kRunBarOrder + 1, eFocusKind::Panel);
+  HFocusGroup::AddTo(show->Owner(), Pyx_EditorFocus::kRunBarOrder + 1, eFocusKind::Panel);
   // Above the panels, under the menus and the pointer's blocks.
   if (Corvel::SceneObject* bar = root->FindChild("RunBar")) {
     const int above = bar->GetSiblingIndex() + 1;

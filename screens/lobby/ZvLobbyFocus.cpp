@@ -5,23 +5,12 @@
 
 namespace Halvorn::Zarvo::ZvLobbyFocus {
 
-namespace {
-
-void Group(Corvel::SceneObject* object, int order, bool modal) {
-  if (!object || object->GetComponent<HFocusGroup>()) return;
-  auto* group = object->AddComponent<HFocusGroup>();
-  group->order = order;
-  group->modal = modal;
-}
-
-} // namespace
-
 void Attach(ZvWindow_Lobby& w) {
-  Group(w.Owner(), kLobbyOrder, false);
+  HFocusGroup::AddTo(w.Owner(), kLobbyOrder, eFocusKind::Panel);
   for (const ZvWindow_Lobby::NPopupBase* popup : w.Popups()) {
-    if (popup) Group(popup->Root.Get(), kPopupOrder, true);
+    if (popup) HFocusGroup::AddTo(popup->Root.Get(), kPopupOrder, eFocusKind::Popup);
   }
-  Group(w.GuidePopup.Root.Get(), kPopupOrder, true);
+  HFocusGroup::AddTo(w.GuidePopup.Root.Get(), kPopupOrder, eFocusKind::Popup);
 }
 
 } // namespace Halvorn::Zarvo::ZvLobbyFocus

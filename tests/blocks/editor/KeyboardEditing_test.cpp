@@ -19,6 +19,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/focus/HFocusNavigator.h"
+#include "support/KeyPress.h"
 
 using namespace Corvel;
 using namespace ZarvoTest;
@@ -65,14 +66,7 @@ protected:
     }
     return out;
   }
-  void Key(KeyCode key, KeyCode held = KeyCode::None) {
-    if (held != KeyCode::None) Input::QueueKey(held, true);
-    Input::QueueKey(key, true);
-    Step();
-    Input::QueueKey(key, false);
-    if (held != KeyCode::None) Input::QueueKey(held, false);
-    Step();
-  }
+  void Key(KeyCode key, KeyCode held = KeyCode::None) { PressKey(*world, key, held); }
   static SceneObject* Ringed() {
     Halvorn::HFocusNavigator* focus = Halvorn::HFocusNavigator::Instance();
     return focus && focus->RingShown() ? focus->Focused() : nullptr;
@@ -260,12 +254,7 @@ Rect WorldRectOf(const SceneObject* object) {
 class KeyboardScrolling : public EditorFixture {
 protected:
   KeyboardScrolling() : EditorFixture(Pyx_EditorScene::DefaultPages()) {}
-  void Tab() {
-    Input::QueueKey(KeyCode::Tab, true);
-    Step();
-    Input::QueueKey(KeyCode::Tab, false);
-    Step();
-  }
+  void Tab() { PressKey(*world, KeyCode::Tab); }
 };
 
 // A long page of the palette and a block far down the canvas: whatever the

@@ -22,6 +22,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/focus/HFocusGroup.h"
+#include "support/KeyPress.h"
 #include "support/WorldFixture.h"
 
 using namespace Corvel;
@@ -100,14 +101,7 @@ protected:
     return field;
   }
 
-  void Key(KeyCode key, KeyCode held = KeyCode::None) {
-    if (held != KeyCode::None) Input::QueueKey(held, true);
-    Input::QueueKey(key, true);
-    Step();
-    Input::QueueKey(key, false);
-    if (held != KeyCode::None) Input::QueueKey(held, false);
-    Step();
-  }
+  void Key(KeyCode key, KeyCode held = KeyCode::None) { ZarvoTest::PressKey(*world, key, held); }
   static std::string Ringed() {
     HFocusNavigator* focus = HFocusNavigator::Instance();
     return focus && focus->RingShown() ? focus->Focused()->Name() : "(no ring)";

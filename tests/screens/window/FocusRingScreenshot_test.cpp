@@ -21,6 +21,7 @@
 #include "screens/window/MainGameShotFixture.h"
 #include "screens/window/ZvWindow_MainGame.h"
 #include "session/ZvNetDataCenter.h"
+#include "support/KeyPress.h"
 #include "support/OffscreenShot.h"
 #include "support/Picture.h"
 
@@ -46,12 +47,6 @@ bool IsYellow(Rgb c) { return c.r > 0.85 && c.g > 0.7 && c.b < 0.3; }
 
 class FocusRingScreenshotTest : public MainGameShotFixture {
 protected:
-  void PressTab() {
-    Input::QueueKey(KeyCode::Tab, true);
-    world->Step();
-    Input::QueueKey(KeyCode::Tab, false);
-    world->Step();
-  }
   // Tab until the ring is on what the case wants; then a few frames drawn.
   int Draw(const RingCase& c) {
     png = ScreenshotFile(c.name);
@@ -67,7 +62,7 @@ protected:
     for (int i = 0; i < 40; ++i) {
       HFocusNavigator* focus = HFocusNavigator::Instance();
       if (focus && focus->RingShown() && c.wanted(*focus->Focused())) break;
-      PressTab();
+      PressKey(*world, KeyCode::Tab);
     }
     HFocusNavigator* focus = HFocusNavigator::Instance();
     if (!focus || !focus->RingShown() || !c.wanted(*focus->Focused())) return -3;
