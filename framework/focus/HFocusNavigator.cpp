@@ -56,7 +56,7 @@ void HFocusNavigator::Collect(std::vector<Stop>* tabStops, std::vector<Stop>* me
     std::vector<Corvel::SceneObject*> stops;
   };
   std::vector<Shown> shown;
-  for (HFocusGroup* group : Owner()->GetWorld().FindObjectsOfType<HFocusGroup>()) {
+  for (HFocusGroup* group : Groups()) {
     if (!group->Shows()) continue;
     Shown entry{group, {}};
     group->CollectStops(entry.stops);
@@ -84,6 +84,38 @@ void HFocusNavigator::Collect(std::vector<Stop>* tabStops, std::vector<Stop>* me
     const bool kept = std::find(entry.stops.begin(), entry.stops.end(), last) != entry.stops.end();
     tabStops->push_back({entry.group, kept ? last : entry.stops.front()});
   }
+}
+
+// The world's groups, found again only once objects or components have
+// come or gone: a shown ring looks at them every frame.
+const std::vector<HFocusGroup*>& HFocusNavigator::Groups() const {
+  Corvel::World& world = Owner()->GetWorld();
+  if (!_groupsKnown || _groupsVersion != world.HierarchyVersion()) {
+    _groups = world.FindObjectsOfType<HFocusGroup>(Corvel::IncludeInactive::Yes);
+    _groupsVersion = world.HierarchyVersion();
+    _groupsKnown = true;
+  }
+  return _groups;
+}
+
+// Whether the focused stop still takes part, without collecting every
+// stop: its group shows and takes it, and no popup above it shows.
+bool HFocusNavigator::FocusStands() const {
+  HFocusGroup* group = _group.Get();
+  Corvel::SceneObject* focused = _focused.Get();
+  if (!group || !focused || focused->IsDestroyRequested() || !focused->ActiveInHierarchy()) return false;
+  const bool inGroup = focused == group->Owner() || focused->IsDescendantOf(group->Owner());
+  if (!group->Shows() || !inGroup) return false;
+  if (group->StopKind(*focused) == eFocusStop::No) return false;
+  std::vector<Corvel::SceneObject*> stops;
+  for (HFocusGroup* other : Groups()) {
+    if (other == group || !other->modal || !other->Shows()) continue;
+    if (group->modal && other->order <= group->order) continue;
+    stops.clear();
+    other->CollectStops(stops);
+    if (!stops.empty()) return false;
+  }
+  return true;
 }
 
 std::vector<HFocusNavigator::Stop> HFocusNavigator::Stops() const {
@@ -196,7 +228,8 @@ void HFocusNavigator::HandleKeys(bool typing, bool tabSpent) {
                                          {KeyCode::DownArrow, eFocusKey::Down},
                                          {KeyCode::LeftArrow, eFocusKey::Left},
                                          {KeyCode::RightArrow, eFocusKey::Right},
-                                         {KeyCode::Delete, eFocusKey::Delete}};
+                                         {KeyCode::Delete, eFocusKey::Delete},
+                                         {KeyCode::Backspace, eFocusKey::Delete}};
   for (const KeyMeaning& k : kKeys) {
     if (!Input::GetKeyDown(k.key)) continue;
     Corvel::SceneObject* next = group->OnKey(focused, k.meaning);
@@ -211,6 +244,7 @@ void HFocusNavigator::HandleKeys(bool typing, bool tabSpent) {
 // The focused stop has gone (a popup closed, a block was removed) or a
 // popup over it opened: the focus goes to the first stop that takes part.
 void HFocusNavigator::Follow() {
+  if (FocusStands()) return;
   const std::vector<Stop> members = Members();
   const int at = StopIndex(members, _focused.Get());
   if (at >= 0) {

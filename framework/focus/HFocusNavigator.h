@@ -13,6 +13,7 @@
 //   4. the focus leaves a stop that has gone (into a popup that opened, or
 //      to the first stop), and the ring is drawn round it.
 // Nothing is walked while no key comes and the ring is hidden.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -59,6 +60,8 @@ public:
   void LateUpdate() override;
 
 private:
+  const std::vector<HFocusGroup*>& Groups() const;
+  bool FocusStands() const;
   void Collect(std::vector<Stop>* tabStops, std::vector<Stop>* members) const;
   bool TakeOverMovedSelection();
   void HandleKeys(bool typing, bool tabSpent);
@@ -73,6 +76,9 @@ private:
   bool _shown = false;
   bool _typingSeen = false;
   HFocusRing _ring;
+  mutable std::vector<HFocusGroup*> _groups;
+  mutable std::uint64_t _groupsVersion = 0;
+  mutable bool _groupsKnown = false;
 };
 
 } // namespace Halvorn
