@@ -95,7 +95,7 @@ SceneObject* Pyx_PaletteFocus::Put(SceneObject* entry) {
   block->SetName(resource->Get().Root().name);
   env->BringWithinLargestNumber(*block);
   block->GetTransform()->SetLocalScale({1, 1, 1});
-  if (!Place(block)) {
+  if (!Place(block, *env)) {
     block->GetWorld().DestroyImmediate(block);
     return nullptr;
   }
@@ -108,11 +108,10 @@ SceneObject* Pyx_PaletteFocus::Put(SceneObject* entry) {
   return block;
 }
 
-bool Pyx_PaletteFocus::Place(SceneObject* block) {
+bool Pyx_PaletteFocus::Place(SceneObject* block, Pyx_ProgrammingEnv& env) {
   const BlockTypeEnum type = TypeOf(*block);
-  if (type == BlockTypeEnum::trigger) return PlaceTrigger(block);
+  if (type == BlockTypeEnum::trigger) return PlaceTrigger(block, env);
   if (type == BlockTypeEnum::operation) return PlaceOperation(block);
-  Pyx_ProgrammingEnv* env = Pyx_DragDropManager::instance->ProgrammingEnv();
   SceneObject* current = canvas ? canvas->Current() : nullptr;
   SceneObject* body = nullptr;
   int index = 0;
@@ -127,7 +126,7 @@ bool Pyx_PaletteFocus::Place(SceneObject* block) {
     }
   }
   if (!body) {
-    SceneObject* start = StartBlock(*env);
+    SceneObject* start = StartBlock(env);
     body = start ? FirstBody(start) : nullptr;
     index = body ? body->ChildCount() : 0;
   }
@@ -137,12 +136,11 @@ bool Pyx_PaletteFocus::Place(SceneObject* block) {
   return true;
 }
 
-bool Pyx_PaletteFocus::PlaceTrigger(SceneObject* block) {
-  Pyx_ProgrammingEnv* env = Pyx_DragDropManager::instance->ProgrammingEnv();
+bool Pyx_PaletteFocus::PlaceTrigger(SceneObject* block, Pyx_ProgrammingEnv& env) {
   float left = 0;
   float bottom = 0;
   bool any = false;
-  for (const auto& child : env->Owner()->Children()) {
+  for (const auto& child : env.Owner()->Children()) {
     auto* rect = dynamic_cast<Corvel::RectTransform*>(child->GetTransform());
     if (child->IsDestroyRequested() || !rect || !child->GetComponent<I_Pyx_Block>()) continue;
     const Corvel::Rect r = rect->WorldRect();
@@ -150,17 +148,18 @@ bool Pyx_PaletteFocus::PlaceTrigger(SceneObject* block) {
     bottom = any ? std::min(bottom, r.y) : r.y;
     any = true;
   }
+  // An empty canvas: near its top-left corner, just right of the palette.
   if (!any) {
     auto* area = dynamic_cast<Corvel::RectTransform*>(Owner()->GetTransform());
     const Corvel::Rect r = area ? area->WorldRect() : Corvel::Rect{};
     left = r.XMax() + kTriggerGap;
     bottom = r.YMax() - kTriggerGap;
   }
-  block->SetParent(env->Owner(), Corvel::KeepWorld::Yes);
+  block->SetParent(env.Owner(), Corvel::KeepWorld::Yes);
   block->GetTransform()->SetPosition({left, bottom - kTriggerGap, 0});
   auto* stack = block->GetComponent<I_Pyx_BlocksStack>();
   if (Pyx_ExecutionManager* runner = execution.Get(); stack && runner) {
-    runner->AddToBlocksStackArray(stack, env->TargetObject());
+    runner->AddToBlocksStackArray(stack, env.TargetObject());
   }
   return true;
 }

@@ -21,6 +21,7 @@
 
 class Pyx_CanvasFocus;
 class Pyx_ExecutionManager;
+class Pyx_ProgrammingEnv;
 
 class Pyx_PaletteFocus : public Halvorn::HFocusGroup {
 public:
@@ -39,8 +40,8 @@ protected:
   void Update() override;
 
 private:
-  bool Place(Corvel::SceneObject* block);
-  bool PlaceTrigger(Corvel::SceneObject* block);
+  bool Place(Corvel::SceneObject* block, Pyx_ProgrammingEnv& env);
+  bool PlaceTrigger(Corvel::SceneObject* block, Pyx_ProgrammingEnv& env);
   bool PlaceOperation(Corvel::SceneObject* block);
 
   bool _dropPending = false;

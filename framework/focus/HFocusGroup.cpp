@@ -1,11 +1,11 @@
 #include "framework/focus/HFocusGroup.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/focus/HFocusNavigator.h"
 
