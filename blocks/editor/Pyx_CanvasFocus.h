@@ -3,10 +3,12 @@
 // group): Tab comes to the block focused last. Its stops, in reading
 // order: every block, the inside of every body that is not a trigger's
 // (where a block goes first into a repeat), and the inputs of the blocks'
-// headers. Up and Down walk the blocks and the insides, Right goes into the focused block's inputs and on through
-// them, Left comes back out; Delete removes the focused block, and Enter
-// opens its menu. A stop out of sight is scrolled into view. The block (or inside, or input) focused last is the one
-// the palette's Enter puts a block under, after the focus has moved on.
+// headers. Up and Down walk the blocks and the insides, Right goes into
+// the focused block's inputs and on through them, Left comes back out;
+// Delete removes the focused block, and Enter opens its menu. A stop out
+// of sight is scrolled into view. The block (or inside, or input) focused
+// last is the one the palette's Enter puts a block under, after the focus
+// has moved on.
 #include "engine/core/Ref.h"
 #include "framework/focus/HFocusGroup.h"
 
