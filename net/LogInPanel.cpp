@@ -17,6 +17,7 @@
 #include "framework/window/HLanguageSwitch.h"
 #include "net/AskFirst.h"
 #include "net/CharacterClass.h"
+#include "net/LogInPanelFocus.h"
 #include "net/NetworkManager.h"
 
 using Corvel::InputContentType;
@@ -47,6 +48,10 @@ void LogInPanel::Awake() {
   if (auto* button = viewPassword.Get()) button->onClick.AddListener({this, &LogInPanel::OnClickViewPassword});
   // A pupil who cannot read Korean must find English before signing in.
   if (!GetComponent<Halvorn::HLanguageSwitch>()) Owner()->AddComponent<Halvorn::HLanguageSwitch>();
+  // A popup in the keyboard's Tab order whose Tab and Enter are the panel's own.
+  auto* focus = Owner()->AddComponent<LogInPanelFocus>();
+  focus->panel = this;
+  focus->order = kFocusOrder;
 }
 
 // Password first, then id, so no one sees a password beside an empty id.

@@ -44,6 +44,8 @@ public:
   static constexpr const char* kEyePicture = "05. Gui/Pictures/Icon_Eye";
   static constexpr const char* kViewOffPicture = "05. Gui/Pictures/Button_Blue";
   static constexpr const char* kViewOnPicture = "05. Gui/Pictures/Button_Orange";
+  // Its place in the keyboard's Tab order, with the lobby's popups.
+  static constexpr int kFocusOrder = 100;
 
   Corvel::Ref<Corvel::InputField> idInput;
   Corvel::Ref<Corvel::InputField> passwordInput;
@@ -66,6 +68,9 @@ public:
   void OpenPanel() override;
   void ServerUnreachable() override;
   void ServerSlow() override;
+
+  // The fields and buttons Tab goes round, in order.
+  std::vector<Corvel::Selectable*> TabOrder() const;
 
   void ViewPassWord(bool isView);
   void GameExit();
@@ -97,7 +102,6 @@ private:
   // A button the keyboard has reached wears a dark outline; a field shows
   // its caret instead.
   void MarkFocus();
-  std::vector<Corvel::Selectable*> TabOrder() const;
   void ShowWaiting(bool waiting);
   bool _waitingShown = false;
 };

@@ -1,5 +1,7 @@
 #include "net/PopupManager.h"
 
+#include "framework/focus/HFocusGroup.h"
+
 #include <utility>
 
 #include "engine/core/SceneObject.h"
@@ -8,7 +10,11 @@
 void PopupManager::Awake() {
   PersistentSingleton<PopupManager>::Awake();
   if (IsDuplicate()) return;
-  if (auto* box = popupBox.Get()) box->SetActive(false);
+  if (auto* box = popupBox.Get()) {
+    box->SetActive(false);
+    // A question is answered before anything under it.
+    Halvorn::HFocusGroup::AddTo(box, kFocusOrder, Halvorn::eFocusKind::Popup);
+  }
 }
 
 bool PopupManager::IsOpen() const {

@@ -19,6 +19,9 @@ class Text;
 
 class PopupManager : public PersistentSingleton<PopupManager>, public ICommonPopup {
 public:
+  // Its place in the keyboard's Tab order: above every other popup.
+  static constexpr int kFocusOrder = 200;
+
   Corvel::Ref<Corvel::SceneObject> popupBox;
   Corvel::Ref<Corvel::SceneObject> cancelButton;
   Corvel::Ref<Corvel::Text> message;

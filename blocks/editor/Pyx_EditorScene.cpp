@@ -5,6 +5,7 @@
 #include "blocks/editor/CustomScrollRect.h"
 #include "blocks/editor/Pyx_CanvasSpots.h"
 #include "blocks/editor/Pyx_DragDropManager.h"
+#include "blocks/editor/Pyx_EditorFocus.h"
 #include "blocks/editor/Pyx_EditorKeys.h"
 #include "blocks/editor/Pyx_GhostBlock.h"
 #include "blocks/editor/Pyx_Pointer.h"
@@ -312,6 +313,7 @@ Pyx_EditorScene Pyx_EditorScene::Build(const std::vector<Pyx_EditorPage>& pages,
   for (std::size_t i = 0; i < pages.size(); ++i) {
     for (const auto& path : pages[i].templates) scene.selectionViewer->AddTemplateToPanel(path, static_cast<int>(i));
   }
+  Pyx_EditorFocus::Attach(scene);
   return scene;
 }
 

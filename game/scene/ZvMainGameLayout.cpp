@@ -4,6 +4,9 @@
 #include <optional>
 
 #include "blocks/editor/CustomScrollRect.h"
+#include "blocks/editor/Pyx_EditorFocus.h"
+#include "blocks/editor/Pyx_RunKeys.h"
+#include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/editor/Pyx_UI_BlocksSelectionViewer.h"
 #include "blocks/editor/Pyx_UiBuild.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/focus/HFocusGroup.h"
 #include "game/scene/ZvPaletteCategories.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/scene/ZvStageViewport.h"
@@ -75,6 +79,9 @@ void BuildPanelButtons(ZvMainGameLayout& layout, Pyx_ExecutionManager& execution
   Corvel::Button* show = PictureButton(root, "ShowButton", "Button_Blue", "Icon_Show", 0, 16, size, size);
   HoldBesideStrip(hide);
   HoldBesideStrip(show);
+  // After the run bar in the keyboard's Tab order.
+  HFocusGroup::AddTo(hide->Owner(), Pyx_EditorFocus::kRunBarOrder + 1, eFocusKind::Panel);
+  HFocusGroup::AddTo(show->Owner(), Pyx_EditorFocus::kRunBarOrder + 1, eFocusKind::Panel);
   // Above the panels, under the menus and the pointer's blocks.
   if (Corvel::SceneObject* bar = root->FindChild("RunBar")) {
     const int above = bar->GetSiblingIndex() + 1;
@@ -149,6 +156,10 @@ ZvMainGameLayout ZvMainGameLayout::Build(ZvScene_MainGame& scene) {
     }
   }
   BuildPanelButtons(layout, *editor.execution);
+  // The window's Escape closes its popups first, then stops the run.
+  if (auto* keys = editor.history ? editor.history->Owner()->GetComponent<Pyx_RunKeys>() : nullptr) {
+    keys->escapeStops = false;
+  }
   HoldStage(layout);
   layout.paletteNote = BuildPaletteNote(editor.palette.Get());
 

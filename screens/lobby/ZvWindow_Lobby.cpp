@@ -9,6 +9,7 @@
 #include "net/AskFirst.h"
 #include "net/NetworkManager.h"
 #include "screens/lobby/ZvLobbyEscape.h"
+#include "screens/lobby/ZvLobbyFocus.h"
 #include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
@@ -32,6 +33,7 @@ void ZvWindow_Lobby::Awake() {
   if (!GetComponent<HLanguageSwitch>()) {
     Owner()->AddComponent<HLanguageSwitch>()->WireTo({Owner(), "ZvWindow_Lobby", "OnClickMain_Language", ""});
   }
+  ZvLobbyFocus::Attach(*this);
 }
 
 void ZvWindow_Lobby::OnClickMain_Language() {

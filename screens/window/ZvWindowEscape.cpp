@@ -1,9 +1,12 @@
 #include "screens/window/ZvWindowEscape.h"
 
 #include "blocks/editor/Pyx_EditorKeys.h"
+#include "blocks/editor/Pyx_RunKeys.h"
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
+#include "blocks/editor/Pyx_UndoHistory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "game/scene/ZvMainGameLayout.h"
 #include "screens/window/ZvWindow_MainGame.h"
 
 namespace Halvorn::Zarvo {
@@ -18,7 +21,11 @@ void ZvWindowEscape::Update() {
   if (!Corvel::Input::GetKeyDown(Corvel::KeyCode::Escape) || Pyx_EditorKeys::TypingIntoAField()) return;
   const Pyx_UI_ContextMenuManager* menus = Pyx_UI_ContextMenuManager::instance.Get();
   if (menus && menus->WasActiveThisFrame()) return;
-  if (ZvWindow_MainGame* window = GetComponent<ZvWindow_MainGame>()) CloseTopPopup(*window);
+  ZvWindow_MainGame* window = GetComponent<ZvWindow_MainGame>();
+  if (!window || CloseTopPopup(*window)) return;
+  const ZvMainGameLayout* layout = ZvMainGameLayout::Current();
+  Pyx_RunKeys* keys = layout && layout->editor.history ? layout->editor.history->Owner()->GetComponent<Pyx_RunKeys>() : nullptr;
+  if (keys) keys->StopRun();
 }
 
 // The pages a pupil reads first, then the pause, then the end of a run

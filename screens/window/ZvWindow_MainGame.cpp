@@ -16,6 +16,7 @@
 #include "screens/window/ZvMainGameWindowLayout.h"
 #include "screens/window/ZvStoryPages.h"
 #include "screens/window/ZvWindowEscape.h"
+#include "screens/window/ZvWindowFocus.h"
 #include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
@@ -81,6 +82,7 @@ void ZvWindow_MainGame::Awake() {
   s_instance = this;
   if (!Information.Timer) ZvMainGameWindowLayout::Build(*this);
   if (!GetComponent<ZvWindowEscape>()) Owner()->AddComponent<ZvWindowEscape>();
+  ZvWindowFocus::Attach(*this);
   _levelTexts = ZvLevelTexts::LoadShipped();
 }
 

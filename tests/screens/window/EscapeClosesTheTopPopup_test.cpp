@@ -7,6 +7,7 @@
 #include <string>
 
 #include "blocks/editor/CustomScrollRect.h"
+#include "blocks/editor/Pyx_EditingRule.h"
 #include "blocks/editor/Pyx_EditorScene.h"
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 #include "screens/window/GameWindowFixture.h"
@@ -99,6 +100,24 @@ TEST_F(EscapeClosesTheTopPopup, AnOpenMenuTakesEscapeBeforeAnyPopup) {
   EXPECT_TRUE(Shown(W()->Popup_Pause.Root)) << "the menu's Escape also closed the popup";
   Escape();
   EXPECT_FALSE(Shown(W()->Popup_Pause.Root));
+}
+
+// With no popup open Escape stops a run; with the pause popup over the run
+// it only closes the popup, and the run goes on.
+TEST_F(EscapeClosesTheTopPopup, WithNoPopupOpenEscapeStopsTheRun) {
+  EnterLevel(1, 2);
+  Hand().BuildForwardProgram("4");
+  PressPlay();
+  Step(5);
+  ASSERT_FALSE(Pyx_EditingRule::MayEditProgram());
+  W()->OpenPausePopup(0);
+  Step();
+  ASSERT_TRUE(Shown(W()->Popup_Pause.Root));
+  Escape();
+  EXPECT_FALSE(Shown(W()->Popup_Pause.Root));
+  EXPECT_FALSE(Pyx_EditingRule::MayEditProgram()) << "the Escape that closed the popup also stopped the run";
+  Escape();
+  EXPECT_TRUE(Pyx_EditingRule::MayEditProgram());
 }
 
 } // namespace

@@ -28,6 +28,14 @@ inline void HandleKeys(Corvel::Desktop::SdlInput& input, const std::vector<SdlKe
   }
 }
 
+// Text typed, as the window sends it after the key that typed it.
+inline void HandleText(Corvel::Desktop::SdlInput& input, const std::string& utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  utf8.copy(e.text.text, sizeof(e.text.text) - 1);
+  input.Handle(e);
+}
+
 // A press and its release at `at`, in screen pixels from the bottom-left of
 // a window `height` pixels high drawn one pixel per point.
 inline void HandleClick(Corvel::Desktop::SdlInput& input, SdlButton button, Corvel::Vector2 at, int height) {
