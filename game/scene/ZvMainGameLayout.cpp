@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scene/ZvPaletteCategories.h"
+#include "game/scene/ZvRunBarButtons.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/scene/ZvStageViewport.h"
 #include "game/stage/view/ZvCameraController.h"
@@ -149,6 +150,7 @@ ZvMainGameLayout ZvMainGameLayout::Build(ZvScene_MainGame& scene) {
     }
   }
   BuildPanelButtons(layout, *editor.execution);
+  ZvRunBarButtons::Build(layout);
   HoldStage(layout);
   layout.paletteNote = BuildPaletteNote(editor.palette.Get());
 
