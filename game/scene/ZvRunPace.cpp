@@ -9,6 +9,7 @@
 #include "blocks/model/Pyx_EventsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "session/ZvNetDataCenter.h"
@@ -41,6 +42,7 @@ void ZvRunPace::OnEnable() {
 }
 
 void ZvRunPace::OnDisable() {
+  Owner()->GetWorld().SetSpeed(1.0f);
   Pyx_CommandEvents::Finished.RemoveListener({this, &ZvRunPace::OnCommandFinished});
   Pyx_EventsManager::StopListening(PyxEtenvTypes::OnStop, {this, &ZvRunPace::OnProgramStopped});
   _stepPending = false;
@@ -134,18 +136,18 @@ void ZvRunPace::LetGo() {
   _mark.Hide();
 }
 
-// Only a program playing runs at the chosen speed; the pause popup's frozen
-// time is the popup's own.
+// Only a program playing runs at the chosen speed, in whole game frames
+// (World::SetSpeed), so that every speed plays the same frames. A hold
+// stops game time; the pause popup's frozen time is the popup's own.
 void ZvRunPace::ApplyTimeScale() {
   const eGameState state = ZvNetDataCenter::GameState;
+  const bool playing = state == eGameState::Playing && !_held;
+  if (Corvel::World* world = Owner() ? &Owner()->GetWorld() : nullptr) world->SetSpeed(playing ? Speed() : 1.0f);
   if (state == eGameState::PopUp) return;
-  if (state == eGameState::Playing) {
-    const float scale = _held ? 0.0f : Speed();
-    if (Corvel::Time::timeScale() != scale) Corvel::Time::SetTimeScale(scale);
+  if (_held && state == eGameState::Playing) {
+    Corvel::Time::SetTimeScale(0);
     _scaled = true;
-    return;
-  }
-  if (_scaled) {
+  } else if (_scaled) {
     Corvel::Time::SetTimeScale(1);
     _scaled = false;
   }

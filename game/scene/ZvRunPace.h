@@ -1,9 +1,10 @@
 #pragma once
 // How fast the pupil watches a run, and one command at a time. The speed
-// (½×, 1×, 2×, 4×) scales game time while the program plays, so moves,
-// waits, the monsters and the level's clock all go faster or slower
-// together and the stars come out the same; while the pupil builds, time
-// runs at 1×. The step button plays the program until the next command
+// (½×, 1×, 2×, 4×) is how many whole game frames pass per frame while the
+// program plays (World::SetSpeed): moves, waits, the monsters and the
+// level's clock all go faster or slower together, over the very same game
+// frames, so the run and its stars come out the same; while the pupil
+// builds, the game runs at 1×. The step button plays the program until the next command
 // block has finished and then holds the world (the runner stops, game time
 // stands still) with the block that runs next marked beside it on the
 // canvas. A further step goes on to the end of the next command; Play lets
@@ -77,7 +78,7 @@ private:
   std::size_t _speedIndex = 1;
   bool _held = false;
   bool _stepPending = false;
-  // Whether the time scale is this run's, to be put back to 1 after it.
+  // Whether the time scale is the hold's, to be put back to 1 after it.
   bool _scaled = false;
   Corvel::Ref<Corvel::SceneObject> _next;
   Pyx_UI_Badge _mark;
