@@ -78,7 +78,6 @@ void Pyx_UI_LiveValues::Gather() {
        palette->GetComponentsInChildren<Pyx_UI_VariableViewer>(Corvel::IncludeInactive::Yes)) {
     Watched watched;
     watched.object = viewer->Owner();
-    watched.variable = viewer->Variable();
     watched.badge = Pyx_UI_Badge::Make(viewer->Owner(), "LiveValue");
     _rows.push_back(std::move(watched));
   }
@@ -120,10 +119,17 @@ void Pyx_UI_LiveValues::ShowBlock(Watched& watched) {
   watched.badge.Show(*answer ? kTrueWord : kFalseWord, *answer ? kTrueColour : kFalseColour, RightOf(*header));
 }
 
+// The row's name is read each time: a row made by the load learns it late.
 void Pyx_UI_LiveValues::ShowRow(Watched& watched) {
   Corvel::SceneObject* row = watched.object.Get();
   const auto* rect = row ? row->GetComponent<Corvel::RectTransform>() : nullptr;
-  if (!rect || watched.variable.empty()) return;
+  const auto* viewer = row ? row->GetComponent<Pyx_UI_VariableViewer>() : nullptr;
+  if (!rect || !viewer) return;
+  watched.variable = viewer->Variable();
+  if (watched.variable.empty()) {
+    watched.badge.Hide();
+    return;
+  }
   watched.badge.Show(ValueOf(watched.variable), kValueColour, RightOf(*rect));
 }
 

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "blocks/editor/Pyx_EditingRule.h"
+#include "blocks/editor/Pyx_UI_LiveValues.h"
+#include "blocks/editor/Pyx_UI_VariableViewer.h"
+#include "blocks/model/Pyx_Block.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/serializer/Pyx_ProgramFile.h"
 #include "engine/core/Time.h"
@@ -201,6 +204,49 @@ TEST_F(RunPace, AStepAfterTheAttemptHasEndedDoesNothing) {
   EXPECT_FALSE(Runner().IsPlaying());
   EXPECT_EQ(Pace().Speed(), 1.0f) << "the speed is not changed once the clear is on its way";
   EXPECT_EQ(ClockSeconds(), clock);
+}
+
+}  // namespace
+
+namespace {
+
+// Distinct values in the order they were first shown, one look per frame.
+void Note(std::vector<std::string>& seen, const std::string& words) {
+  if (!words.empty() && (seen.empty() || seen.back() != words)) seen.push_back(words);
+}
+
+TEST_F(RunPace, SixFoursVariableShowsEachValueItTakesBesideItsRowAndItsBlocks) {
+  OpenWithReference(6, 4);
+  const Pyx_UI_LiveValues& live = *Layout().liveValues;
+  std::vector<Pyx_UI_VariableViewer*> rows =
+      Layout().editor.palette->GetComponentsInChildren<Pyx_UI_VariableViewer>(IncludeInactive::Yes);
+  ASSERT_EQ(rows.size(), 1u);
+  SceneObject* start = CanvasBlocks().front();
+  SceneObject* counter = nullptr;    // the Variable block inside the move
+  SceneObject* decision = nullptr;   // the If-else that picks the turn
+  for (Pyx_Block* block : start->GetComponentsInChildren<Pyx_Block>(IncludeInactive::No)) {
+    if (block->Owner()->Name() == "Variable" && !counter) counter = block->Owner();
+    if (block->Owner()->Name() == "IfElse") decision = block->Owner();
+  }
+  ASSERT_NE(counter, nullptr);
+  ASSERT_NE(decision, nullptr);
+  EXPECT_EQ(live.WordsBeside(*rows[0]->Owner()), "") << "nothing is shown before the run";
+
+  Click(Layout().editor.playButton->Owner());
+  std::vector<std::string> row, block, answers;
+  for (int i = 0; i < 120 * 60 && scene->LastOutcome() == eLevelOutcome::Running; ++i) {
+    Step();
+    Note(row, live.WordsBeside(*rows[0]->Owner()));
+    Note(block, live.WordsBeside(*counter));
+    Note(answers, live.WordsBeside(*decision));
+  }
+  EXPECT_EQ(scene->LastOutcome(), eLevelOutcome::Clear);
+  EXPECT_EQ(row, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+  EXPECT_EQ(block, (std::vector<std::string>{"= 1", "= 2", "= 3", "= 4", "= 5", "= 6", "= 7", "= 8"}));
+  // Bigger than 3: no for 1 to 3, yes from 4 on.
+  EXPECT_EQ(answers, (std::vector<std::string>{"거짓", "참"}));
+  Step(2);
+  EXPECT_EQ(live.WordsBeside(*rows[0]->Owner()), "") << "the values go with the run";
 }
 
 }  // namespace
