@@ -48,3 +48,5 @@ void Pyx_UI_Badge::Hide() {
 bool Pyx_UI_Badge::Shown() const { return _rect && _rect->Owner()->ActiveSelf(); }
 
 Corvel::SceneObject* Pyx_UI_Badge::Object() const { return _rect ? _rect->Owner() : nullptr; }
+
+float Pyx_UI_Badge::Width() const { return _rect ? _rect->WorldRect().width : 0.0f; }

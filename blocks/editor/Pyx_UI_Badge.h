@@ -28,6 +28,8 @@ public:
   void Show(const std::string& text, Corvel::Color colour, Corvel::Vector2 screenPoint);
   void Hide();
   bool Shown() const;
+  // Its width on the screen, as its words last made it.
+  float Width() const;
   const std::string& Words() const { return _words; }
   Corvel::SceneObject* Object() const;
 

@@ -34,6 +34,12 @@ Corvel::Vector2 RightOf(const Corvel::RectTransform& rect) {
   return {r.XMax() + kGap, r.y + r.height / 2};
 }
 
+// Over the right end of `rect`, inside it, half way up.
+Corvel::Vector2 InsideRightEnd(const Corvel::RectTransform& rect, const Pyx_UI_Badge& badge) {
+  const Corvel::Rect r = rect.WorldRect();
+  return {r.XMax() - badge.Width() - kGap / 2, r.y + r.height / 2};
+}
+
 } // namespace
 
 void Pyx_UI_LiveValues::LateUpdate() {
@@ -65,7 +71,10 @@ void Pyx_UI_LiveValues::Gather() {
     Corvel::SceneObject* object = block->Owner();
     if (object->IsDestroyRequested()) continue;
     Watched watched;
-    if (auto* reader = object->GetComponent<Pyx_Op_Variable>()) watched.variable = reader->VariableName();
+    if (auto* reader = object->GetComponent<Pyx_Op_Variable>()) {
+      watched.variable = reader->VariableName();
+      watched.insideInput = object->Parent() != env->Owner();
+    }
     else if (auto* writer = object->GetComponent<Pyx_VariableStatement>()) watched.variable = writer->LastValue();
     else if (auto* condition = object->GetComponent<I_Pyx_ConditionAnswer>()) watched.condition = condition;
     else continue;
@@ -108,7 +117,10 @@ void Pyx_UI_LiveValues::ShowBlock(Watched& watched) {
   const Corvel::RectTransform* header = HeaderOf(*object);
   if (!header) return;
   if (!watched.variable.empty()) {
-    watched.badge.Show("= " + ValueOf(watched.variable), kValueColour, RightOf(*header));
+    // A variable read inside another block's input has that block's words
+    // right after it: its pill goes over its own right end instead.
+    const Corvel::Vector2 at = watched.insideInput ? InsideRightEnd(*header, watched.badge) : RightOf(*header);
+    watched.badge.Show("= " + ValueOf(watched.variable), kValueColour, at);
     return;
   }
   const std::optional<bool> answer = watched.condition ? watched.condition->LastAnswer() : std::nullopt;

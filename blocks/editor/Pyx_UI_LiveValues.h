@@ -49,6 +49,8 @@ private:
     // The variable it names, or empty for a condition.
     std::string variable;
     Corvel::Ref<I_Pyx_ConditionAnswer> condition;
+    // A variable block in another block's input.
+    bool insideInput = false;
     Pyx_UI_Badge badge;
   };
 

@@ -165,9 +165,10 @@ void ZvRunPace::PlaceMark() {
   if (!rect) return;
   if (!_mark.Object() && markLayer) _mark = Pyx_UI_Badge::Make(markLayer->Owner(), "NextBlockMark");
   const Corvel::Rect r = rect->WorldRect();
-  // Left of the block, where the live values on its right leave room.
-  const float width = _mark.Shown() ? _mark.Object()->GetComponent<Corvel::RectTransform>()->Size().x : 110.0f;
-  _mark.Show(kNextWord, kMarkColour, {r.x - kMarkGap - width, r.y + r.height / 2});
+  // Left of the block, pointing at it, where the live values on its right
+  // leave room; its width is known once it has words.
+  if (!_mark.Shown()) _mark.Show(kNextWord, kMarkColour, {r.x, r.y + r.height / 2});
+  _mark.Show(kNextWord, kMarkColour, {r.x - kMarkGap - _mark.Width(), r.y + r.height / 2});
 }
 
 } // namespace Halvorn::Zarvo

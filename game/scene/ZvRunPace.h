@@ -36,7 +36,7 @@ namespace Halvorn::Zarvo {
 class ZvRunPace : public Corvel::Behaviour {
 public:
   static constexpr std::array<float, 4> kSpeeds{0.5f, 1.0f, 2.0f, 4.0f};
-  static constexpr const char* kNextWord = "◀ 다음";
+  static constexpr const char* kNextWord = "다음 ▶";
 
   // Set by whoever builds the run bar.
   Corvel::Ref<Pyx_ExecutionManager> execution;
