@@ -36,7 +36,7 @@ void Pyx_UI_Badge::Show(const std::string& text, Corvel::Color colour, Corvel::V
     rect->SetSizeDelta({std::max(kNarrowest, _label->PreferredWidth() + 2 * kPadding), kHeight});
     rect->Owner()->SetActive(true);
   }
-  _paint->SetColor(colour);
+  if (!(_paint->GetColor() == colour)) _paint->SetColor(colour);
   const Corvel::Vector3 at = rect->Position();
   if (at.x != screenPoint.x || at.y != screenPoint.y) rect->SetPosition({screenPoint.x, screenPoint.y, 0});
 }

@@ -153,3 +153,11 @@ std::string Pyx_UI_LiveValues::WordsBeside(const Corvel::SceneObject& blockOrRow
   }
   return {};
 }
+
+int Pyx_UI_LiveValues::PillsShown() const {
+  int shown = 0;
+  for (const auto* list : {&_blocks, &_rows}) {
+    for (const Watched& watched : *list) shown += watched.badge.Shown() ? 1 : 0;
+  }
+  return shown;
+}

@@ -38,6 +38,8 @@ public:
   // The words of the pill beside `block` (a variable or condition block on
   // the canvas) or beside a variable row; empty when none is shown.
   std::string WordsBeside(const Corvel::SceneObject& blockOrRow) const;
+  // How many pills show now.
+  int PillsShown() const;
 
 protected:
   void LateUpdate() override;
