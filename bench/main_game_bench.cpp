@@ -145,7 +145,8 @@ int CpuFigure() {
   }
   const Halvorn::Zarvo::ZvMainGameLayout* layout = Halvorn::Zarvo::ZvMainGameLayout::Current();
   const int pills = layout && layout->liveValues ? layout->liveValues->PillsShown() : 0;
-  if (pills < 90) {
+  // Every value, and the answers of the groups played so far.
+  if (pills < 67) {
     std::fprintf(stderr, "main_game_bench: only %d live values show\n", pills);
     return 1;
   }

@@ -50,7 +50,7 @@ void ZvRunPace::OnDisable() {
 }
 
 void ZvRunPace::Update() {
-  ApplyTimeScale();
+  ApplyPace();
   PlaceMark();
 }
 
@@ -65,7 +65,7 @@ void ZvRunPace::OnClick_Speed() {
   if (AttemptOver()) return;
   _speedIndex = (_speedIndex + 1) % kSpeeds.size();
   ShowSpeed();
-  ApplyTimeScale();
+  ApplyPace();
 }
 
 void ZvRunPace::SetSpeed(float speed) {
@@ -74,7 +74,7 @@ void ZvRunPace::SetSpeed(float speed) {
     if (kSpeeds[i] == speed) _speedIndex = i;
   }
   ShowSpeed();
-  ApplyTimeScale();
+  ApplyPace();
 }
 
 void ZvRunPace::ShowSpeed() {
@@ -92,13 +92,13 @@ void ZvRunPace::OnClick_Step() {
     runner->Play();
   }
   _stepPending = true;
-  ApplyTimeScale();
+  ApplyPace();
 }
 
 void ZvRunPace::OnClick_Play() {
   _stepPending = false;
   LetGo();
-  ApplyTimeScale();
+  ApplyPace();
 }
 
 // The block at the stack's pointer has its turn next. Past the end of the
@@ -139,7 +139,7 @@ void ZvRunPace::LetGo() {
 // Only a program playing runs at the chosen speed, in whole game frames
 // (World::SetSpeed), so that every speed plays the same frames. A hold
 // stops game time; the pause popup's frozen time is the popup's own.
-void ZvRunPace::ApplyTimeScale() {
+void ZvRunPace::ApplyPace() {
   const eGameState state = ZvNetDataCenter::GameState;
   const bool playing = state == eGameState::Playing && !_held;
   if (Corvel::World* world = Owner() ? &Owner()->GetWorld() : nullptr) world->SetSpeed(playing ? Speed() : 1.0f);

@@ -70,7 +70,7 @@ private:
   void OnProgramStopped();
   void HoldBefore(Corvel::SceneObject* next);
   void LetGo();
-  void ApplyTimeScale();
+  void ApplyPace();
   void PlaceMark();
   void ShowSpeed();
   bool AttemptOver() const;

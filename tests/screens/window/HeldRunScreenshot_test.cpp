@@ -1,6 +1,7 @@
 // A run of 6-4's reference held after its third step, drawn in a real
 // offscreen window: the orange mark stands beside the block whose turn is
-// next, the variable's value shows beside its blocks and its palette row,
+// next, the variable's value shows beside its blocks and its row on the
+// palette's variables page,
 // and the If-else shows its last answer in words on a coloured pill. The
 // PNG is kept in the build folder's screenshots/ to be looked at.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/scene/ZvMainGameLayout.h"
 #include "game/scene/ZvMainGameRun.h"
 #include "game/scene/ZvRunPace.h"
@@ -65,7 +67,14 @@ protected:
       for (int i = 0; i < 1200 && !layout->pace->IsHeld(); ++i) world->StepFrames(1);
       if (!layout->pace->IsHeld()) return -5;
     }
+    // The variables page of the palette, with the counter's row.
+    for (const auto& tab : layout->editor.tabs) {
+      const Text* words = tab->Owner()->GetComponentInChildren<Text>();
+      if (words && words->GetText() == "변수") tab->onClick.Invoke();
+    }
+    world->StepFrames(2);
     const int status = app.Run(*world);
+    row = RectNamed(layout->editor.palette.Get(), "LiveValue");
     mark = RectNamed(layout->editor.codeScroll->Owner(), "NextBlockMark");
     answer = RectNamed(layout->editor.codeScroll->Owner(), "Live IfElse");
     value = RectNamed(layout->editor.codeScroll->Owner(), "Live SetVariable");
@@ -90,7 +99,7 @@ protected:
   static Vector2 Paint(const Rect& pill) { return {pill.x + 3, pill.Center().y}; }
 
   std::string png, next, answerWords;
-  Rect mark, answer, value;
+  Rect mark, answer, value, row;
 };
 
 TEST_F(HeldRunScreenshotTest, TheNextBlockIsMarkedAndTheValuesAndTheAnswerShow) {
@@ -106,6 +115,8 @@ TEST_F(HeldRunScreenshotTest, TheNextBlockIsMarkedAndTheValuesAndTheAnswerShow) 
   EXPECT_TRUE(IsPaleRedOrGreen(picture.At(Paint(answer)))) << "see " << png;
   ASSERT_TRUE(value.width > 0 && picture.Inside(Paint(value))) << "the value is shown";
   EXPECT_TRUE(IsYellow(picture.At(Paint(value)))) << "see " << png;
+  ASSERT_TRUE(row.width > 0 && picture.Inside(Paint(row))) << "the row's value is shown";
+  EXPECT_TRUE(IsYellow(picture.At(Paint(row)))) << "see " << png;
 }
 
 } // namespace
