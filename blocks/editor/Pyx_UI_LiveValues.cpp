@@ -142,7 +142,11 @@ void Pyx_UI_LiveValues::ShowRow(Watched& watched) {
     watched.badge.Hide();
     return;
   }
-  watched.badge.Show(ValueOf(watched.variable), kValueColour, RightOf(*rect));
+  // The row fills the palette's width: the pill sits over the right end
+  // of its name, where the palette's edge cannot cut it off.
+  const Corvel::SceneObject* name = row->ChildCount() > 0 ? row->GetChild(0) : nullptr;
+  const auto* nameRect = name ? name->GetComponent<Corvel::RectTransform>() : nullptr;
+  watched.badge.Show(ValueOf(watched.variable), kValueColour, InsideRightEnd(nameRect ? *nameRect : *rect, watched.badge));
 }
 
 std::string Pyx_UI_LiveValues::WordsBeside(const Corvel::SceneObject& blockOrRow) const {
