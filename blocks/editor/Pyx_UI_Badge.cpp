@@ -13,6 +13,13 @@ constexpr float kPadding = 10;
 constexpr float kNarrowest = 34;
 } // namespace
 
+const Corvel::RectTransform* Pyx_UI_Badge::LineOf(const Corvel::SceneObject& object) {
+  const Corvel::SceneObject* section = object.ChildCount() > 0 ? object.GetChild(0) : nullptr;
+  const Corvel::SceneObject* header = section && section->ChildCount() > 0 ? section->GetChild(0) : nullptr;
+  const auto* rect = header ? header->GetComponent<Corvel::RectTransform>() : nullptr;
+  return rect ? rect : object.GetComponent<Corvel::RectTransform>();
+}
+
 Pyx_UI_Badge Pyx_UI_Badge::Make(Corvel::SceneObject* parent, const std::string& name) {
   Pyx_UI_Badge badge;
   Corvel::RectTransform* rect = Pyx_UiBuild::TopLeft(name, parent, 0, 0, kNarrowest, kHeight);

@@ -23,6 +23,9 @@ public:
   static constexpr int kFontSize = 22;
 
   static Pyx_UI_Badge Make(Corvel::SceneObject* parent, const std::string& name);
+  // The line a pill sits beside: a block's first header (the line with its
+  // words), or the whole object when it has none.
+  static const Corvel::RectTransform* LineOf(const Corvel::SceneObject& object);
 
   // Shown with `text` on `colour`, its left edge's middle at `screenPoint`.
   void Show(const std::string& text, Corvel::Color colour, Corvel::Vector2 screenPoint);

@@ -19,15 +19,6 @@ constexpr Corvel::Color kTrueColour{0.55f, 0.9f, 0.55f, 1};
 constexpr Corvel::Color kFalseColour{0.98f, 0.62f, 0.55f, 1};
 constexpr float kGap = 6;
 
-// The rectangle a pill sits beside: a block's first header (the line with
-// its words), or the whole object when it has none.
-const Corvel::RectTransform* HeaderOf(const Corvel::SceneObject& object) {
-  const Corvel::SceneObject* section = object.ChildCount() > 0 ? object.GetChild(0) : nullptr;
-  const Corvel::SceneObject* header = section && section->ChildCount() > 0 ? section->GetChild(0) : nullptr;
-  const auto* rect = header ? header->GetComponent<Corvel::RectTransform>() : nullptr;
-  return rect ? rect : object.GetComponent<Corvel::RectTransform>();
-}
-
 // Beside the right end of `rect`, half way up.
 Corvel::Vector2 RightOf(const Corvel::RectTransform& rect) {
   const Corvel::Rect r = rect.WorldRect();
@@ -114,7 +105,7 @@ void Pyx_UI_LiveValues::ShowBlock(Watched& watched) {
     watched.badge.Hide();
     return;
   }
-  const Corvel::RectTransform* header = HeaderOf(*object);
+  const Corvel::RectTransform* header = Pyx_UI_Badge::LineOf(*object);
   if (!header) return;
   if (!watched.variable.empty()) {
     // A variable read inside another block's input has that block's words

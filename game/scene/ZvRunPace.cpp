@@ -159,9 +159,7 @@ void ZvRunPace::PlaceMark() {
     _mark.Hide();
     return;
   }
-  const Corvel::SceneObject* section = next->ChildCount() > 0 ? next->GetChild(0) : nullptr;
-  const Corvel::SceneObject* header = section && section->ChildCount() > 0 ? section->GetChild(0) : nullptr;
-  const auto* rect = header ? header->GetComponent<Corvel::RectTransform>() : next->GetComponent<Corvel::RectTransform>();
+  const Corvel::RectTransform* rect = Pyx_UI_Badge::LineOf(*next);
   if (!rect) return;
   if (!_mark.Object() && markLayer) _mark = Pyx_UI_Badge::Make(markLayer->Owner(), "NextBlockMark");
   const Corvel::Rect r = rect->WorldRect();
