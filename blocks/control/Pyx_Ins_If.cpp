@@ -6,7 +6,8 @@ void Pyx_Ins_If::Function() {
   if (_isFirstPlay) {
     _input0 = Input0();
     _value = StringOf(_input0.Get());
-    if (Pyx_Truth::IsTrue(_value)) {
+    _lastAnswer = Pyx_Truth::IsTrue(_value);
+    if (*_lastAnswer) {
       _isFirstPlay = false;
       ExecuteSection(0);
       return;

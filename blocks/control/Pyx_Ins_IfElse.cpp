@@ -17,7 +17,8 @@ void Pyx_Ins_IfElse::Function() {
   if (_isFirstPlay) {
     _input0 = Input0();
     _value = StringOf(_input0.Get());
-    int section = (_value == "1" || Lower(_value) == "true") ? 0 : 1;
+    _lastAnswer = _value == "1" || Lower(_value) == "true";
+    const int section = *_lastAnswer ? 0 : 1;
     _isFirstPlay = false;
     ExecuteSection(section);
     return;

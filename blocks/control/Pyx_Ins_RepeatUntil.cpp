@@ -5,7 +5,8 @@
 void Pyx_Ins_RepeatUntil::Function() {
   _input0 = Input0();
   _value = StringOf(_input0.Get());
-  if (!Pyx_Truth::IsTrue(_value))
+  _lastAnswer = Pyx_Truth::IsTrue(_value);
+  if (!*_lastAnswer)
     ExecuteSection(0);
   else
     ExecuteNextInstruction();

@@ -11,9 +11,13 @@ void Pyx_UI_VariableViewer::Awake() {
   ReadName();
 }
 
+// A row made on a palette page that is not shown is switched off with it,
+// and still has its name.
 void Pyx_UI_VariableViewer::ReadName() {
   if (Owner()->ChildCount() == 0) return;
-  if (auto* text = Owner()->GetChild(0)->GetComponentInChildren<Corvel::Text>()) _variable = text->GetText();
+  if (auto* text = Owner()->GetChild(0)->GetComponentInChildren<Corvel::Text>(Corvel::IncludeInactive::Yes)) {
+    _variable = text->GetText();
+  }
 }
 
 void Pyx_UI_VariableViewer::OnEnable() {

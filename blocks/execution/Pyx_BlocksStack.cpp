@@ -1,5 +1,6 @@
 #include "blocks/execution/Pyx_BlocksStack.h"
 
+#include "blocks/execution/Pyx_CommandEvents.h"
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_BlockLayout.h"
@@ -30,6 +31,7 @@ void Pyx_BlocksStack::OnDisable() {
 
 void Pyx_BlocksStack::SetIsActive(bool active) {
   if (!_isActive && active) {
+    _commandAt = kNoCommand;
     // A snapshot: a block's reset may not change the array under the walk.
     Pyx_RefArray<I_Pyx_Instruction> instructions = _instructionsArray;
     for (const auto& instruction : instructions) {
@@ -45,6 +47,7 @@ void Pyx_BlocksStack::SetInstructionsArray(Pyx_RefArray<I_Pyx_Instruction> instr
 
 void Pyx_BlocksStack::StopStack() {
   _pointer = 0;
+  _commandAt = kNoCommand;
   SetIsActive(false);
 }
 
@@ -56,13 +59,33 @@ void Pyx_BlocksStack::Execute() {
                                          ? _instructionsArray[static_cast<std::size_t>(_pointer)].Get()
                                          : nullptr;
     if (instruction)
-      instruction->Function();
+      RunPointerBlock(*instruction);
     else
       ++_pointer;
     _overflowGuard = 0;
   } else {
     _pointer = 0;
+    _commandAt = kNoCommand;
     SetIsActive(false);
+  }
+}
+
+// A command is only ever called through the pointer, so its first call and
+// the call after which the pointer has moved on are its start and its end.
+void Pyx_BlocksStack::RunPointerBlock(I_Pyx_Instruction& instruction) {
+  if (!instruction.ExecuteInUpdate()) {
+    instruction.Function();
+    return;
+  }
+  const int at = _pointer;
+  if (_commandAt != at) {
+    _commandAt = at;
+    Pyx_CommandEvents::Started.Invoke(instruction, *this);
+  }
+  instruction.Function();
+  if (_pointer != at || !_isActive) {
+    _commandAt = kNoCommand;
+    Pyx_CommandEvents::Finished.Invoke(instruction, *this);
   }
 }
 

@@ -46,6 +46,9 @@ protected:
 
 private:
   void Visit(I_Pyx_Block& block);
+  void RunPointerBlock(I_Pyx_Instruction& instruction);
+
+  static constexpr int kNoCommand = -1;
 
   int _arrayLength = 0;
   bool _isActive = false;
@@ -54,4 +57,7 @@ private:
   Corvel::Ref<I_Pyx_TargetObject> _targetObject;
   Corvel::Ref<I_Pyx_Instruction> _triggerInstruction;
   int _overflowGuard = 0;
+  // The index of the command under way, told as started and not yet as
+  // finished.
+  int _commandAt = kNoCommand;
 };

@@ -31,10 +31,12 @@ void Pyx_ExecutionManager::Update() {
 }
 
 // A stack may leave the array while the stacks run (a block that stops the
-// program, a trigger destroyed): the walk goes over a snapshot.
+// program, a trigger destroyed): the walk goes over a snapshot. A hold taken
+// while one stack runs keeps the stacks after it where they are too.
 void Pyx_ExecutionManager::ExecuteInstructions() {
   Pyx_RefArray<I_Pyx_BlocksStack> stacks = _blocksStacksArray;
   for (const auto& stack : stacks) {
+    if (_held) return;
     if (stack) stack->Execute();
   }
 }
@@ -51,6 +53,7 @@ void Pyx_ExecutionManager::Play() {
 }
 
 void Pyx_ExecutionManager::Stop() {
+  _held = false;
   Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnStop);
   if (Corvel::EventSystem* events = Corvel::EventSystem::Current()) events->SetSelectedGameObject(nullptr);
 }

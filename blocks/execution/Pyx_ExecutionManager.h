@@ -26,6 +26,12 @@ public:
   // Freezes game time; Play does not undo it.
   void Pause();
   bool IsPlaying() const;
+  // A held program keeps its place and its stacks active but runs no block
+  // until it is let go; Stop lets it go too. Editing stays refused while
+  // held, as while it runs.
+  void Hold() { _held = true; }
+  void LetGo() { _held = false; }
+  bool IsHeld() const { return _held; }
 
   void UpdateBlocksStackList();
   // Registers a stack once; a stack already listed is left untouched.
@@ -62,4 +68,5 @@ private:
   Pyx_RefArray<I_Pyx_TargetObject> _targetObjectsList;
   Pyx_RefArray<I_Pyx_ProgrammingEnv> _programmingEnvsList;
   Pyx_RefArray<I_Pyx_BlocksStack> _blocksStacksArray;
+  bool _held = false;
 };

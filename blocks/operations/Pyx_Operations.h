@@ -107,6 +107,8 @@ public:
 class Pyx_Op_Variable : public Pyx_InstructionBase {
 public:
   std::string Operation() override;
+  // The name it reads, as its input shows it now.
+  std::string VariableName() { return StringOf(Input0(0)); }
 
 private:
   Corvel::Ref<I_Pyx_BlockSectionHeaderInput> _input0;

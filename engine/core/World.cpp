@@ -57,16 +57,32 @@ void World::LogHookFailure(const Component& component, const char* hook, const c
 // ----- the frame step
 
 void World::Step(float frameSeconds) {
+  _stepCredit += _speed;
+  while (_stepCredit >= 1.0f) {
+    _stepCredit -= 1.0f;
+    StepGameFrame(frameSeconds, _stepCredit < 1.0f ? Draw::Yes : Draw::No);
+  }
+}
+
+void World::StepGameFrame(float frameSeconds, Draw draw) {
   Time::Advance(frameSeconds);
   PhaseInput();
   PhaseStart();
   PhaseUpdate();
   PhaseRoutines();
   PhaseLateUpdate();
-  PhaseRender();
+  if (draw == Draw::Yes) PhaseRender();
   PhaseEndOfFrame();
   PhaseTeardown();
   _phase = FramePhase::Idle;
+}
+
+// A new speed starts from a whole frame, so ½ does not wait for a half
+// carried from before.
+void World::SetSpeed(float gameFramesPerFrame) {
+  if (gameFramesPerFrame == _speed) return;
+  _speed = gameFramesPerFrame > 0 ? gameFramesPerFrame : 1.0f;
+  _stepCredit = 0.0f;
 }
 
 void World::StepFrames(int count, float frameSeconds) {

@@ -31,8 +31,17 @@ public:
   static World& Current();
   static bool HasCurrent();
 
+  // One frame: as many whole game frames as the speed gives (a fraction
+  // carries over to the next call), each a full frame step of
+  // `frameSeconds`, drawn once after the last.
   void Step(float frameSeconds = kFixedFrameTime);
   void StepFrames(int count, float frameSeconds = kFixedFrameTime);
+  // Game frames per frame: 4 runs four frame steps for every Step, 0.5 one
+  // step every other Step. Each game frame keeps its whole frame time, so a
+  // run plays the very same frames at every speed; only how many of them
+  // pass between two pictures changes. 1 when the world is made.
+  void SetSpeed(float gameFramesPerFrame);
+  float Speed() const { return _speed; }
   FramePhase Phase() const { return _phase; }
 
   // ----- objects
@@ -91,6 +100,8 @@ public:
   static void LogHookFailure(const Component& component, const char* hook, const char* what);
 
 private:
+  enum class Draw : std::uint8_t { No, Yes };
+  void StepGameFrame(float frameSeconds, Draw draw);
   friend class SceneObject;
   friend class Behaviour;
 
@@ -134,6 +145,8 @@ private:
   bool _sceneReplacePending = false;
   std::function<void()> _sceneBuild;
   FramePhase _phase = FramePhase::Idle;
+  float _speed = 1.0f;
+  float _stepCredit = 0.0f;
   bool _quitting = false;
   World* _previous = nullptr;
 };

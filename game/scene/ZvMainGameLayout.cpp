@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "framework/focus/HFocusGroup.h"
 #include "game/scene/ZvPaletteCategories.h"
+#include "game/scene/ZvRunBarButtons.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/scene/ZvStageViewport.h"
 #include "game/stage/view/ZvCameraController.h"
@@ -160,6 +161,7 @@ ZvMainGameLayout ZvMainGameLayout::Build(ZvScene_MainGame& scene) {
   if (auto* keys = editor.history ? editor.history->Owner()->GetComponent<Pyx_RunKeys>() : nullptr) {
     keys->escapeStops = false;
   }
+  ZvRunBarButtons::Build(layout);
   HoldStage(layout);
   layout.paletteNote = BuildPaletteNote(editor.palette.Get());
 

@@ -12,6 +12,8 @@
 #include "blocks/editor/Pyx_EditorScene.h"
 #include "engine/core/Ref.h"
 
+class Pyx_UI_LiveValues;
+
 namespace Corvel {
 class Button;
 class Camera;
@@ -20,6 +22,7 @@ class Text;
 
 namespace Halvorn::Zarvo {
 
+class ZvRunPace;
 class ZvScene_MainGame;
 
 struct ZvMainGameLayout {
@@ -32,6 +35,12 @@ struct ZvMainGameLayout {
   Corvel::Ref<Corvel::Button> hideButton;
   Corvel::Ref<Corvel::Button> showButton;
   Corvel::Ref<Corvel::Text> paletteNote;
+  // The run bar's step and speed buttons, the pace they set, and the
+  // values a run shows on the canvas (ZvRunBarButtons).
+  Corvel::Ref<Corvel::Button> stepButton;
+  Corvel::Ref<Corvel::Button> speedButton;
+  Corvel::Ref<ZvRunPace> pace;
+  Corvel::Ref<Pyx_UI_LiveValues> liveValues;
 
   // Shows `line` at the palette's foot, the blocks' scroll ending above
   // it; an empty line hides it and gives the room back.

@@ -114,6 +114,11 @@ protected:
     rects["redo"] = RectOf(Layout().editor.redoButton->Owner());
     return app.Run(*world);
   }
+  // Inside a button, above its words: its paint, not its text.
+  Vector2 Paint(const std::string& part) const {
+    const Rect r = rects.at(part);
+    return r.Center() + Vector2{0, r.height * 0.4f};
+  }
   // Just outside the middle of a header's top edge, inside its outline.
   Vector2 AboveTheTop(const std::string& part) const {
     const Rect r = rects.at(part);
@@ -133,8 +138,8 @@ TEST_F(CodingCanvasScreenshotTest, TheBlockACarriedBlockWouldJoinIsOutlinedInPin
   Picture picture;
   ASSERT_TRUE(picture.Load(png)) << png;
   EXPECT_TRUE(IsPink(picture.At(AboveTheTop("start")))) << "see " << png;
-  EXPECT_TRUE(IsGrey(picture.At(rects["undo"].Center() + Vector2{-60, 0}))) << "nothing to undo yet; see " << png;
-  EXPECT_TRUE(IsGrey(picture.At(rects["redo"].Center() + Vector2{-60, 0}))) << "see " << png;
+  EXPECT_TRUE(IsGrey(picture.At(Paint("undo")))) << "nothing to undo yet; see " << png;
+  EXPECT_TRUE(IsGrey(picture.At(Paint("redo")))) << "see " << png;
 }
 
 TEST_F(CodingCanvasScreenshotTest, ThePressedBlockIsOutlinedDarkAndUndoComesInColour) {
@@ -144,8 +149,8 @@ TEST_F(CodingCanvasScreenshotTest, ThePressedBlockIsOutlinedDarkAndUndoComesInCo
   const Rect move = rects["move"];
   EXPECT_TRUE(IsDarkNavy(picture.At({move.XMax() - 6, move.YMax() + 2}))) << "see " << png;
   EXPECT_FALSE(IsPink(picture.At(AboveTheTop("start")))) << "nothing is carried now; see " << png;
-  EXPECT_FALSE(IsGrey(picture.At(rects["undo"].Center() + Vector2{-60, 0}))) << "see " << png;
-  EXPECT_TRUE(IsGrey(picture.At(rects["redo"].Center() + Vector2{-60, 0}))) << "see " << png;
+  EXPECT_FALSE(IsGrey(picture.At(Paint("undo")))) << "see " << png;
+  EXPECT_TRUE(IsGrey(picture.At(Paint("redo")))) << "see " << png;
 }
 
 } // namespace
