@@ -1,5 +1,7 @@
 #include "screens/window/ZvWindow_MainGame.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 
 #include "blocks/execution/Pyx_ExecutionManager.h"
@@ -97,7 +99,12 @@ void ZvWindow_MainGame::OnDestroy() {
 void ZvWindow_MainGame::Update() { RefreshInformation(); }
 
 void ZvWindow_MainGame::RefreshInformation() {
-  SetText(Information.Level, Number(ZvNetDataCenter::Stage()) + "-" + Number(ZvNetDataCenter::GameLevel()));
+  std::string level = Number(ZvNetDataCenter::Stage()) + "-" + Number(ZvNetDataCenter::GameLevel());
+  // A level of several boards says which one the program is on.
+  if (const ZvScene_MainGame* scene = ZvScene_MainGame::Instance(); scene && scene->BoardCount() > 1) {
+    level += fmt::format(" 판 {}/{}", scene->Board(), scene->BoardCount());
+  }
+  SetText(Information.Level, level);
   SetText(Information.Timer, TimeChange());
   SetText(Information.Score, Number(ZvNetDataCenter::Score));
   // Between levels, and in a scene without a dinosaur, no block is used.
@@ -143,7 +150,7 @@ void ZvWindow_MainGame::OpenLevelClearPopup() {
   SetFinished(!ZvScene_MainGame::HasNextLevel());
   if (Corvel::SceneObject* popup = Popup_Result.Root.Get(); popup && ZvScene_MainGame::Instance()) {
     const ZvScene_MainGame& scene = *ZvScene_MainGame::Instance();
-    ZvBestProgramMark::Show(*popup, scene.ProgramBlocks(), scene.ShortestProgram());
+    ZvBestProgramMark::Show(*popup, scene.ProgramBlocks(), scene.ShortestProgram(), scene.Eggs());
   }
   ZvNetDataCenter::GameState = eGameState::Result;
   ReportAttempt(true);

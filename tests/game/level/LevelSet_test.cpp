@@ -4,6 +4,7 @@
 // programs that ignore a stage's idea fail where the stage teaches it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -82,10 +83,11 @@ protected:
   // Each run in the main-game scene, in a world of its own, as the checker
   // makes one per run.
   ZvLevelCheckResult Play(LevelId id, const ZvMainGameRun::ProgramSource& source,
-                          std::optional<std::uint32_t> seed = std::nullopt, float secondsBeforePlay = 0.0f) {
+                          std::optional<std::uint32_t> seed = std::nullopt, float secondsBeforePlay = 0.0f,
+                          int variant = 1) {
     world.reset();
     world = std::make_unique<Corvel::World>();
-    auto outcome = ZvMainGameRun::Run(id.stage, id.level, source, kMaxSeconds, seed, secondsBeforePlay);
+    auto outcome = ZvMainGameRun::Run(id.stage, id.level, source, kMaxSeconds, seed, secondsBeforePlay, variant);
     if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
       ADD_FAILURE() << Tag(id) << ": " << fault->what;
       return {};
@@ -96,12 +98,29 @@ protected:
   // The program played with Play pressed at `moments` moments spread over
   // one round of the level's Cant, as the checker does with more.
   std::vector<ZvLevelCheckResult> PlayOverTheRound(LevelId id, const ZvMainGameRun::ProgramSource& source,
-                                                   int moments = 16) {
-    std::vector<ZvLevelCheckResult> runs{Play(id, source)};
+                                                   int moments = 16, int variant = 1) {
+    std::vector<ZvLevelCheckResult> runs{Play(id, source, std::nullopt, 0.0f, variant)};
     const float round = runs.front().cantCycleSeconds;
     EXPECT_GT(round, 0.0f) << Tag(id) << " has no Cant";
     for (int i = 1; i < moments; ++i) {
-      runs.push_back(Play(id, source, std::nullopt, round * static_cast<float>(i) / static_cast<float>(moments)));
+      runs.push_back(
+          Play(id, source, std::nullopt, round * static_cast<float>(i) / static_cast<float>(moments), variant));
+    }
+    return runs;
+  }
+
+  // The program on every board of the level, and where a Cant walks at
+  // `moments` moments of its round on each, as the checker plays it.
+  std::vector<ZvLevelCheckResult> PlayEveryBoard(LevelId id, const ZvMainGameRun::ProgramSource& source,
+                                                 int moments = 16) {
+    std::vector<ZvLevelCheckResult> runs;
+    for (int variant = 1; runs.empty() || variant <= runs.front().variantCount; ++variant) {
+      ZvLevelCheckResult first = Play(id, source, std::nullopt, 0.0f, variant);
+      if (first.cantCycleSeconds <= 0.0f || first.Invalid()) {
+        runs.push_back(first);
+        continue;
+      }
+      for (ZvLevelCheckResult& run : PlayOverTheRound(id, source, moments, variant)) runs.push_back(run);
     }
     return runs;
   }
@@ -154,6 +173,14 @@ TEST_P(EveryLevelTest, TheReferenceSolutionClearsWithThreeStarsAndTheEmptyProgra
   ZvLevelCheckResult reference = Play(id, ZvMainGameRun::FromFile(Solution(id)));
   EXPECT_EQ(reference.ResultName(), "clear") << Tag(id) << " ends at " << reference.tileX << "x" << reference.tileZ;
   EXPECT_EQ(reference.stars, 3);
+  // Every board of a level of several, with all its meat on the way.
+  for (int variant = 2; variant <= reference.variantCount; ++variant) {
+    ZvLevelCheckResult board = Play(id, ZvMainGameRun::FromFile(Solution(id)), std::nullopt, 0.0f, variant);
+    EXPECT_EQ(board.ResultName(), "clear") << Tag(id) << " board " << variant << " ends at " << board.tileX << "x"
+                                           << board.tileZ;
+    EXPECT_EQ(board.stars, 3) << Tag(id) << " board " << variant;
+    EXPECT_EQ(board.meatTaken, board.meatPlaced) << Tag(id) << " board " << variant;
+  }
   EXPECT_TRUE(reference.outsideBlocks.empty()) << Tag(id) << " uses " << reference.outsideBlocks.front();
   EXPECT_TRUE(reference.numbersAboveLargest.empty()) << Tag(id) << " types " << reference.numbersAboveLargest.front();
   // The clear popup's mark measures against the reference: the shortest
@@ -271,6 +298,49 @@ TEST_F(LevelSetTest, ProgramsThatIgnoreTheStagesIdeaDoNotClear) {
                Move(program, play, idea.tiles);
              }));
     EXPECT_EQ(run.ResultName(), idea.result) << idea.why;
+  }
+}
+
+// Programs a pupil might write without the level's idea, saved as the
+// editor saves them (tests/data/idea-ignoring, written from the level
+// files alone). Each fails on at least one board or start moment; those
+// written for the first board clear it, so it is the other boards that
+// catch them.
+struct NotLooking {
+  LevelId level;
+  const char* program;
+  bool clearsTheFirstBoard;
+};
+
+constexpr NotLooking kNotLooking[] = {
+    {{4, 2}, "jumps-where-the-first-board-burns", true},
+    {{4, 2}, "a-jump-every-step", false},
+    {{4, 3}, "jumps-where-the-first-board-burns", true},
+    {{4, 3}, "an-if-then-a-walk-every-step", false},
+    {{4, 4}, "jumps-where-the-first-board-burns", true},
+    {{4, 4}, "an-if-then-a-walk-every-step", false},
+    {{4, 5}, "an-attack-where-the-first-boards-rex-stands", true},
+    {{4, 5}, "the-fire-sensor-alone", false},
+    {{5, 1}, "a-counted-repeat", true},
+    {{5, 1}, "jumps-where-the-first-board-burns", true},
+};
+
+TEST_F(LevelSetTest, ProgramsThatDoNotLookFailOnSomeBoardWhereTheReferenceClearsThemAll) {
+  for (const NotLooking& c : kNotLooking) {
+    const std::string name = Tag(c.level) + " " + c.program;
+    const auto file = std::filesystem::path(ZARVO_TEST_DATA) / "idea-ignoring" /
+                      ("Level" + Tag(c.level) + "." + c.program + ".Pyx");
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    std::vector<ZvLevelCheckResult> runs = PlayEveryBoard(c.level, ZvMainGameRun::FromFile(file));
+    ASSERT_FALSE(runs.empty());
+    EXPECT_GT(runs.front().variantCount, 1) << name;
+    EXPECT_EQ(runs.front().Cleared(), c.clearsTheFirstBoard) << name;
+    EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [](const auto& run) { return !run.Cleared(); })) << name;
+  }
+  for (LevelId level : {LevelId{4, 2}, LevelId{4, 3}, LevelId{4, 4}, LevelId{4, 5}, LevelId{5, 1}}) {
+    for (const ZvLevelCheckResult& run : PlayEveryBoard(level, ZvMainGameRun::FromFile(Solution(level)))) {
+      EXPECT_TRUE(run.Cleared()) << Tag(level) << " board " << run.variant << ": " << run.ResultName();
+    }
   }
 }
 
