@@ -223,8 +223,21 @@ std::variant<LevelCheck, ZvLevelCheckError> CheckEveryBoard(LevelChoice choice, 
   return check;
 }
 
+// The worst run, with the eggs of every board added up: the game counts
+// them over the boards one after another.
+ZvLevelCheckResult Reported(const LevelCheck& check) {
+  ZvLevelCheckResult reported = check.Worst();
+  reported.eggsRight = reported.eggsWrong = reported.eggsUntouched = 0;
+  for (const ZvLevelCheckResult& board : check.WorstOfEachVariant()) {
+    reported.eggsRight += board.eggsRight;
+    reported.eggsWrong += board.eggsWrong;
+    reported.eggsUntouched += board.eggsUntouched;
+  }
+  return reported;
+}
+
 std::string CheckJson(const LevelCheck& check) {
-  std::string text = Json(check.Worst());
+  std::string text = Json(Reported(check));
   text.pop_back();
   text += ", \"variants\": [";
   const std::vector<ZvLevelCheckResult> boards = check.WorstOfEachVariant();
@@ -238,7 +251,7 @@ std::string CheckJson(const LevelCheck& check) {
 }
 
 std::string CheckLine(const LevelCheck& check) {
-  std::string text = Line(check.Worst());
+  std::string text = Line(Reported(check));
   const int boards = check.runs.front().variantCount;
   if (check.runs.size() > 1) {
     const std::size_t moments = check.runs.size() / static_cast<std::size_t>(std::max(1, boards));

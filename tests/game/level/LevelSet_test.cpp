@@ -344,6 +344,49 @@ TEST_F(LevelSetTest, ProgramsThatDoNotLookFailOnSomeBoardWhereTheReferenceClears
   }
 }
 
+// The egg levels' boards differ in which egg wants which action: a program
+// that gives one action without looking gets some egg wrong, and with it
+// loses the best-program mark however short it is; the reference, whose
+// egg sensors choose, gets every egg right on every board. The clear does
+// not depend on the eggs.
+struct EggGuess {
+  LevelId level;
+  const char* program;  // under idea-ignoring, or none for the reference
+  int right;            // over every board
+  int wrong;
+};
+
+constexpr EggGuess kEggGuesses[] = {
+    {{6, 2}, nullptr, 2, 0},
+    {{6, 2}, "destroy-without-looking", 1, 1},
+    {{6, 4}, nullptr, 6, 0},
+    {{6, 4}, "rescue-at-every-corner", 3, 3},
+    {{6, 4}, "destroy-at-every-corner", 3, 3},
+    {{6, 5}, nullptr, 6, 0},
+    {{6, 5}, "rescue-at-every-corner", 3, 3},
+    {{6, 5}, "destroy-at-every-corner", 3, 3},
+};
+
+TEST_F(LevelSetTest, TheEggSensorsDecideTheActionOnEveryBoard) {
+  for (const EggGuess& c : kEggGuesses) {
+    const std::string name = Tag(c.level) + " " + (c.program ? c.program : "reference");
+    const auto file = c.program ? std::filesystem::path(ZARVO_TEST_DATA) / "idea-ignoring" /
+                                      ("Level" + Tag(c.level) + "." + c.program + ".Pyx")
+                                : Solution(c.level);
+    int right = 0;
+    int wrong = 0;
+    for (const ZvLevelCheckResult& run : PlayEveryBoard(c.level, ZvMainGameRun::FromFile(file))) {
+      EXPECT_EQ(run.ResultName(), "clear") << name << " board " << run.variant;
+      EXPECT_GT(run.variantCount, 1) << name;
+      EXPECT_EQ(run.eggsUntouched, 0) << name << " board " << run.variant;
+      right += run.eggsRight;
+      wrong += run.eggsWrong;
+    }
+    EXPECT_EQ(right, c.right) << name;
+    EXPECT_EQ(wrong, c.wrong) << name;
+  }
+}
+
 // 5-5 and 6-3 have every check but the wait for the Cant: at some moment
 // of the Cant's round the Cant meets the dinosaur that does not wait.
 TEST_F(LevelSetTest, SensorLoopsThatDoNotWaitForTheCantMeetIt) {

@@ -68,4 +68,29 @@ TEST_F(BoardsOneAfterAnotherTest, JumpsForTheFirstBoardFallOnTheSecondAndTheRetr
   EXPECT_EQ(scene->LastOutcome(), eLevelOutcome::Running);
 }
 
+// The clear popup's eggs line adds up the boards: on 6-2 a destroy without
+// looking is right on the first board and wrong on the second.
+TEST_F(BoardsOneAfterAnotherTest, TheEggsOfEveryBoardAreCountedForTheClearPopup) {
+  ASSERT_NE(scene, nullptr);
+  struct Case {
+    std::filesystem::path program;
+    int right;
+    int wrong;
+  };
+  const std::filesystem::path data = ZARVO_TEST_DATA;
+  for (const Case& c : {Case{data / "solutions" / "Level06-02.Pyx", 2, 0},
+                        Case{data / "idea-ignoring" / "Level06-02.destroy-without-looking.Pyx", 1, 1}}) {
+    window->calls.clear();
+    if (scene->Owner()->ActiveInHierarchy()) scene->RestartLevel(Halvorn::Zarvo::eCodeBlocks::Keep);
+    else Enter(6, 2);
+    Settle();
+    EXPECT_EQ(PlayToTheEnd(c.program), (std::vector<int>{1, 2})) << c.program;
+    EXPECT_EQ(scene->LastOutcome(), eLevelOutcome::Clear) << c.program;
+    EXPECT_EQ(scene->Eggs().right, c.right) << c.program;
+    EXPECT_EQ(scene->Eggs().wrong, c.wrong) << c.program;
+    EXPECT_EQ(scene->Eggs().untouched, 0) << c.program;
+    EXPECT_EQ(Calls("OpenLevelClearPopup"), 1) << c.program;
+  }
+}
+
 } // namespace
