@@ -303,29 +303,46 @@ TEST_F(LevelSetTest, ProgramsThatIgnoreTheStagesIdeaDoNotClear) {
 
 // Programs a pupil might write without the level's idea, saved as the
 // editor saves them (tests/data/idea-ignoring, written from the level
-// files alone). Each fails on at least one board or start moment; those
-// written for the first board clear it, so it is the other boards that
-// catch them.
+// files and the save format): a straight line of moves where the idea is
+// the repeat, jumps and attacks at fixed places where it is a sensor, a
+// counted repeat for repeat-until, fixed rests for the wait on the Cant.
+// None clears every board at every start moment; most clear the first
+// board with Play pressed at once, so it is the other boards and the
+// other moments that catch them. Beside each level's reference, which
+// clears them all.
+enum class eCaughtBy { Budget, Boards, StartMoments };
+
 struct NotLooking {
   LevelId level;
   const char* program;
-  bool clearsTheFirstBoard;
+  eCaughtBy caughtBy;
+  bool clearsTheFirstRun;  // board 1, Play pressed at once
 };
 
 constexpr NotLooking kNotLooking[] = {
-    {{4, 2}, "jumps-where-the-first-board-burns", true},
-    {{4, 2}, "a-jump-every-step", false},
-    {{4, 3}, "jumps-where-the-first-board-burns", true},
-    {{4, 3}, "an-if-then-a-walk-every-step", false},
-    {{4, 4}, "jumps-where-the-first-board-burns", true},
-    {{4, 4}, "an-if-then-a-walk-every-step", false},
-    {{4, 5}, "an-attack-where-the-first-boards-rex-stands", true},
-    {{4, 5}, "the-fire-sensor-alone", false},
-    {{5, 1}, "a-counted-repeat", true},
-    {{5, 1}, "jumps-where-the-first-board-burns", true},
+    {{3, 1}, "a-straight-line", eCaughtBy::Budget, false},
+    {{3, 2}, "a-straight-line", eCaughtBy::Budget, false},
+    {{3, 3}, "a-straight-line", eCaughtBy::Budget, false},
+    {{3, 4}, "a-straight-line", eCaughtBy::Budget, false},
+    {{3, 5}, "a-straight-line", eCaughtBy::Budget, false},
+    {{4, 2}, "jumps-where-the-first-board-burns", eCaughtBy::Boards, true},
+    {{4, 2}, "a-jump-every-step", eCaughtBy::Boards, false},
+    {{4, 3}, "jumps-where-the-first-board-burns", eCaughtBy::Boards, true},
+    {{4, 3}, "an-if-then-a-walk-every-step", eCaughtBy::Boards, false},
+    {{4, 4}, "jumps-where-the-first-board-burns", eCaughtBy::Boards, true},
+    {{4, 4}, "an-if-then-a-walk-every-step", eCaughtBy::Boards, false},
+    {{4, 5}, "an-attack-where-the-first-boards-rex-stands", eCaughtBy::Boards, true},
+    {{4, 5}, "the-fire-sensor-alone", eCaughtBy::Boards, false},
+    {{5, 1}, "a-counted-repeat", eCaughtBy::Boards, true},
+    {{5, 1}, "jumps-where-the-first-board-burns", eCaughtBy::Boards, true},
+    {{5, 2}, "idles-in-place-of-the-cant-sensor", eCaughtBy::StartMoments, true},
+    {{5, 3}, "a-wait-in-place-of-the-cant-sensor", eCaughtBy::StartMoments, true},
+    {{5, 4}, "a-wait-in-place-of-the-cant-sensor", eCaughtBy::StartMoments, true},
+    {{5, 5}, "a-wait-in-place-of-the-cant-sensor", eCaughtBy::StartMoments, true},
 };
 
-TEST_F(LevelSetTest, ProgramsThatDoNotLookFailOnSomeBoardWhereTheReferenceClearsThemAll) {
+TEST_F(LevelSetTest, ProgramsThatIgnoreTheLevelsIdeaFailWhereTheReferenceClearsEverywhere) {
+  std::vector<std::string> references;
   for (const NotLooking& c : kNotLooking) {
     const std::string name = Tag(c.level) + " " + c.program;
     const auto file = std::filesystem::path(ZARVO_TEST_DATA) / "idea-ignoring" /
@@ -333,13 +350,24 @@ TEST_F(LevelSetTest, ProgramsThatDoNotLookFailOnSomeBoardWhereTheReferenceClears
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     std::vector<ZvLevelCheckResult> runs = PlayEveryBoard(c.level, ZvMainGameRun::FromFile(file));
     ASSERT_FALSE(runs.empty());
-    EXPECT_GT(runs.front().variantCount, 1) << name;
-    EXPECT_EQ(runs.front().Cleared(), c.clearsTheFirstBoard) << name;
+    EXPECT_EQ(runs.front().Cleared(), c.clearsTheFirstRun) << name;
     EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [](const auto& run) { return !run.Cleared(); })) << name;
-  }
-  for (LevelId level : {LevelId{4, 2}, LevelId{4, 3}, LevelId{4, 4}, LevelId{4, 5}, LevelId{5, 1}}) {
-    for (const ZvLevelCheckResult& run : PlayEveryBoard(level, ZvMainGameRun::FromFile(Solution(level)))) {
-      EXPECT_TRUE(run.Cleared()) << Tag(level) << " board " << run.variant << ": " << run.ResultName();
+    switch (c.caughtBy) {
+    case eCaughtBy::Budget:
+      EXPECT_TRUE(runs.front().OverBudget()) << name;
+      break;
+    case eCaughtBy::Boards:
+      EXPECT_GT(runs.front().variantCount, 1) << name;
+      break;
+    case eCaughtBy::StartMoments:
+      EXPECT_GT(runs.front().cantCycleSeconds, 0.0f) << name;
+      break;
+    }
+    if (std::find(references.begin(), references.end(), Tag(c.level)) != references.end()) continue;
+    references.push_back(Tag(c.level));
+    for (const ZvLevelCheckResult& run : PlayEveryBoard(c.level, ZvMainGameRun::FromFile(Solution(c.level)))) {
+      EXPECT_TRUE(run.Cleared()) << Tag(c.level) << " reference, board " << run.variant << ", Play after "
+                                 << run.secondsBeforePlay << " s: " << run.ResultName();
     }
   }
 }
