@@ -280,7 +280,8 @@ std::vector<ZvLevelCheckResult> LevelCheck::WorstOfEachVariant() const {
 }
 
 int LevelCheck::RunsOn(int variant) const {
-  return static_cast<int>(std::count_if(runs.begin(), runs.end(), [&](const auto& run) { return run.variant == variant; }));
+  return static_cast<int>(
+      std::count_if(runs.begin(), runs.end(), [&](const auto& run) { return run.variant == variant; }));
 }
 
 int LevelCheck::Clears() const {

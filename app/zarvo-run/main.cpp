@@ -12,7 +12,8 @@
 //   zarvo-run TEMPLATE [--frames N] [--assets DIR]
 //   zarvo-run --server URL --sign-in LOGIN     (password on standard input)
 //   zarvo-run --level S-L [--frames N] [--assets DIR]
-//   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--seed N] [--variant N] [--jobs N] [--assets DIR]
+//   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--seed N] [--variant N] [--jobs N]
+//             [--assets DIR]
 //   zarvo-run --all [--solutions DIR] [--max-seconds N] [--seed N] [--jobs N] [--assets DIR]
 #include <charconv>
 #include <cstdint>
@@ -57,7 +58,8 @@ constexpr int kMostJobs = 256;
 int Usage(const char* why) {
   std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n"
                "       zarvo-run --level S-L [--frames N] [--assets DIR]\n"
-               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--seed N] [--variant N] [--jobs N] [--assets DIR]\n"
+               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--seed N] [--variant N]\n"
+               "                 [--jobs N] [--assets DIR]\n"
                "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--seed N] [--jobs N] [--assets DIR]\n"
                "       zarvo-run --server URL --sign-in LOGIN   (password on standard input)\n", why);
   return 2;

@@ -184,7 +184,9 @@ private:
   }
 
   // The tiles and units being read: the first board's, or the last variant's.
-  std::array<eTileMapType, 81>& Tiles() { return _level.variants.empty() ? _level.tiles : _level.variants.back().tiles; }
+  std::array<eTileMapType, 81>& Tiles() {
+    return _level.variants.empty() ? _level.tiles : _level.variants.back().tiles;
+  }
   std::vector<ZvLevelUnit>& Units() { return _level.variants.empty() ? _level.units : _level.variants.back().units; }
 
   std::optional<ZvLevelError> StartVariant() {
@@ -195,7 +197,9 @@ private:
   }
 
   std::optional<ZvLevelError> ReadGrid() {
-    if (Once(_haveGrid)) return Fault(_level.variants.empty() ? "the grid is given twice" : "a variant's grid is given twice");
+    if (Once(_haveGrid)) {
+      return Fault(_level.variants.empty() ? "the grid is given twice" : "a variant's grid is given twice");
+    }
     for (int row = 0; row < kSize; ++row) {
       ++_index;
       if (_index >= _lines.size()) return Fault("the grid has " + std::to_string(row) + " rows, a board has 9");

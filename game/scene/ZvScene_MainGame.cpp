@@ -340,13 +340,15 @@ Corvel::Task<Corvel::Ref<Corvel::SceneObject>> ZvScene_MainGame::InstantiateBoar
     _boardCount = boards ? static_cast<std::int32_t>(boards->Count()) : 1;
     co_return board;
   }
-  std::shared_ptr<Corvel::TemplateResource> loaded = co_await Corvel::Resources::LoadAsync<Corvel::TemplateResource>(path);
+  std::shared_ptr<Corvel::TemplateResource> loaded =
+      co_await Corvel::Resources::LoadAsync<Corvel::TemplateResource>(path);
   if (!self || !loaded) co_return nullptr;
   auto boards = std::dynamic_pointer_cast<const ZvLevelBoards>(loaded);
   _boardCount = boards ? static_cast<std::int32_t>(boards->Count()) : 1;
   _board = std::min(_board, _boardCount);
   const Corvel::Template& board = boards ? boards->Board(static_cast<std::size_t>(_board - 1)) : loaded->Get();
-  co_return Corvel::Ref<Corvel::SceneObject>(board.Instantiate(Corvel::Vector3::Zero(), Corvel::Quaternion::Identity(), Owner()));
+  co_return Corvel::Ref<Corvel::SceneObject>(
+      board.Instantiate(Corvel::Vector3::Zero(), Corvel::Quaternion::Identity(), Owner()));
 }
 
 Corvel::Task<> ZvScene_MainGame::PlayNextBoard() {
@@ -358,7 +360,9 @@ Corvel::Task<> ZvScene_MainGame::PlayNextBoard() {
   _boardEggs = {};
   DestroyBoard();
   ++_board;
-  Corvel::Ref<Corvel::SceneObject> board = co_await InstantiateBoard(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel());
+  const std::int32_t stage = ZvNetDataCenter::Stage();
+  const std::int32_t level = ZvNetDataCenter::GameLevel();
+  Corvel::Ref<Corvel::SceneObject> board = co_await InstantiateBoard(stage, level);
   if (!self || self->_openGeneration != generation) {
     if (board) board->GetWorld().Destroy(board.Get());
     co_return;
@@ -366,12 +370,18 @@ Corvel::Task<> ZvScene_MainGame::PlayNextBoard() {
   _loading = false;
   ZvStageGameMap* map = board ? board->GetComponent<ZvStageGameMap>() : nullptr;
   if (!map) {
-    Corvel::Log::Error("ZvScene_MainGame.PlayNextBoard: board {0} of {1} did not load", _board, LevelPath(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel()));
+    Corvel::Log::Error("ZvScene_MainGame.PlayNextBoard: board {0} of {1} did not load", _board,
+                       LevelPath(stage, level));
     co_return;
   }
   board->SetActive(true);
   _gameLevelRoot = map;
+  // The score and the meat of the boards before go on with the clock.
+  const std::int32_t score = ZvNetDataCenter::Score;
+  const std::int32_t meat = ZvNetDataCenter::GameItemCount_Meat;
   PlaceDinosaur(*map);
+  ZvNetDataCenter::Score += score;
+  ZvNetDataCenter::GameItemCount_Meat += meat;
   _clock = clock;
   // The blocks listen again from the frame after they were stopped.
   Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnPointerUpEnd);

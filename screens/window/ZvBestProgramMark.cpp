@@ -1,5 +1,7 @@
 #include "screens/window/ZvBestProgramMark.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,8 +23,9 @@ struct LineStyle {
   Corvel::FontStyle style;
 };
 
-constexpr LineStyle kMarkLine{kObjectName, -195.0f, 56.0f, 34, Corvel::FontStyle::Bold};
-constexpr LineStyle kEggsLine{kEggsObjectName, -237.0f, 34.0f, 24, Corvel::FontStyle::Normal};
+// Both lines fit between the figures and the buttons.
+constexpr LineStyle kMarkLine{kObjectName, -188.0f, 40.0f, 30, Corvel::FontStyle::Bold};
+constexpr LineStyle kEggsLine{kEggsObjectName, -219.0f, 28.0f, 22, Corvel::FontStyle::Normal};
 
 Corvel::Text* LineUnder(Corvel::SceneObject& popup, const LineStyle& style) {
   if (Corvel::Transform* found = popup.GetTransform()->Find(style.name)) {
@@ -44,13 +47,12 @@ Corvel::Text* LineUnder(Corvel::SceneObject& popup, const LineStyle& style) {
 std::string Text(int blocks, int shortest, bool eggsAllRight) {
   const std::string used = "블록 " + std::to_string(blocks) + "개";
   if (blocks <= shortest && eggsAllRight) return used + " — 가장 짧은 프로그램이에요!";
-  if (blocks <= shortest) return used + " — 알을 모두 알맞게 다루면 가장 짧은 프로그램이에요";
+  if (blocks <= shortest) return used + " — 알을 모두 알맞게 다뤄야 최고예요";
   return used + " — 가장 짧은 프로그램은 " + std::to_string(shortest) + "개";
 }
 
 std::string EggText(const ZvEggCount& eggs) {
-  return "알: 알맞게 " + std::to_string(eggs.right) + "개 · 잘못 " + std::to_string(eggs.wrong) + "개 · 그대로 " +
-         std::to_string(eggs.untouched) + "개";
+  return fmt::format("알: 알맞게 {}개 · 잘못 {}개 · 그대로 {}개", eggs.right, eggs.wrong, eggs.untouched);
 }
 
 void Show(Corvel::SceneObject& popup, int blocks, std::optional<int> shortest, const ZvEggCount& eggs) {

@@ -99,12 +99,9 @@ void ZvWindow_MainGame::OnDestroy() {
 void ZvWindow_MainGame::Update() { RefreshInformation(); }
 
 void ZvWindow_MainGame::RefreshInformation() {
-  std::string level = Number(ZvNetDataCenter::Stage()) + "-" + Number(ZvNetDataCenter::GameLevel());
-  // A level of several boards says which one the program is on.
-  if (const ZvScene_MainGame* scene = ZvScene_MainGame::Instance(); scene && scene->BoardCount() > 1) {
-    level += fmt::format(" 판 {}/{}", scene->Board(), scene->BoardCount());
-  }
-  SetText(Information.Level, level);
+  SetText(Information.Level, Number(ZvNetDataCenter::Stage()) + "-" + Number(ZvNetDataCenter::GameLevel()));
+  // The next board of a level of several opens while the program plays.
+  ShowLevelText();
   SetText(Information.Timer, TimeChange());
   SetText(Information.Score, Number(ZvNetDataCenter::Score));
   // Between levels, and in a scene without a dinosaur, no block is used.
@@ -124,7 +121,12 @@ std::string ZvWindow_MainGame::TimeChange() const {
 // The level just opened says what it is called and what to do.
 void ZvWindow_MainGame::ShowLevelText() {
   const ZvLevelText* text = _levelTexts ? _levelTexts->Find(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel()) : nullptr;
-  SetText(LevelText.Title, text ? text->title : "");
+  std::string title = text ? text->title : "";
+  // A level of several boards says which one the program is on.
+  if (const ZvScene_MainGame* scene = ZvScene_MainGame::Instance(); scene && scene->BoardCount() > 1) {
+    title += fmt::format(" · 판 {}/{}", scene->Board(), scene->BoardCount());
+  }
+  SetText(LevelText.Title, title);
   SetText(LevelText.Goal, text ? text->goal : "");
 }
 

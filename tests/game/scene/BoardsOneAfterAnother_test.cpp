@@ -51,6 +51,8 @@ TEST_F(BoardsOneAfterAnotherTest, TheReferenceClearsTheThreeBoardsInTurnAndTheCl
   EXPECT_EQ(Calls("OpenLevelClearPopup"), 1);
   // Three walks of about six seconds each.
   EXPECT_GE(scene->Clock().Minutes() * 60 + scene->Clock().Seconds(), 15);
+  // Two pieces of meat on each board, ten points each.
+  EXPECT_EQ(Halvorn::Zarvo::ZvNetDataCenter::Score, 60);
 }
 
 TEST_F(BoardsOneAfterAnotherTest, JumpsForTheFirstBoardFallOnTheSecondAndTheRetryStartsAtTheFirst) {

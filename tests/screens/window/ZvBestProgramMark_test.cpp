@@ -32,7 +32,7 @@ TEST(ZvBestProgramMarkText, SaysTheBlocksAgainstTheShortestOrMarksTheShortest) {
 // As short as the shortest but with an egg wrong or left alone is not the
 // best program; a longer one says the shortest as before.
 TEST(ZvBestProgramMarkText, TheMarkNeedsEveryEggRight) {
-  EXPECT_EQ(ZvBestProgramMark::Text(6, 6, false), "블록 6개 — 알을 모두 알맞게 다루면 가장 짧은 프로그램이에요");
+  EXPECT_EQ(ZvBestProgramMark::Text(6, 6, false), "블록 6개 — 알을 모두 알맞게 다뤄야 최고예요");
   EXPECT_EQ(ZvBestProgramMark::Text(7, 6, false), "블록 7개 — 가장 짧은 프로그램은 6개");
   EXPECT_EQ(ZvBestProgramMark::EggText({2, 1, 0}), "알: 알맞게 2개 · 잘못 1개 · 그대로 0개");
 }
@@ -55,7 +55,7 @@ TEST_F(ZvBestProgramMarkLine, IsMadeOnceAndHiddenWhereNoShortestIsKnown) {
   ZvBestProgramMark::Show(*popup, 6, 6, {1, 0, 1});
   EXPECT_TRUE(eggs->ActiveSelf());
   EXPECT_EQ(eggs->GetComponent<Corvel::Text>()->GetText(), "알: 알맞게 1개 · 잘못 0개 · 그대로 1개");
-  EXPECT_EQ(text->GetText(), "블록 6개 — 알을 모두 알맞게 다루면 가장 짧은 프로그램이에요");
+  EXPECT_EQ(text->GetText(), "블록 6개 — 알을 모두 알맞게 다뤄야 최고예요");
   ZvBestProgramMark::Show(*popup, 9, std::nullopt);
   EXPECT_EQ(popup->ChildCount(), 2u);
   EXPECT_FALSE(line->ActiveSelf());
