@@ -83,7 +83,7 @@ std::string MomentJson(const ZvLevelCheckResult& result) {
   return out.str();
 }
 
-// One board of the level: its worst run and how many of its runs cleared.
+// One board of the level: its worst run and how many runs it had.
 std::string VariantJson(const ZvLevelCheckResult& worst, int runs) {
   std::ostringstream out;
   out.setf(std::ios::fixed);

@@ -14,6 +14,8 @@
 // failed run keeps why and where (ZvFailure) and marks that tile on the
 // board. The program on the canvas is kept as the level's last program
 // (ZvLastProgram) at every Play and before the canvas is emptied or left.
+// A level of several boards (ZvLevelFile.h) opens at its first; a clear of
+// a board before the last opens the next and plays the program again.
 //
 // Opening is asynchronous (the templates load on the main thread in a later
 // routine phase). When a second open starts while one is loading, the

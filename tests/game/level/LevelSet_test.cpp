@@ -390,6 +390,8 @@ constexpr EggGuess kEggGuesses[] = {
     {{6, 4}, nullptr, 6, 0},
     {{6, 4}, "rescue-at-every-corner", 3, 3},
     {{6, 4}, "destroy-at-every-corner", 3, 3},
+    // Shorter than the reference, so only the eggs keep it from the mark.
+    {{6, 4}, "a-straight-line", 3, 3},
     {{6, 5}, nullptr, 6, 0},
     {{6, 5}, "rescue-at-every-corner", 3, 3},
     {{6, 5}, "destroy-at-every-corner", 3, 3},

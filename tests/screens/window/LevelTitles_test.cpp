@@ -75,12 +75,13 @@ TEST_F(LevelTitles, TheLevelScreenShowsTheTitleAndGoalOfTheLevelPlayed) {
 TEST_F(LevelTitles, ALevelOfSeveralBoardsSaysWhichBoardIsPlayed) {
   EnterLevel(4, 2);
   EXPECT_EQ(TextOf(W()->LevelText.Title), "만약 불이 있다면 · 판 1/3");
-  ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
-  ASSERT_NE(scene, nullptr);
-  ZvMainGameRun::LoadProgram(*scene, std::filesystem::path(ZARVO_TEST_DATA) / "solutions" / "Level04-02.Pyx");
+  ZvScene_MainGame* found = ZvScene_MainGame::Instance();
+  ASSERT_NE(found, nullptr);
+  ZvScene_MainGame& scene = *found;
+  ZvMainGameRun::LoadProgram(scene, std::filesystem::path(ZARVO_TEST_DATA) / "solutions" / "Level04-02.Pyx");
   StepSeconds(0.1f);
   PressPlay();
-  for (int i = 0; i < 60 * 30 && scene->Board() < 2; ++i) StepSeconds(1.0f / 60.0f);
+  for (int i = 0; i < 60 * 30 && scene.Board() < 2; ++i) StepSeconds(1.0f / 60.0f);
   StepSeconds(0.1f);
   EXPECT_EQ(TextOf(W()->LevelText.Title), "만약 불이 있다면 · 판 2/3");
   EXPECT_EQ(TextOf(W()->Information.Level), "4-2");
