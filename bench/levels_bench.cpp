@@ -1,7 +1,8 @@
 // Level checker figures: the wall time of `zarvo-run --all` with a worker
 // process per core (every level against its reference solution, at each of
-// the 80 start moments where a Cant walks, each run stepped headless at
-// 1/60 s as fast as the machine allows; target: 10 s or less), and the
+// the 80 start moments where a Cant walks, on every board of a level of
+// several, each run stepped headless at 1/60 s as fast as the machine
+// allows; target: 10 s or less), and the
 // median time of one run of a level's reference in process (Play pressed
 // at once), through the same main-game scene run.
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <variant>
 
@@ -65,7 +66,8 @@ std::string Json(const ZvLevelCheckResult& result) {
   else out << "null";
   out << ", \"eggs\": {\"right\": " << result.eggsRight << ", \"wrong\": " << result.eggsWrong
       << ", \"untouched\": " << result.eggsUntouched << "}";
-  out << ", \"seconds_before_play\": " << result.secondsBeforePlay << "}";
+  out << ", \"seconds_before_play\": " << result.secondsBeforePlay << ", \"variant\": " << result.variant
+      << ", \"variant_count\": " << result.variantCount << "}";
   return out.str();
 }
 
@@ -76,7 +78,21 @@ std::string MomentJson(const ZvLevelCheckResult& result) {
   out.precision(2);
   out << "{\"seconds_before_play\": " << result.secondsBeforePlay << ", \"result\": " << Quoted(result.ResultName())
       << ", \"tile\": [" << result.tileX << ", " << result.tileZ << "], \"game_seconds\": " << result.gameSeconds
-      << ", \"stars\": " << result.stars << ", \"reason\": " << Quoted(FailReasonName(result.reason)) << "}";
+      << ", \"stars\": " << result.stars << ", \"reason\": " << Quoted(FailReasonName(result.reason))
+      << ", \"variant\": " << result.variant << "}";
+  return out.str();
+}
+
+// One board of the level: its worst run and how many runs it had.
+std::string VariantJson(const ZvLevelCheckResult& worst, int runs) {
+  std::ostringstream out;
+  out.setf(std::ios::fixed);
+  out.precision(2);
+  out << "{\"variant\": " << worst.variant << ", \"result\": " << Quoted(worst.ResultName()) << ", \"tile\": ["
+      << worst.tileX << ", " << worst.tileZ << "], \"game_seconds\": " << worst.gameSeconds
+      << ", \"stars\": " << worst.stars << ", \"reason\": " << Quoted(FailReasonName(worst.reason))
+      << ", \"eggs\": {\"right\": " << worst.eggsRight << ", \"wrong\": " << worst.eggsWrong
+      << ", \"untouched\": " << worst.eggsUntouched << "}, \"runs\": " << runs << "}";
   return out.str();
 }
 
@@ -89,6 +105,9 @@ std::string Line(const ZvLevelCheckResult& result) {
                 result.facing.c_str(), static_cast<double>(result.gameSeconds), result.frames, result.stars,
                 result.codingBlockCount, result.programBlocks, result.score, result.meatTaken, result.meatPlaced);
   std::string text = line;
+  if (result.variantCount > 1) {
+    text += "  board " + std::to_string(result.variant) + " of " + std::to_string(result.variantCount);
+  }
   if (result.reason != eFailReason::None) text += std::string("  why: ") + FailReasonName(result.reason);
   if (!result.outsideBlocks.empty()) {
     text += "  outside the level's set:";
@@ -114,7 +133,7 @@ std::string Line(const ZvLevelCheckResult& result) {
 std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoice choice,
                                                                      const std::filesystem::path& program,
                                                                      float maxSeconds, std::uint32_t seed,
-                                                                     float secondsBeforePlay) {
+                                                                     float secondsBeforePlay, int variant) {
   auto errors = std::make_shared<Corvel::RecordingLogSink>();
   Corvel::Log::SetConsoleEnabled(false);
   Corvel::Log::AddSink(errors);
@@ -124,7 +143,7 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> CheckInFreshWorld(LevelChoic
     Corvel::RegisterEngineTypes();
     Halvorn::Zarvo::RegisterGameTypes();
     outcome = ZvMainGameRun::Run(choice.stage, choice.level, ZvMainGameRun::FromFile(program), maxSeconds, seed,
-                                 secondsBeforePlay);
+                                 secondsBeforePlay, variant);
   }
   Corvel::Log::RemoveSink(errors);
   Corvel::Log::SetConsoleEnabled(true);
@@ -153,21 +172,21 @@ bool Worse(const ZvLevelCheckResult& a, const ZvLevelCheckResult& b) {
   return a.gameSeconds > b.gameSeconds;
 }
 
-// Every run of one program on one level: Play pressed at once, and where
-// Cants walk, at start moments spread evenly over one round of the longest
-// route. The first error ends the check.
-std::variant<LevelCheck, ZvLevelCheckError> CheckEveryMoment(LevelChoice choice, const std::filesystem::path& program,
-                                                             float maxSeconds, std::uint32_t seed, int jobs) {
-  LevelCheck check;
-  auto first = CheckInFreshWorld(choice, program, maxSeconds, seed, 0.0f);
+// Every run of one program on one board of a level: Play pressed at once,
+// and where Cants walk, at start moments spread evenly over one round of
+// the longest route. The first error ends the check.
+std::optional<ZvLevelCheckError> CheckEveryMoment(LevelCheck& check, LevelChoice choice,
+                                                  const std::filesystem::path& program, float maxSeconds,
+                                                  std::uint32_t seed, int jobs, int variant) {
+  auto first = CheckInFreshWorld(choice, program, maxSeconds, seed, 0.0f, variant);
   if (auto* fault = std::get_if<ZvLevelCheckError>(&first)) return *fault;
   const ZvLevelCheckResult opened = std::get<ZvLevelCheckResult>(first);
   check.runs.push_back(opened);
   const float cycle = opened.Invalid() ? 0.0f : opened.cantCycleSeconds;
-  if (cycle <= 0.0f) return check;
+  if (cycle <= 0.0f) return std::nullopt;
   auto later = RunInWorkers(kStartMoments - 1, jobs, [&](int i) {
     const float before = cycle * static_cast<float>(i + 1) / static_cast<float>(kStartMoments);
-    return CheckInFreshWorld(choice, program, maxSeconds, seed, before);
+    return CheckInFreshWorld(choice, program, maxSeconds, seed, before, variant);
   });
   for (auto& outcome : later) {
     if (auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) return *fault;
@@ -181,24 +200,65 @@ std::variant<LevelCheck, ZvLevelCheckError> CheckEveryMoment(LevelChoice choice,
     run.numbersAboveLargest = opened.numbersAboveLargest;
     run.maxBlocks = opened.maxBlocks;
     run.shortestProgram = opened.shortestProgram;
+    run.variant = opened.variant;
+    run.variantCount = opened.variantCount;
     check.runs.push_back(std::move(run));
+  }
+  return std::nullopt;
+}
+
+// Every board of the level (or the one asked for), each at every start
+// moment. An invalid program is not played on the other boards: the
+// editor's verdict is the same on all of them.
+std::variant<LevelCheck, ZvLevelCheckError> CheckEveryBoard(LevelChoice choice, const std::filesystem::path& program,
+                                                            float maxSeconds, std::uint32_t seed, int jobs,
+                                                            std::optional<int> onlyVariant) {
+  LevelCheck check;
+  const int first = onlyVariant.value_or(1);
+  if (auto fault = CheckEveryMoment(check, choice, program, maxSeconds, seed, jobs, first)) return *fault;
+  if (onlyVariant || check.runs.front().Invalid()) return check;
+  for (int variant = 2; variant <= check.runs.front().variantCount; ++variant) {
+    if (auto fault = CheckEveryMoment(check, choice, program, maxSeconds, seed, jobs, variant)) return *fault;
   }
   return check;
 }
 
+// The worst run, with the eggs of every board added up: the game counts
+// them over the boards one after another.
+ZvLevelCheckResult Reported(const LevelCheck& check) {
+  ZvLevelCheckResult reported = check.Worst();
+  reported.eggsRight = reported.eggsWrong = reported.eggsUntouched = 0;
+  for (const ZvLevelCheckResult& board : check.WorstOfEachVariant()) {
+    reported.eggsRight += board.eggsRight;
+    reported.eggsWrong += board.eggsWrong;
+    reported.eggsUntouched += board.eggsUntouched;
+  }
+  return reported;
+}
+
 std::string CheckJson(const LevelCheck& check) {
-  std::string text = Json(check.Worst());
+  std::string text = Json(Reported(check));
   text.pop_back();
+  text += ", \"variants\": [";
+  const std::vector<ZvLevelCheckResult> boards = check.WorstOfEachVariant();
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    text += (i ? ", " : "") + VariantJson(boards[i], check.RunsOn(boards[i].variant));
+  }
+  text += "]";
   text += ", \"start_moments\": [";
   for (std::size_t i = 0; i < check.runs.size(); ++i) text += (i ? ", " : "") + MomentJson(check.runs[i]);
   return text + "]}";
 }
 
 std::string CheckLine(const LevelCheck& check) {
-  std::string text = Line(check.Worst());
+  std::string text = Line(Reported(check));
+  const int boards = check.runs.front().variantCount;
   if (check.runs.size() > 1) {
-    text += "  (worst of " + std::to_string(check.runs.size()) + " start moments, " + std::to_string(check.Clears()) +
-            " clear)";
+    const std::size_t moments = check.runs.size() / static_cast<std::size_t>(std::max(1, boards));
+    text += "  (worst of ";
+    if (boards > 1) text += std::to_string(boards) + " boards" + (moments > 1 ? " at " : "");
+    if (moments > 1) text += std::to_string(moments) + " start moments";
+    text += ", " + std::to_string(check.Clears()) + " of " + std::to_string(check.runs.size()) + " runs clear)";
   }
   return text;
 }
@@ -207,6 +267,21 @@ std::string CheckLine(const LevelCheck& check) {
 
 const ZvLevelCheckResult& LevelCheck::Worst() const {
   return *std::min_element(runs.begin(), runs.end(), Worse);
+}
+
+std::vector<ZvLevelCheckResult> LevelCheck::WorstOfEachVariant() const {
+  std::vector<ZvLevelCheckResult> worst;
+  for (const ZvLevelCheckResult& run : runs) {
+    auto same = std::find_if(worst.begin(), worst.end(), [&](const auto& w) { return w.variant == run.variant; });
+    if (same == worst.end()) worst.push_back(run);
+    else if (Worse(run, *same)) *same = run;
+  }
+  return worst;
+}
+
+int LevelCheck::RunsOn(int variant) const {
+  return static_cast<int>(
+      std::count_if(runs.begin(), runs.end(), [&](const auto& run) { return run.variant == variant; }));
 }
 
 int LevelCheck::Clears() const {
@@ -219,7 +294,8 @@ int RunCheck(const CheckOptions& options) {
     std::fprintf(stderr, "zarvo-run: there is no program file %s\n", options.program.string().c_str());
     return 2;
   }
-  auto outcome = CheckEveryMoment(options.level, options.program, options.maxSeconds, options.seed, options.jobs);
+  auto outcome = CheckEveryBoard(options.level, options.program, options.maxSeconds, options.seed, options.jobs,
+                                 options.variant);
   if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
     std::fprintf(stderr, "zarvo-run: %s\n", fault->what.c_str());
     return 2;
@@ -237,7 +313,7 @@ int RunAll(const std::filesystem::path& solutions, float maxSeconds, std::uint32
       ++levels;
       char name[64];
       std::snprintf(name, sizeof name, "Level%02d-%02d.Pyx", stage, level);
-      auto outcome = CheckEveryMoment({stage, level}, solutions / name, maxSeconds, seed, jobs);
+      auto outcome = CheckEveryBoard({stage, level}, solutions / name, maxSeconds, seed, jobs, std::nullopt);
       if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
         std::printf("%d-%d  cannot be checked: %s\n", stage, level, fault->what.c_str());
         continue;

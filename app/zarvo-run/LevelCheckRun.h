@@ -5,13 +5,15 @@
 // solution, one line per level and a summary (exit 0 when every level
 // clears with three stars). On a level with Cants the program is played
 // once for each of kStartMoments moments of pressing Play spread over one
-// round of the Cants' route, and the level's result is the worst run's. Programs play in the main-game scene itself
+// round of the Cants' route, on every board of the level (its variants),
+// and the level's result is the worst run's. Programs play in the main-game scene itself
 // (ZvMainGameRun.h): the level's blocks in the palette, the program on the
 // canvas, Play and the scene's end check. The random block is seeded for
 // every run, with kDefaultSeed unless told otherwise, so that a check says
 // the same each time it is made.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@ struct CheckOptions {
   std::uint32_t seed = kDefaultSeed;
   // Worker processes for the start moments (RunWorkers.h).
   int jobs = 1;
+  // The one board to check (from 1); every board of the level when none.
+  std::optional<int> variant;
 };
 
 // The runs of one program on one level, Play pressed at once first.
@@ -42,6 +46,9 @@ struct LevelCheck {
   // before clear, then fewer stars, then the longer run.
   const Halvorn::Zarvo::ZvLevelCheckResult& Worst() const;
   int Clears() const;
+  // The worst run on each board, in board order, and the runs on one.
+  std::vector<Halvorn::Zarvo::ZvLevelCheckResult> WorstOfEachVariant() const;
+  int RunsOn(int variant) const;
 };
 
 int RunCheck(const CheckOptions& options);

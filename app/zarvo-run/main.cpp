@@ -5,13 +5,15 @@
 // or every level's reference solution, and reports the outcome
 // (LevelCheckRun.h): in the main-game scene itself, palette, canvas and all.
 // --seed seeds the random block (a fixed seed when not given), so that a
-// check is the same every time it runs; --jobs shares a level's start
+// check is the same every time it runs; --variant checks one board of a
+// level of several (every board when not given); --jobs shares a level's start
 // moments out among that many worker processes.
 //
 //   zarvo-run TEMPLATE [--frames N] [--assets DIR]
 //   zarvo-run --server URL --sign-in LOGIN     (password on standard input)
 //   zarvo-run --level S-L [--frames N] [--assets DIR]
-//   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--seed N] [--jobs N] [--assets DIR]
+//   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--seed N] [--variant N] [--jobs N]
+//             [--assets DIR]
 //   zarvo-run --all [--solutions DIR] [--max-seconds N] [--seed N] [--jobs N] [--assets DIR]
 #include <charconv>
 #include <cstdint>
@@ -46,6 +48,7 @@ struct Options {
   float maxSeconds = Halvorn::Zarvo::ZvMainGameRun::kDefaultMaxSeconds;
   bool all = false;
   int jobs = 1;
+  std::optional<int> variant;
   // Where --all finds the reference solutions, from the source tree's top.
   std::string solutions = "tests/data/solutions";
 };
@@ -55,7 +58,8 @@ constexpr int kMostJobs = 256;
 int Usage(const char* why) {
   std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n"
                "       zarvo-run --level S-L [--frames N] [--assets DIR]\n"
-               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--seed N] [--jobs N] [--assets DIR]\n"
+               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--seed N] [--variant N]\n"
+               "                 [--jobs N] [--assets DIR]\n"
                "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--seed N] [--jobs N] [--assets DIR]\n"
                "       zarvo-run --server URL --sign-in LOGIN   (password on standard input)\n", why);
   return 2;
@@ -97,6 +101,12 @@ int ParseOptions(int argc, char** argv, Options& options) {
         return Usage("--max-seconds takes a whole number of seconds above 0");
       }
       options.maxSeconds = static_cast<float>(seconds);
+    } else if (arg == "--variant") {
+      int variant = 0;
+      if (!hasValue || !ParseCount(argv[++i], variant) || variant == 0) {
+        return Usage("--variant takes a board number from 1");
+      }
+      options.variant = variant;
     } else if (arg == "--jobs") {
       if (!hasValue || !ParseCount(argv[++i], options.jobs) || options.jobs == 0 || options.jobs > kMostJobs) {
         return Usage("--jobs takes a count of worker processes from 1 to 256");
@@ -120,6 +130,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
   if (options.level && !options.templatePath.empty()) return Usage("a template or a level, not both");
   if (!options.program.empty() && !options.level) return Usage("--program needs --level S-L");
   if (options.seed && options.program.empty() && !options.all) return Usage("--seed goes with --program or --all");
+  if (options.variant && options.program.empty()) return Usage("--variant goes with --program");
   if (options.jobs > 1 && options.program.empty() && !options.all) return Usage("--jobs goes with --program or --all");
   if (options.all && (options.level || !options.templatePath.empty())) return Usage("--all runs every level alone");
   if (options.all) return 0;
@@ -138,7 +149,8 @@ int main(int argc, char** argv) {
   const std::uint32_t seed = options.seed.value_or(ZarvoRun::kDefaultSeed);
   if (options.all) return ZarvoRun::RunAll(options.solutions, options.maxSeconds, seed, options.jobs);
   if (!options.program.empty()) {
-    return ZarvoRun::RunCheck({*options.level, options.program, options.json, options.maxSeconds, seed, options.jobs});
+    return ZarvoRun::RunCheck(
+        {*options.level, options.program, options.json, options.maxSeconds, seed, options.jobs, options.variant});
   }
 
   World world;

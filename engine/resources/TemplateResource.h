@@ -10,7 +10,7 @@
 
 namespace Corvel {
 
-class TemplateResource final : public Resource {
+class TemplateResource : public Resource {
 public:
   explicit TemplateResource(Template tmpl) : _template(std::move(tmpl)) {}
 

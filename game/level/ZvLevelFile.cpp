@@ -155,6 +155,7 @@ private:
     std::vector<std::string_view> words = Words(line);
     std::string_view key = words.front();
     if (key == "grid" && words.size() == 1) return ReadGrid();
+    if (key == "variant" && words.size() == 1) return StartVariant();
     if (key == "unit") return ReadUnit(words);
     if (words.size() != 2) {
       if (AllTileCharacters(line)) {
@@ -182,8 +183,23 @@ private:
     return std::nullopt;
   }
 
+  // The tiles and units being read: the first board's, or the last variant's.
+  std::array<eTileMapType, 81>& Tiles() {
+    return _level.variants.empty() ? _level.tiles : _level.variants.back().tiles;
+  }
+  std::vector<ZvLevelUnit>& Units() { return _level.variants.empty() ? _level.units : _level.variants.back().units; }
+
+  std::optional<ZvLevelError> StartVariant() {
+    if (!_haveGrid) return Fault("a variant comes after the first board's grid");
+    _level.variants.emplace_back();
+    _haveGrid = false;
+    return std::nullopt;
+  }
+
   std::optional<ZvLevelError> ReadGrid() {
-    if (Once(_haveGrid)) return Fault("the grid is given twice");
+    if (Once(_haveGrid)) {
+      return Fault(_level.variants.empty() ? "the grid is given twice" : "a variant's grid is given twice");
+    }
     for (int row = 0; row < kSize; ++row) {
       ++_index;
       if (_index >= _lines.size()) return Fault("the grid has " + std::to_string(row) + " rows, a board has 9");
@@ -201,7 +217,7 @@ private:
           return Fault("unknown tile character '" + std::string(1, text[static_cast<std::size_t>(x)]) +
                        "' in column " + std::to_string(x + 1));
         }
-        _level.tiles[static_cast<std::size_t>(x + kSize * z)] = *kind;
+        Tiles()[static_cast<std::size_t>(x + kSize * z)] = *kind;
       }
     }
     return std::nullopt;
@@ -261,7 +277,7 @@ private:
     for (std::size_t i = 4; i < words.size();) {
       if (auto error = ReadUnitOption(unit, words, i)) return error;
     }
-    _level.units.push_back(std::move(unit));
+    Units().push_back(std::move(unit));
     return std::nullopt;
   }
 
@@ -293,30 +309,41 @@ private:
   }
 
   std::optional<ZvLevelError> CheckWhole() {
-    if (!_haveGrid) return ZvLevelError{0, "the file has no grid"};
+    if (!_haveGrid && _level.variants.empty()) return ZvLevelError{0, "the file has no grid"};
+    if (!_haveGrid) return ZvLevelError{0, "variant " + std::to_string(_level.variants.size() + 1) + " has no grid"};
     if (!_haveStart) return ZvLevelError{0, "the file has no start direction"};
-    if (!HasTile(eTileMapType::Start)) return ZvLevelError{0, "the grid has no start tile 'S'"};
-    if (!HasTile(eTileMapType::End)) return ZvLevelError{0, "the grid has no goal tile 'E'"};
-    std::vector<ZvTileCoord> taken;
-    for (ZvLevelUnit& unit : _level.units) {
-      if (auto error = CheckUnit(unit, taken)) return error;
+    if (auto error = CheckBoard(_level.tiles, _level.units, "the grid")) return error;
+    for (std::size_t i = 0; i < _level.variants.size(); ++i) {
+      ZvLevelBoard& board = _level.variants[i];
+      if (auto error = CheckBoard(board.tiles, board.units, "the grid of variant " + std::to_string(i + 2))) {
+        return error;
+      }
     }
     return std::nullopt;
   }
 
-  bool HasTile(eTileMapType kind) const {
-    for (eTileMapType t : _level.tiles) {
-      if (t == kind) return true;
+  static std::optional<ZvLevelError> CheckBoard(const std::array<eTileMapType, 81>& tiles,
+                                                std::vector<ZvLevelUnit>& units, const std::string& grid) {
+    if (!HasTile(tiles, eTileMapType::Start)) return ZvLevelError{0, grid + " has no start tile 'S'"};
+    if (!HasTile(tiles, eTileMapType::End)) return ZvLevelError{0, grid + " has no goal tile 'E'"};
+    std::vector<ZvTileCoord> taken;
+    for (ZvLevelUnit& unit : units) {
+      if (auto error = CheckUnit(tiles, unit, taken)) return error;
     }
-    return false;
+    return std::nullopt;
   }
 
-  std::optional<ZvLevelError> CheckUnit(ZvLevelUnit& unit, std::vector<ZvTileCoord>& taken) const {
+  static bool HasTile(const std::array<eTileMapType, 81>& tiles, eTileMapType kind) {
+    return std::find(tiles.begin(), tiles.end(), kind) != tiles.end();
+  }
+
+  static std::optional<ZvLevelError> CheckUnit(const std::array<eTileMapType, 81>& tiles, ZvLevelUnit& unit,
+                                               std::vector<ZvTileCoord>& taken) {
     auto fault = [&unit](std::string what) { return ZvLevelError{unit.line, std::move(what)}; };
     const UnitKind* kind = FindUnitKind(unit.kind);
     if (!kind) return fault("unknown unit kind \"" + unit.kind + "\"");
     if (!OnBoard(unit.tile)) return fault("the " + unit.kind + " at " + Coord(unit.tile) + " stands off the board");
-    eTileMapType under = _level.TileAt(unit.tile);
+    eTileMapType under = tiles[static_cast<std::size_t>(unit.tile.x + kSize * unit.tile.z)];
     if (std::find(kind->standsOn.begin(), kind->standsOn.end(), under) == kind->standsOn.end()) {
       return fault("a " + unit.kind + " cannot stand on the " + TileName(under) + " tile " + Coord(unit.tile));
     }
@@ -358,6 +385,15 @@ std::string ZvLevelError::Describe(std::string_view sourceName) const {
   if (line > 0) out << ':' << line;
   out << ": " << what;
   return out.str();
+}
+
+ZvLevelDescription ZvLevelDescription::Board(std::size_t index) const {
+  ZvLevelDescription board = *this;
+  board.variants.clear();
+  if (index == 0 || index > variants.size()) return board;
+  board.tiles = variants[index - 1].tiles;
+  board.units = variants[index - 1].units;
+  return board;
 }
 
 ZvLevelFile::Result ZvLevelFile::Parse(std::string_view text) { return Parser(text).Run(); }

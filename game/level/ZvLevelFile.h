@@ -16,6 +16,10 @@
 //   unit Meat 4 3                          kind, then x and z
 //   unit Rex 4 6 facing Down attack 4 5    a monster and its attack tile
 //   unit Cant 1 6 facing Right route 1 6 7 6
+//   variant            another board of the same level: its own grid and
+//   grid               units follow (the settings above are shared), so
+//   ...                that a program has to look at the board to clear
+//   unit Meat 4 5      every one of them
 //
 // Tile characters: '#' block, '.' road, 'S' start, 'E' goal, 'F' fire,
 // 'R' Rex, 'L' Scal, 'l' in front of a Scal, 'C' a Cant's start, 'c' a
@@ -50,16 +54,29 @@ struct ZvLevelUnit {
   int line = 0;
 };
 
+// The board of one variant: its tiles by index x + 9 z and its units.
+struct ZvLevelBoard {
+  std::array<eTileMapType, 81> tiles{};
+  std::vector<ZvLevelUnit> units;
+};
+
 struct ZvLevelDescription {
-  // Tile kinds by index x + 9 z.
+  // The first board's tile kinds by index x + 9 z.
   std::array<eTileMapType, 81> tiles{};
   eMoveDirection startDirection = eMoveDirection::None;
   float gameTime = 0.0f;
   std::optional<std::int32_t> meatCount;
   std::string sky;
   std::vector<ZvLevelUnit> units;
+  // The boards after the first, in the file's order.
+  std::vector<ZvLevelBoard> variants;
 
   eTileMapType TileAt(ZvTileCoord tile) const { return tiles[static_cast<std::size_t>(tile.x + 9 * tile.z)]; }
+  // The first board and its variants.
+  std::size_t BoardCount() const { return 1 + variants.size(); }
+  // The level with board `index` (0 for the first) in place of the first
+  // and no variants; the settings stay.
+  ZvLevelDescription Board(std::size_t index) const;
 };
 
 // What is wrong and where: line 0 speaks of the whole file.

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateResource.h"
+#include "game/level/ZvLevelBoards.h"
 #include "game/level/ZvLevelBuilder.h"
 #include "game/level/ZvTemplateNodes.h"
 #include "game/stage/ZvStageCodeBlocks.h"
@@ -71,17 +72,32 @@ std::string ZvLevelImporter::BlockSetPathOf(std::string_view levelPath) {
   return std::string(folder) + "StageCodeBlocks" + std::string(numbers);
 }
 
-ZvLevelImporter::Outcome ZvLevelImporter::LevelFromText(std::string_view text, const std::string& sourceName,
-                                                        const std::string& name, const std::string& resourcePath) {
+ZvLevelImporter::BoardsOutcome ZvLevelImporter::BoardsFromText(std::string_view text, const std::string& sourceName,
+                                                               const std::string& name,
+                                                               const std::string& resourcePath) {
   ZvLevelFile::Result parsed = ZvLevelFile::Parse(text);
   if (auto* error = std::get_if<ZvLevelError>(&parsed)) return error->Describe(sourceName);
   std::string blockSet = BlockSetPathOf(resourcePath);
   if (!blockSet.empty() && !Corvel::Resources::Exists(blockSet)) {
     return ZvLevelError{0, "the level's block set " + blockSet + " is missing"}.Describe(sourceName);
   }
-  ZvLevelBuilder::Result built = ZvLevelBuilder::Build(std::get<ZvLevelDescription>(parsed), name, sourceName);
-  if (auto* error = std::get_if<ZvLevelError>(&built)) return error->Describe(sourceName);
-  return Checked(std::move(std::get<Corvel::TemplateNode>(built)), sourceName);
+  const ZvLevelDescription& level = std::get<ZvLevelDescription>(parsed);
+  std::vector<Corvel::Template> boards;
+  for (std::size_t i = 0; i < level.BoardCount(); ++i) {
+    ZvLevelBuilder::Result built = ZvLevelBuilder::Build(level.Board(i), name, sourceName);
+    if (auto* error = std::get_if<ZvLevelError>(&built)) return error->Describe(sourceName);
+    Outcome made = Checked(std::move(std::get<Corvel::TemplateNode>(built)), sourceName);
+    if (auto* error = std::get_if<std::string>(&made)) return *error;
+    boards.push_back(std::move(std::get<Corvel::Template>(made)));
+  }
+  return boards;
+}
+
+ZvLevelImporter::Outcome ZvLevelImporter::LevelFromText(std::string_view text, const std::string& sourceName,
+                                                        const std::string& name, const std::string& resourcePath) {
+  BoardsOutcome boards = BoardsFromText(text, sourceName, name, resourcePath);
+  if (auto* error = std::get_if<std::string>(&boards)) return *error;
+  return std::move(std::get<std::vector<Corvel::Template>>(boards).front());
 }
 
 ZvLevelImporter::Outcome ZvLevelImporter::BlockSetFromText(std::string_view text, const std::string& sourceName,
@@ -136,7 +152,12 @@ std::shared_ptr<Corvel::Resource> ZvLevelImporter::ImportLevel(const Corvel::Imp
   std::optional<std::string> text = source.ReadText();
   if (!text) return nullptr;
   std::string stem = std::filesystem::path(source.file).stem().string();
-  return Report(LevelFromText(*text, source.sourceName, stem, source.resourcePath));
+  BoardsOutcome boards = BoardsFromText(*text, source.sourceName, stem, source.resourcePath);
+  if (auto* error = std::get_if<std::string>(&boards)) {
+    Corvel::Log::Error("Level import error: {0}", *error);
+    return nullptr;
+  }
+  return std::make_shared<ZvLevelBoards>(std::move(std::get<std::vector<Corvel::Template>>(boards)));
 }
 
 std::shared_ptr<Corvel::Resource> ZvLevelImporter::ImportBlockSet(const Corvel::ImportSource& source) {

@@ -9,12 +9,14 @@
 // of the resource store, so "01. Levels/Level01-01" and
 // "01. Levels/StageCodeBlocks01-01" load and instantiate like any other.
 // A bad file logs one error naming the file, the line and the fault, and
-// gives no template, so nothing of it reaches the scene. A level named
+// gives no template, so nothing of it reaches the scene. A level's variants
+// (ZvLevelFile.h) are built with its first board into one ZvLevelBoards. A level named
 // "LevelSS-LL" also needs its block set "StageCodeBlocksSS-LL" beside it.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/resources/ImportSource.h"
 #include "engine/resources/Resource.h"
@@ -33,6 +35,11 @@ public:
   // The template, or the fault described ("file:line: what"). `resourcePath`
   // is the level's store path, for finding its block set; empty skips that.
   using Outcome = std::variant<Corvel::Template, std::string>;
+  // Every board of the level, the first one first (ZvLevelBoards).
+  using BoardsOutcome = std::variant<std::vector<Corvel::Template>, std::string>;
+  static BoardsOutcome BoardsFromText(std::string_view text, const std::string& sourceName, const std::string& name,
+                                      const std::string& resourcePath = {});
+  // The first board's template.
   static Outcome LevelFromText(std::string_view text, const std::string& sourceName, const std::string& name,
                                const std::string& resourcePath = {});
   static Outcome BlockSetFromText(std::string_view text, const std::string& sourceName, const std::string& name);

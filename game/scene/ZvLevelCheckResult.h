@@ -53,6 +53,9 @@ struct ZvLevelCheckResult {
   int eggsWrong = 0;
   int eggsUntouched = 0;
   float cantCycleSeconds = 0.0f;
+  // The board played (from 1) and the level's boards (its variants).
+  int variant = 1;
+  int variantCount = 1;
 
   bool OverBudget() const { return maxBlocks && programBlocks > *maxBlocks; }
   // A program the game's editor would not let a pupil build: it is not played.

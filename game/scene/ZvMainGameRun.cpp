@@ -19,9 +19,9 @@
 #include "framework/asset/HAssetManager.h"
 #include "framework/sound/HSoundManager.h"
 #include "game/ZvBase.h"
+#include "game/scene/ZvEggTally.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvMainAvatar.h"
-#include "game/stage/ZvMapItem.h"
 #include "game/stage/ZvMonster_Cant.h"
 #include "game/stage/ZvStageGameMap.h"
 #include "session/ZvNetDataCenter.h"
@@ -41,7 +41,7 @@ const char* FacingName(Corvel::Vector3 forward) {
 
 // The scene switched on at the level, as the lobby switches it on, and
 // stepped until the level has loaded and started.
-std::variant<ZvScene_MainGame*, ZvLevelCheckError> EnterScene(int stage, int level) {
+std::variant<ZvScene_MainGame*, ZvLevelCheckError> EnterScene(int stage, int level, int variant) {
   Corvel::World& world = Corvel::World::Current();
   HAssetManager::SetDefaultAssetType(eAssetType::CorvelResources);
   if (!HSoundManager::Instance()) Corvel::SceneObject::Create("SoundManager")->AddComponent<HSoundManager>();
@@ -51,6 +51,8 @@ std::variant<ZvScene_MainGame*, ZvLevelCheckError> EnterScene(int stage, int lev
   ZvScene_MainGame* scene = made ? made->GetComponent<ZvScene_MainGame>() : nullptr;
   if (!scene) return ZvLevelCheckError{std::string("the main-game scene ") + kSceneTemplate + " did not load"};
   scene->LastPrograms = eLastPrograms::Ignore;
+  scene->Boards = eBoards::OnlyTheOneOpened;
+  scene->FirstBoard = variant;
   ZvNetDataCenter::SetStage(stage);
   ZvNetDataCenter::SetGameLevel(level);
   holder->SetActive(true);
@@ -63,6 +65,11 @@ std::variant<ZvScene_MainGame*, ZvLevelCheckError> EnterScene(int stage, int lev
   }
   if (board->Malformed()) return ZvLevelCheckError{"the level " + path + " cannot be played: " + *board->Malformed()};
   if (!scene->MainAvatar()) return ZvLevelCheckError{"the dinosaur did not load"};
+  if (scene->Board() != variant) {
+    return ZvLevelCheckError{"the level " + path + " has " + std::to_string(scene->BoardCount()) +
+                             (scene->BoardCount() == 1 ? " board" : " boards") + ", not a board " +
+                             std::to_string(variant)};
+  }
   return scene;
 }
 
@@ -150,25 +157,6 @@ void PlayUntilEnd(ZvScene_MainGame& scene, float maxSeconds, ZvLevelCheckResult&
   result.gameSeconds = static_cast<float>(result.frames) * ZvMainGameRun::kFrameSeconds;
 }
 
-using EggList = std::vector<Corvel::Ref<ZvMapItem>>;
-
-EggList EggsOn(const ZvStageGameMap& board) {
-  EggList eggs;
-  for (ZvMapItem* item : board.Owner()->GetComponentsInChildren<ZvMapItem>(Corvel::IncludeInactive::Yes)) {
-    if (item->itemType == eItemType::Egg_Rescue || item->itemType == eItemType::Egg_Destroy) eggs.emplace_back(item);
-  }
-  return eggs;
-}
-
-// A taken egg is gone from the board, or going.
-void CountEggs(const EggList& eggs, ZvLevelCheckResult& result) {
-  for (const Corvel::Ref<ZvMapItem>& egg : eggs) {
-    if (!egg || egg->IsSpent()) ++result.eggsRight;
-    else if (egg->WrongActionTaken()) ++result.eggsWrong;
-    else ++result.eggsUntouched;
-  }
-}
-
 // Where the run left the dinosaur and what it earned by the scene's clock.
 void ReportEnd(const ZvScene_MainGame& scene, const ZvStageGameMap& board, const ZvMainAvatar& dinosaur,
                ZvLevelCheckResult& result) {
@@ -240,10 +228,10 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
                                                                         const ProgramSource& program,
                                                                         float maxSeconds,
                                                                         std::optional<std::uint32_t> seed,
-                                                                        float secondsBeforePlay) {
+                                                                        float secondsBeforePlay, int variant) {
   ZvNetDataCenter::ResetSession();
   if (seed) Pyx_Op_Random::Seed(*seed);
-  auto entered = EnterScene(stage, level);
+  auto entered = EnterScene(stage, level, variant);
   if (auto* fault = std::get_if<ZvLevelCheckError>(&entered)) return *fault;
   ZvScene_MainGame& scene = *std::get<ZvScene_MainGame*>(entered);
 
@@ -254,14 +242,20 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   result.stage = stage;
   result.level = level;
   result.secondsBeforePlay = secondsBeforePlay;
+  result.variant = scene.Board();
+  result.variantCount = scene.BoardCount();
   result.cantCycleSeconds = CantCycleSeconds(*scene.StageGameMap());
   result.shortestProgram = scene.ShortestProgram();
   DescribeProgram(scene, result);
   KeepNumbersWithinLargest(*scene.BlockEngine.ProgrammingEnv);
-  const EggList eggs = EggsOn(*scene.StageGameMap());
+  ZvEggTally eggs;
+  eggs.Take(*scene.StageGameMap());
   // The editor would not have let the pupil build it: nothing is played.
   if (!result.Invalid()) PlayUntilEnd(scene, maxSeconds, result);
-  CountEggs(eggs, result);
+  const ZvEggCount counted = eggs.Count();
+  result.eggsRight = counted.right;
+  result.eggsWrong = counted.wrong;
+  result.eggsUntouched = counted.untouched;
   const ZvStageGameMap* board = scene.StageGameMap();
   const ZvMainAvatar* dinosaur = scene.MainAvatar();
   if (!board || !dinosaur) return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) +

@@ -50,10 +50,12 @@ public:
 
   // `secondsBeforePlay` of game time pass with the level open before Play
   // is pressed, as a pupil takes time to build: the Cants walk meanwhile.
+  // `variant` is the board played, from 1 (ZvLevelFile.h): a run plays
+  // that board alone, where the game goes on to the next after a clear.
   static std::variant<ZvLevelCheckResult, ZvLevelCheckError> Run(int stage, int level, const ProgramSource& program,
                                                                   float maxSeconds = kDefaultMaxSeconds,
                                                                   std::optional<std::uint32_t> seed = std::nullopt,
-                                                                  float secondsBeforePlay = 0.0f);
+                                                                  float secondsBeforePlay = 0.0f, int variant = 1);
 
   // The steps of a run for whoever drives the frames itself. The canvas is
   // emptied first: the save menu's load puts the file's blocks beside those

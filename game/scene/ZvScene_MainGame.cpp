@@ -1,5 +1,6 @@
 #include "game/scene/ZvScene_MainGame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -27,6 +28,7 @@
 #include "framework/asset/HAssetManager.h"
 #include "framework/sound/HSoundManager.h"
 #include "game/ZvRoot.h"
+#include "game/level/ZvLevelBoards.h"
 #include "game/level/ZvLevelSet.h"
 #include "game/level/ZvLevelStart.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
@@ -205,6 +207,10 @@ void ZvScene_MainGame::EndRun(eLevelOutcome outcome) {
     if (Pyx_ExecutionManager* execution = BlockEngine.Execution.Get()) execution->Stop();
   }
   if (outcome == eLevelOutcome::Running || ZvNetDataCenter::GameState == eGameState::Result) return;
+  if (outcome == eLevelOutcome::Clear && _board < _boardCount && Boards == eBoards::OneAfterAnother) {
+    Corvel::Forget(PlayNextBoard(), "ZvScene_MainGame.PlayNextBoard");
+    return;
+  }
   _lastOutcome = outcome;
   _lastFailure = FailureOf(outcome);
   MarkFailedTile();
@@ -260,6 +266,8 @@ Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t leve
   _lastOutcome = eLevelOutcome::Running;
   _lastFailure = {};
   _stoppedWhilePlaying = false;
+  _boardEggs = {};
+  _earlierBoardsEggs = {};
   ZvNetDataCenter::SetStage(stage);
   ZvNetDataCenter::SetGameLevel(level);
   DestroyBoard();
@@ -284,8 +292,8 @@ Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t leve
   }
   FillPalette();
 
-  Corvel::Ref<Corvel::SceneObject> board = co_await HAssetManager::InstantiateAsync(
-      LevelPath(stage, level), Corvel::Vector3::Zero(), Corvel::Quaternion::Identity(), self->Owner(), false);
+  _board = std::max<std::int32_t>(1, FirstBoard);
+  Corvel::Ref<Corvel::SceneObject> board = co_await InstantiateBoard(stage, level);
   if (superseded()) {
     if (board) board->GetWorld().Destroy(board.Get());
     co_return;
@@ -308,6 +316,78 @@ Corvel::Task<> ZvScene_MainGame::OpenLevel(std::int32_t stage, std::int32_t leve
   if (I_ZvWindow_MainGame* window = Setting.Window_MainGame.Get()) window->RefreshWindow();
 }
 
+namespace {
+
+// The boards of a level already in the store's cache; none for a board
+// template that is not a level file's.
+std::shared_ptr<const ZvLevelBoards> CachedBoards(const std::string& path) {
+  if (!Corvel::Resources::Exists(path)) return nullptr;
+  return std::dynamic_pointer_cast<const ZvLevelBoards>(Corvel::Resources::LoadResource(path));
+}
+
+} // namespace
+
+Corvel::Task<Corvel::Ref<Corvel::SceneObject>> ZvScene_MainGame::InstantiateBoard(std::int32_t stage,
+                                                                                 std::int32_t level) {
+  const std::string path = LevelPath(stage, level);
+  Corvel::Ref<ZvScene_MainGame> self = this;
+  if (_board <= 1) {
+    Corvel::Ref<Corvel::SceneObject> board = co_await HAssetManager::InstantiateAsync(
+        path, Corvel::Vector3::Zero(), Corvel::Quaternion::Identity(), Owner(), false);
+    if (!self) co_return board;
+    std::shared_ptr<const ZvLevelBoards> boards = board ? CachedBoards(path) : nullptr;
+    _board = 1;
+    _boardCount = boards ? static_cast<std::int32_t>(boards->Count()) : 1;
+    co_return board;
+  }
+  std::shared_ptr<Corvel::TemplateResource> loaded =
+      co_await Corvel::Resources::LoadAsync<Corvel::TemplateResource>(path);
+  if (!self || !loaded) co_return nullptr;
+  auto boards = std::dynamic_pointer_cast<const ZvLevelBoards>(loaded);
+  _boardCount = boards ? static_cast<std::int32_t>(boards->Count()) : 1;
+  _board = std::min(_board, _boardCount);
+  const Corvel::Template& board = boards ? boards->Board(static_cast<std::size_t>(_board - 1)) : loaded->Get();
+  co_return Corvel::Ref<Corvel::SceneObject>(
+      board.Instantiate(Corvel::Vector3::Zero(), Corvel::Quaternion::Identity(), Owner()));
+}
+
+Corvel::Task<> ZvScene_MainGame::PlayNextBoard() {
+  const std::uint64_t generation = ++_openGeneration;
+  Corvel::Ref<ZvScene_MainGame> self = this;
+  const ZvLevelClock clock = _clock;
+  _loading = true;
+  _earlierBoardsEggs += _boardEggs.Count();
+  _boardEggs = {};
+  DestroyBoard();
+  ++_board;
+  const std::int32_t stage = ZvNetDataCenter::Stage();
+  const std::int32_t level = ZvNetDataCenter::GameLevel();
+  Corvel::Ref<Corvel::SceneObject> board = co_await InstantiateBoard(stage, level);
+  if (!self || self->_openGeneration != generation) {
+    if (board) board->GetWorld().Destroy(board.Get());
+    co_return;
+  }
+  _loading = false;
+  ZvStageGameMap* map = board ? board->GetComponent<ZvStageGameMap>() : nullptr;
+  if (!map) {
+    Corvel::Log::Error("ZvScene_MainGame.PlayNextBoard: board {0} of {1} did not load", _board,
+                       LevelPath(stage, level));
+    co_return;
+  }
+  board->SetActive(true);
+  _gameLevelRoot = map;
+  // The score and the meat of the boards before go on with the clock.
+  const std::int32_t score = ZvNetDataCenter::Score;
+  const std::int32_t meat = ZvNetDataCenter::GameItemCount_Meat;
+  PlaceDinosaur(*map);
+  ZvNetDataCenter::Score += score;
+  ZvNetDataCenter::GameItemCount_Meat += meat;
+  _clock = clock;
+  // The blocks listen again from the frame after they were stopped.
+  Pyx_EventsManager::TriggerEvent(PyxEtenvTypes::OnPointerUpEnd);
+  if (Pyx_ExecutionManager* execution = BlockEngine.Execution.Get()) execution->Play();
+}
+
 // A malformed board stays, so that whoever opened it can ask it why it
 // cannot be played (it has logged that already); the dinosaur stays off it.
 void ZvScene_MainGame::PlaceDinosaur(ZvStageGameMap& board) {
@@ -315,6 +395,7 @@ void ZvScene_MainGame::PlaceDinosaur(ZvStageGameMap& board) {
   if (!dinosaur) return;
   const bool refused = ZvLevelStart::Start(board, *dinosaur).has_value();
   if (refused) return;
+  _boardEggs.Take(board);
   if (Corvel::AnimationController* animator = dinosaur->Animator()) {
     animator->ResetTrigger(ZvAnimationNames::kMove);
     animator->Play(ZvAnimationNames::kDinosaurGrowl, Corvel::AnimationController::kBaseLayer);
@@ -394,6 +475,12 @@ bool ZvScene_MainGame::HasNextLevel() { return NextLevel().has_value(); }
 int ZvScene_MainGame::ProgramBlocks() const {
   const Pyx_ProgrammingEnv* env = BlockEngine.ProgrammingEnv.Get();
   return env ? Pyx_BlockBudget::BlocksIn(*env) : 0;
+}
+
+ZvEggCount ZvScene_MainGame::Eggs() const {
+  ZvEggCount eggs = _earlierBoardsEggs;
+  eggs += _boardEggs.Count();
+  return eggs;
 }
 
 bool ZvScene_MainGame::OpenNextLevel() {

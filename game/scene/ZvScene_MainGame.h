@@ -14,6 +14,8 @@
 // failed run keeps why and where (ZvFailure) and marks that tile on the
 // board. The program on the canvas is kept as the level's last program
 // (ZvLastProgram) at every Play and before the canvas is emptied or left.
+// A level of several boards (ZvLevelFile.h) opens at its first; a clear of
+// a board before the last opens the next and plays the program again.
 //
 // Opening is asynchronous (the templates load on the main thread in a later
 // routine phase). When a second open starts while one is loading, the
@@ -31,6 +33,7 @@
 #include "game/level/ZvFailReason.h"
 #include "game/level/ZvLevelClock.h"
 #include "game/level/ZvLevelEndCheck.h"
+#include "game/scene/ZvEggTally.h"
 
 namespace Corvel {
 class CanvasGroup;
@@ -50,6 +53,12 @@ class ZvStageGameMap;
 // Whether the scene keeps each level's last program for the pupil; a
 // headless check of someone's program file has no pupil to keep it for.
 enum class eLastPrograms : std::int32_t { Keep = 0, Ignore = 1 };
+
+// What a clear of a board that is not the level's last does: the game
+// opens the next board and plays the same program on it, so the level is
+// cleared only when the program clears every board in turn; a check of one
+// board ends the run there.
+enum class eBoards : std::int32_t { OneAfterAnother = 0, OnlyTheOneOpened = 1 };
 
 // What an open does with the pupil's program on the canvas.
 enum class eCodeBlocks : std::int32_t { Keep = 0, Clear = 1 };
@@ -93,6 +102,10 @@ public:
   // The stage's background music, chosen when the scene is enabled.
   std::string NowPlaySound;
   eLastPrograms LastPrograms = eLastPrograms::Keep;
+  eBoards Boards = eBoards::OneAfterAnother;
+  // The board (from 1) the next open of a level starts at; the game starts
+  // every attempt at the first.
+  std::int32_t FirstBoard = 1;
 
   ZvStageGameMap* StageGameMap() const { return _gameLevelRoot.Get(); }
   ZvMainAvatar* MainAvatar() const { return Setting.MainAvatar.Get(); }
@@ -125,6 +138,14 @@ public:
   // The blocks of the pupil's program on the canvas, counted as the
   // level's budget counts them.
   int ProgramBlocks() const;
+
+  // The board being played, from 1, and how many the level has (its
+  // variants, ZvLevelFile.h); 1 of 1 for a level of one board.
+  std::int32_t Board() const { return _board; }
+  std::int32_t BoardCount() const { return _boardCount; }
+  // The eggs of the boards played in this attempt so far, the one being
+  // played counted as it stands.
+  ZvEggCount Eggs() const;
 
   // Whether an open is under way.
   bool IsLoading() const { return _loading; }
@@ -163,6 +184,12 @@ private:
   // made in (ZvLastProgram).
   void KeepLastProgram();
   void DestroyBoard();
+  // Builds board `_board` of the session's level under the scene; null
+  // when it did not load (logged).
+  Corvel::Task<Corvel::Ref<Corvel::SceneObject>> InstantiateBoard(std::int32_t stage, std::int32_t level);
+  // After a clear of a board before the last: the next board, the clock
+  // going on, and the same program played again.
+  Corvel::Task<> PlayNextBoard();
   // Starts the board just built with the scene's dinosaur (ZvLevelStart).
   void PlaceDinosaur(ZvStageGameMap& board);
   // The level after the session's one, or none after the last authored.
@@ -183,6 +210,10 @@ private:
   bool _listening = false;
   ZvLevelClock _clock;
   std::optional<int> _shortestProgram;
+  std::int32_t _board = 1;
+  std::int32_t _boardCount = 1;
+  ZvEggTally _boardEggs;
+  ZvEggCount _earlierBoardsEggs;
 };
 
 } // namespace Halvorn::Zarvo

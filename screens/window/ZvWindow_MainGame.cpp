@@ -1,5 +1,7 @@
 #include "screens/window/ZvWindow_MainGame.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 
 #include "blocks/execution/Pyx_ExecutionManager.h"
@@ -100,6 +102,8 @@ void ZvWindow_MainGame::Update() { RefreshInformation(); }
 
 void ZvWindow_MainGame::RefreshInformation() {
   SetText(Information.Level, Number(ZvNetDataCenter::Stage()) + "-" + Number(ZvNetDataCenter::GameLevel()));
+  // The next board of a level of several opens while the program plays.
+  ShowLevelText();
   SetText(Information.Timer, TimeChange());
   SetText(Information.Score, Number(ZvNetDataCenter::Score));
   // Between levels, and in a scene without a dinosaur, no block is used.
@@ -119,7 +123,12 @@ std::string ZvWindow_MainGame::TimeChange() const {
 // The level just opened says what it is called and what to do.
 void ZvWindow_MainGame::ShowLevelText() {
   const ZvLevelText* text = _levelTexts ? _levelTexts->Find(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel()) : nullptr;
-  SetText(LevelText.Title, text ? text->title : "");
+  std::string title = text ? text->title : "";
+  // A level of several boards says which one the program is on.
+  if (const ZvScene_MainGame* scene = ZvScene_MainGame::Instance(); scene && scene->BoardCount() > 1) {
+    title += fmt::format(" · 판 {}/{}", scene->Board(), scene->BoardCount());
+  }
+  SetText(LevelText.Title, title);
   SetText(LevelText.Goal, text ? text->goal : "");
 }
 
@@ -145,7 +154,7 @@ void ZvWindow_MainGame::OpenLevelClearPopup() {
   SetFinished(!ZvScene_MainGame::HasNextLevel());
   if (Corvel::SceneObject* popup = Popup_Result.Root.Get(); popup && ZvScene_MainGame::Instance()) {
     const ZvScene_MainGame& scene = *ZvScene_MainGame::Instance();
-    ZvBestProgramMark::Show(*popup, scene.ProgramBlocks(), scene.ShortestProgram());
+    ZvBestProgramMark::Show(*popup, scene.ProgramBlocks(), scene.ShortestProgram(), scene.Eggs());
   }
   ZvNetDataCenter::GameState = eGameState::Result;
   ReportAttempt(true);

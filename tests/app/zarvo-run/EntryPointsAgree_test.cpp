@@ -78,13 +78,13 @@ std::string ZarvoRunOutput(const std::string& args, const ZarvoTest::TempFolder&
   return Slurp(out);
 }
 
-// Play pressed `secondsBeforePlay` after the level opens.
-Story InProcess(int stage, int level, float secondsBeforePlay) {
+// Play pressed `secondsBeforePlay` after the level opens, on board `variant`.
+Story InProcess(int stage, int level, float secondsBeforePlay, int variant) {
   Corvel::World world;
   Corvel::RegisterEngineTypes();
   Halvorn::Zarvo::RegisterGameTypes();
   auto outcome = ZvMainGameRun::Run(stage, level, ZvMainGameRun::FromFile(Solution(stage, level)),
-                                    ZvMainGameRun::kDefaultMaxSeconds, kSeed, secondsBeforePlay);
+                                    ZvMainGameRun::kDefaultMaxSeconds, kSeed, secondsBeforePlay, variant);
   if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
     ADD_FAILURE() << fault->what;
     return {};
@@ -104,11 +104,15 @@ Story FromJson(const std::string& text) {
           json.value("CodingBlockCount", -1), json.value("blocks", -1)};
 }
 
-// The start moment of the run the checker reported: on a level with a
-// Cant, the worst of its start moments.
+// The start moment and the board of the run the checker reported: on a
+// level with a Cant or with several boards, the worst of its runs.
 float ReportedMoment(const std::string& text) {
   const auto json = nlohmann::json::parse(text, nullptr, false);
   return json.is_object() ? json.value("seconds_before_play", -1.0f) : -1.0f;
+}
+int ReportedVariant(const std::string& text) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  return json.is_object() ? json.value("variant", -1) : -1;
 }
 
 // --all's lines by level name ("5-4"), as
@@ -154,7 +158,7 @@ TEST_P(EntryPointsAgree, TheReferenceSolutionsPlayTheSameThroughEveryEntryPoint)
     SCOPED_TRACE(name);
     const std::string report = ZarvoRunOutput(
         "--level " + name + " --json --program '" + Solution(stage, level).string() + "'" + seed, folder);
-    const Story here = InProcess(stage, level, ReportedMoment(report));
+    const Story here = InProcess(stage, level, ReportedMoment(report), ReportedVariant(report));
     EXPECT_EQ(here.result, "clear");
     EXPECT_EQ(here.stars, 3);
     const Story json = FromJson(report);

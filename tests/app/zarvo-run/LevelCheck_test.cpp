@@ -65,8 +65,34 @@ TEST(ZarvoRunCheckTest, AClearIsReportedAsOneJsonObjectWithExitZero) {
             "\"score\": 10, \"meat\": [1, 1], \"outside_blocks\": [], \"largest_number\": null, "
             "\"numbers_above_largest\": [], \"reason\": \"none\", \"max_blocks\": null, \"shortest_program\": 2, "
             "\"eggs\": {\"right\": 0, \"wrong\": 0, \"untouched\": 0}, \"seconds_before_play\": 0.00, "
+            "\"variant\": 1, \"variant_count\": 1, \"variants\": [{\"variant\": 1, \"result\": \"clear\", "
+            "\"tile\": [4, 6], \"game_seconds\": 6.05, \"stars\": 3, \"reason\": \"none\", "
+            "\"eggs\": {\"right\": 0, \"wrong\": 0, \"untouched\": 0}, \"runs\": 1}], "
             "\"start_moments\": [{\"seconds_before_play\": 0.00, \"result\": \"clear\", \"tile\": [4, 6], "
-            "\"game_seconds\": 6.05, \"stars\": 3, \"reason\": \"none\"}]}\n");
+            "\"game_seconds\": 6.05, \"stars\": 3, \"reason\": \"none\", \"variant\": 1}]}\n");
+}
+
+// 4-2 has three boards: fixed jumps where the first board burns clear that
+// one only, and the level's result is the worst board's.
+TEST(ZarvoRunCheckTest, EveryBoardIsCheckedAndOneBoardAlonePlaysWithVariant) {
+  ZarvoTest::TempFolder folder;
+  const std::string fixed =
+      "'" + std::string(ZARVO_TEST_DATA) + "/idea-ignoring/Level04-02.jumps-where-the-first-board-burns.Pyx'";
+  RunnerOutput every = ZarvoRun("--level 4-2 --json --program " + fixed, folder);
+  EXPECT_EQ(every.status, 1) << every.err;
+  EXPECT_NE(every.out.find("\"result\": \"death\""), std::string::npos) << every.out;
+  EXPECT_NE(every.out.find("\"variant_count\": 3, \"variants\": [{\"variant\": 1, \"result\": \"clear\""),
+            std::string::npos)
+      << every.out;
+  EXPECT_NE(every.out.find("{\"variant\": 2, \"result\": \"death\", \"tile\": [4, 1]"), std::string::npos) << every.out;
+  EXPECT_NE(every.out.find("{\"variant\": 3, \"result\": \"death\", \"tile\": [4, 3]"), std::string::npos) << every.out;
+
+  RunnerOutput first = ZarvoRun("--level 4-2 --variant 1 --program " + fixed, folder);
+  EXPECT_EQ(first.status, 0) << first.out << first.err;
+  EXPECT_NE(first.out.find("board 1 of 3"), std::string::npos) << first.out;
+  RunnerOutput none = ZarvoRun("--level 4-2 --variant 4 --program " + fixed, folder);
+  EXPECT_EQ(none.status, 2);
+  EXPECT_NE(none.err.find("has 3 boards, not a board 4"), std::string::npos) << none.err;
 }
 
 TEST(ZarvoRunCheckTest, AFailureReportsWhereTheDinosaurStoppedAndExitsOne) {

@@ -16,7 +16,7 @@
 							<childBlocks>
 								<Block>
 									<blockName>MoveForward</blockName>
-									<position>(10.00, -120.00, 0.00)</position>
+									<position>(10.00, -90.00, 0.00)</position>
 									<isVariable>false</isVariable>
 									<varName />
 									<sections>
@@ -33,7 +33,7 @@
 								</Block>
 								<Block>
 									<blockName>TurnRight</blockName>
-									<position>(10.00, -190.00, 0.00)</position>
+									<position>(10.00, -160.00, 0.00)</position>
 									<isVariable>false</isVariable>
 									<varName />
 									<sections>
@@ -45,7 +45,7 @@
 								</Block>
 								<Block>
 									<blockName>MoveForward</blockName>
-									<position>(10.00, -250.00, 0.00)</position>
+									<position>(10.00, -230.00, 0.00)</position>
 									<isVariable>false</isVariable>
 									<varName />
 									<sections>
@@ -62,7 +62,7 @@
 								</Block>
 								<Block>
 									<blockName>TurnLeft</blockName>
-									<position>(10.00, -320.00, 0.00)</position>
+									<position>(10.00, -300.00, 0.00)</position>
 									<isVariable>false</isVariable>
 									<varName />
 									<sections>
@@ -80,7 +80,7 @@
 									<operation>
 										<Block>
 											<blockName>Multiply</blockName>
-											<position>(-5.00, -35.00, 0.00)</position>
+											<position>(90.00, -315.00, 0.00)</position>
 											<isVariable>false</isVariable>
 											<varName />
 											<sections>
@@ -107,7 +107,7 @@
 				</Block>
 				<Block>
 					<blockName>MoveForward</blockName>
-					<position>(-20.00, -140.00, 0.00)</position>
+					<position>(-20.00, -90.00, 0.00)</position>
 					<isVariable>false</isVariable>
 					<varName />
 					<sections>
@@ -120,7 +120,7 @@
 									<operation>
 										<Block>
 											<blockName>Division</blockName>
-											<position>(82.00, -155.00, 0.00)</position>
+											<position>(90.00, -105.00, 0.00)</position>
 											<isVariable>false</isVariable>
 											<varName />
 											<sections>
@@ -129,11 +129,11 @@
 													<inputs>
 														<Input>
 															<isOperation>false</isOperation>
-															<value>6</value>
+															<value>4</value>
 														</Input>
 														<Input>
 															<isOperation>false</isOperation>
-															<value>3</value>
+															<value>2</value>
 														</Input>
 													</inputs>
 												</Section>
@@ -146,13 +146,62 @@
 					</sections>
 				</Block>
 				<Block>
-					<blockName>Destroy</blockName>
-					<position>(-20.00, -210.00, 0.00)</position>
+					<blockName>IfElse</blockName>
+					<position>(-20.00, -160.00, 0.00)</position>
 					<isVariable>false</isVariable>
 					<varName />
 					<sections>
 						<Section>
-							<childBlocks />
+							<childBlocks>
+								<Block>
+									<blockName>Destroy</blockName>
+									<position>(10.00, -230.00, 0.00)</position>
+									<isVariable>false</isVariable>
+									<varName />
+									<sections>
+										<Section>
+											<childBlocks />
+											<inputs />
+										</Section>
+									</sections>
+								</Block>
+							</childBlocks>
+							<inputs>
+								<Input>
+									<isOperation>true</isOperation>
+									<value />
+									<operation>
+										<Block>
+											<blockName>SensorEggDestroy</blockName>
+											<position>(90.00, -245.00, 0.00)</position>
+											<isVariable>false</isVariable>
+											<varName />
+											<sections>
+												<Section>
+													<childBlocks />
+													<inputs />
+												</Section>
+											</sections>
+										</Block>
+									</operation>
+								</Input>
+							</inputs>
+						</Section>
+						<Section>
+							<childBlocks>
+								<Block>
+									<blockName>Rescue</blockName>
+									<position>(10.00, -300.00, 0.00)</position>
+									<isVariable>false</isVariable>
+									<varName />
+									<sections>
+										<Section>
+											<childBlocks />
+											<inputs />
+										</Section>
+									</sections>
+								</Block>
+							</childBlocks>
 							<inputs />
 						</Section>
 					</sections>

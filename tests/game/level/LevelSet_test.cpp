@@ -4,6 +4,7 @@
 // programs that ignore a stage's idea fail where the stage teaches it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -82,10 +83,11 @@ protected:
   // Each run in the main-game scene, in a world of its own, as the checker
   // makes one per run.
   ZvLevelCheckResult Play(LevelId id, const ZvMainGameRun::ProgramSource& source,
-                          std::optional<std::uint32_t> seed = std::nullopt, float secondsBeforePlay = 0.0f) {
+                          std::optional<std::uint32_t> seed = std::nullopt, float secondsBeforePlay = 0.0f,
+                          int variant = 1) {
     world.reset();
     world = std::make_unique<Corvel::World>();
-    auto outcome = ZvMainGameRun::Run(id.stage, id.level, source, kMaxSeconds, seed, secondsBeforePlay);
+    auto outcome = ZvMainGameRun::Run(id.stage, id.level, source, kMaxSeconds, seed, secondsBeforePlay, variant);
     if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
       ADD_FAILURE() << Tag(id) << ": " << fault->what;
       return {};
@@ -96,12 +98,29 @@ protected:
   // The program played with Play pressed at `moments` moments spread over
   // one round of the level's Cant, as the checker does with more.
   std::vector<ZvLevelCheckResult> PlayOverTheRound(LevelId id, const ZvMainGameRun::ProgramSource& source,
-                                                   int moments = 16) {
-    std::vector<ZvLevelCheckResult> runs{Play(id, source)};
+                                                   int moments = 16, int variant = 1) {
+    std::vector<ZvLevelCheckResult> runs{Play(id, source, std::nullopt, 0.0f, variant)};
     const float round = runs.front().cantCycleSeconds;
     EXPECT_GT(round, 0.0f) << Tag(id) << " has no Cant";
     for (int i = 1; i < moments; ++i) {
-      runs.push_back(Play(id, source, std::nullopt, round * static_cast<float>(i) / static_cast<float>(moments)));
+      runs.push_back(
+          Play(id, source, std::nullopt, round * static_cast<float>(i) / static_cast<float>(moments), variant));
+    }
+    return runs;
+  }
+
+  // The program on every board of the level, and where a Cant walks at
+  // `moments` moments of its round on each, as the checker plays it.
+  std::vector<ZvLevelCheckResult> PlayEveryBoard(LevelId id, const ZvMainGameRun::ProgramSource& source,
+                                                 int moments = 16) {
+    std::vector<ZvLevelCheckResult> runs;
+    for (int variant = 1; runs.empty() || variant <= runs.front().variantCount; ++variant) {
+      ZvLevelCheckResult first = Play(id, source, std::nullopt, 0.0f, variant);
+      if (first.cantCycleSeconds <= 0.0f || first.Invalid()) {
+        runs.push_back(first);
+        continue;
+      }
+      for (ZvLevelCheckResult& run : PlayOverTheRound(id, source, moments, variant)) runs.push_back(run);
     }
     return runs;
   }
@@ -154,6 +173,14 @@ TEST_P(EveryLevelTest, TheReferenceSolutionClearsWithThreeStarsAndTheEmptyProgra
   ZvLevelCheckResult reference = Play(id, ZvMainGameRun::FromFile(Solution(id)));
   EXPECT_EQ(reference.ResultName(), "clear") << Tag(id) << " ends at " << reference.tileX << "x" << reference.tileZ;
   EXPECT_EQ(reference.stars, 3);
+  // Every board of a level of several, with all its meat on the way.
+  for (int variant = 2; variant <= reference.variantCount; ++variant) {
+    ZvLevelCheckResult board = Play(id, ZvMainGameRun::FromFile(Solution(id)), std::nullopt, 0.0f, variant);
+    EXPECT_EQ(board.ResultName(), "clear") << Tag(id) << " board " << variant << " ends at " << board.tileX << "x"
+                                           << board.tileZ;
+    EXPECT_EQ(board.stars, 3) << Tag(id) << " board " << variant;
+    EXPECT_EQ(board.meatTaken, board.meatPlaced) << Tag(id) << " board " << variant;
+  }
   EXPECT_TRUE(reference.outsideBlocks.empty()) << Tag(id) << " uses " << reference.outsideBlocks.front();
   EXPECT_TRUE(reference.numbersAboveLargest.empty()) << Tag(id) << " types " << reference.numbersAboveLargest.front();
   // The clear popup's mark measures against the reference: the shortest
@@ -271,6 +298,122 @@ TEST_F(LevelSetTest, ProgramsThatIgnoreTheStagesIdeaDoNotClear) {
                Move(program, play, idea.tiles);
              }));
     EXPECT_EQ(run.ResultName(), idea.result) << idea.why;
+  }
+}
+
+// Programs a pupil might write without the level's idea, saved as the
+// editor saves them (tests/data/idea-ignoring, written from the level
+// files and the save format): a straight line of moves where the idea is
+// the repeat, jumps and attacks at fixed places where it is a sensor, a
+// counted repeat for repeat-until, fixed rests for the wait on the Cant.
+// None clears every board at every start moment; most clear the first
+// board with Play pressed at once, so it is the other boards and the
+// other moments that catch them. Beside each level's reference, which
+// clears them all.
+enum class eCaughtBy { Budget, Boards, StartMoments };
+
+struct NotLooking {
+  LevelId level;
+  const char* program;
+  eCaughtBy caughtBy;
+  bool clearsTheFirstRun;  // board 1, Play pressed at once
+};
+
+constexpr NotLooking kNotLooking[] = {
+    {{3, 1}, "a-straight-line", eCaughtBy::Budget, false},
+    {{3, 2}, "a-straight-line", eCaughtBy::Budget, false},
+    {{3, 3}, "a-straight-line", eCaughtBy::Budget, false},
+    {{3, 4}, "a-straight-line", eCaughtBy::Budget, false},
+    {{3, 5}, "a-straight-line", eCaughtBy::Budget, false},
+    {{4, 2}, "jumps-where-the-first-board-burns", eCaughtBy::Boards, true},
+    {{4, 2}, "a-jump-every-step", eCaughtBy::Boards, false},
+    {{4, 3}, "jumps-where-the-first-board-burns", eCaughtBy::Boards, true},
+    {{4, 3}, "an-if-then-a-walk-every-step", eCaughtBy::Boards, false},
+    {{4, 4}, "jumps-where-the-first-board-burns", eCaughtBy::Boards, true},
+    {{4, 4}, "an-if-then-a-walk-every-step", eCaughtBy::Boards, false},
+    {{4, 5}, "an-attack-where-the-first-boards-rex-stands", eCaughtBy::Boards, true},
+    {{4, 5}, "the-fire-sensor-alone", eCaughtBy::Boards, false},
+    {{5, 1}, "a-counted-repeat", eCaughtBy::Boards, true},
+    {{5, 1}, "jumps-where-the-first-board-burns", eCaughtBy::Boards, true},
+    {{5, 2}, "idles-in-place-of-the-cant-sensor", eCaughtBy::StartMoments, true},
+    {{5, 3}, "a-wait-in-place-of-the-cant-sensor", eCaughtBy::StartMoments, true},
+    {{5, 4}, "a-wait-in-place-of-the-cant-sensor", eCaughtBy::StartMoments, true},
+    {{5, 5}, "a-wait-in-place-of-the-cant-sensor", eCaughtBy::StartMoments, true},
+};
+
+TEST_F(LevelSetTest, ProgramsThatIgnoreTheLevelsIdeaFailWhereTheReferenceClearsEverywhere) {
+  std::vector<std::string> references;
+  for (const NotLooking& c : kNotLooking) {
+    const std::string name = Tag(c.level) + " " + c.program;
+    const auto file = std::filesystem::path(ZARVO_TEST_DATA) / "idea-ignoring" /
+                      ("Level" + Tag(c.level) + "." + c.program + ".Pyx");
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    std::vector<ZvLevelCheckResult> runs = PlayEveryBoard(c.level, ZvMainGameRun::FromFile(file));
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.front().Cleared(), c.clearsTheFirstRun) << name;
+    EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [](const auto& run) { return !run.Cleared(); })) << name;
+    switch (c.caughtBy) {
+    case eCaughtBy::Budget:
+      EXPECT_TRUE(runs.front().OverBudget()) << name;
+      break;
+    case eCaughtBy::Boards:
+      EXPECT_GT(runs.front().variantCount, 1) << name;
+      break;
+    case eCaughtBy::StartMoments:
+      EXPECT_GT(runs.front().cantCycleSeconds, 0.0f) << name;
+      break;
+    }
+    if (std::find(references.begin(), references.end(), Tag(c.level)) != references.end()) continue;
+    references.push_back(Tag(c.level));
+    for (const ZvLevelCheckResult& run : PlayEveryBoard(c.level, ZvMainGameRun::FromFile(Solution(c.level)))) {
+      EXPECT_TRUE(run.Cleared()) << Tag(c.level) << " reference, board " << run.variant << ", Play after "
+                                 << run.secondsBeforePlay << " s: " << run.ResultName();
+    }
+  }
+}
+
+// The egg levels' boards differ in which egg wants which action: a program
+// that gives one action without looking gets some egg wrong, and with it
+// loses the best-program mark however short it is; the reference, whose
+// egg sensors choose, gets every egg right on every board. The clear does
+// not depend on the eggs.
+struct EggGuess {
+  LevelId level;
+  const char* program;  // under idea-ignoring, or none for the reference
+  int right;            // over every board
+  int wrong;
+};
+
+constexpr EggGuess kEggGuesses[] = {
+    {{6, 2}, nullptr, 2, 0},
+    {{6, 2}, "destroy-without-looking", 1, 1},
+    {{6, 4}, nullptr, 6, 0},
+    {{6, 4}, "rescue-at-every-corner", 3, 3},
+    {{6, 4}, "destroy-at-every-corner", 3, 3},
+    // Shorter than the reference, so only the eggs keep it from the mark.
+    {{6, 4}, "a-straight-line", 3, 3},
+    {{6, 5}, nullptr, 6, 0},
+    {{6, 5}, "rescue-at-every-corner", 3, 3},
+    {{6, 5}, "destroy-at-every-corner", 3, 3},
+};
+
+TEST_F(LevelSetTest, TheEggSensorsDecideTheActionOnEveryBoard) {
+  for (const EggGuess& c : kEggGuesses) {
+    const std::string name = Tag(c.level) + " " + (c.program ? c.program : "reference");
+    const auto file = c.program ? std::filesystem::path(ZARVO_TEST_DATA) / "idea-ignoring" /
+                                      ("Level" + Tag(c.level) + "." + c.program + ".Pyx")
+                                : Solution(c.level);
+    int right = 0;
+    int wrong = 0;
+    for (const ZvLevelCheckResult& run : PlayEveryBoard(c.level, ZvMainGameRun::FromFile(file))) {
+      EXPECT_EQ(run.ResultName(), "clear") << name << " board " << run.variant;
+      EXPECT_GT(run.variantCount, 1) << name;
+      EXPECT_EQ(run.eggsUntouched, 0) << name << " board " << run.variant;
+      right += run.eggsRight;
+      wrong += run.eggsWrong;
+    }
+    EXPECT_EQ(right, c.right) << name;
+    EXPECT_EQ(wrong, c.wrong) << name;
   }
 }
 

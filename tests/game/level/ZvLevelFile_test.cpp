@@ -62,6 +62,25 @@ TEST(ZvLevelFileTest, MonstersAttackTheTileTheyFaceUnlessTold) {
   EXPECT_EQ(std::get<ZvLevelDescription>(told).units[0].attackTile, (ZvTileCoord{3, 4}));
 }
 
+// A variant brings its own grid and units; the settings are the file's.
+TEST(ZvLevelFileTest, AVariantIsAnotherBoardWithTheSameSettings) {
+  std::string second = kGrid;
+  second.replace(second.find("....R...."), 9, ".........");
+  auto result = ZvLevelFile::Parse(Level("meat 1\nunit Meat 1 0\nvariant\n" + second + "unit Meat 2 0\n"));
+  ASSERT_TRUE(std::holds_alternative<ZvLevelDescription>(result)) << std::get<ZvLevelError>(result).what;
+  const auto& level = std::get<ZvLevelDescription>(result);
+  ASSERT_EQ(level.BoardCount(), 2u);
+  EXPECT_EQ(level.TileAt({4, 4}), eTileMapType::Monster_Rex);
+  const ZvLevelDescription board = level.Board(1);
+  EXPECT_EQ(board.TileAt({4, 4}), eTileMapType::Road);
+  ASSERT_EQ(board.units.size(), 1u);
+  EXPECT_EQ(board.units[0].tile, (ZvTileCoord{2, 0}));
+  EXPECT_EQ(board.meatCount, 1);
+  EXPECT_EQ(board.startDirection, eMoveDirection::Up);
+  EXPECT_TRUE(board.variants.empty());
+  EXPECT_EQ(level.Board(0).units[0].tile, (ZvTileCoord{1, 0}));
+}
+
 struct BadCase {
   const char* what;
   std::string text;
@@ -126,7 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"route on a Rex", Level("unit Rex 4 4 route 4 4\n"), 12, "only a Cant"},
         BadCase{"meat that attacks", Level("unit Meat 1 1 attack 1 2\n"), 12, "no attack tile"},
         BadCase{"attack off the board", Level("unit Rex 4 4 attack 4 9\n"), 12, "attack tile 4x9"},
-        BadCase{"unknown option", Level("unit Rex 4 4 angry\n"), 12, "unknown unit option \"angry\""}),
+        BadCase{"unknown option", Level("unit Rex 4 4 angry\n"), 12, "unknown unit option \"angry\""},
+        BadCase{"variant before the grid", "variant\n" + std::string(kGrid) + "start Up\n", 1,
+                "a variant comes after the first board's grid"},
+        BadCase{"variant without its grid", Level("variant\nunit Meat 1 1\n"), 0, "variant 2 has no grid"},
+        BadCase{"variant's grid twice", Level("variant\n" + std::string(kGrid) + kGrid), 23, "a variant's grid is given twice"},
+        BadCase{"a variant's unit on a Rex", Level("variant\n" + std::string(kGrid) + "unit Meat 4 4\n"), 23,
+                "cannot stand on the Rex tile 4x4"},
+        BadCase{"a variant without a goal", Level("variant\ngrid\n" + std::string(9, '.') + "\n" +
+                                                   std::string(9, '.') + "\n.........\n.........\n.........\n"
+                                                   ".........\n.........\n.........\nS........\n"),
+                0, "the grid of variant 2 has no goal tile"}),
     [](const auto& row) { return ZarvoTest::CamelName(row.param.what); });
 
 TEST(ZvLevelFileTest, ErrorsDescribeFileAndLine) {

@@ -3,7 +3,11 @@
 // the board of the level being played, also after 다음 레벨.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Transform.h"
+#include "game/scene/ZvMainGameRun.h"
+#include "game/scene/ZvScene_MainGame.h"
 #include "net/NetworkManager.h"
 #include "screens/window/GameWindowFixture.h"
 
@@ -63,6 +67,24 @@ TEST_F(LevelTitles, TheLevelScreenShowsTheTitleAndGoalOfTheLevelPlayed) {
   EXPECT_EQ(TextOf(W()->Information.Level), "1-2");
   EXPECT_EQ(TextOf(W()->LevelText.Title), "오른쪽으로");
   EXPECT_EQ(TextOf(W()->LevelText.Goal), "오른쪽으로 돌아서 목적지까지 가자");
+}
+
+// A level of several boards names the board being played after its title,
+// and the next board's number shows once the program has cleared the one
+// before.
+TEST_F(LevelTitles, ALevelOfSeveralBoardsSaysWhichBoardIsPlayed) {
+  EnterLevel(4, 2);
+  EXPECT_EQ(TextOf(W()->LevelText.Title), "만약 불이 있다면 · 판 1/3");
+  ZvScene_MainGame* found = ZvScene_MainGame::Instance();
+  ASSERT_NE(found, nullptr);
+  ZvScene_MainGame& scene = *found;
+  ZvMainGameRun::LoadProgram(scene, std::filesystem::path(ZARVO_TEST_DATA) / "solutions" / "Level04-02.Pyx");
+  StepSeconds(0.1f);
+  PressPlay();
+  for (int i = 0; i < 60 * 30 && scene.Board() < 2; ++i) StepSeconds(1.0f / 60.0f);
+  StepSeconds(0.1f);
+  EXPECT_EQ(TextOf(W()->LevelText.Title), "만약 불이 있다면 · 판 2/3");
+  EXPECT_EQ(TextOf(W()->Information.Level), "4-2");
 }
 
 } // namespace

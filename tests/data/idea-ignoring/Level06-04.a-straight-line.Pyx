@@ -1,0 +1,241 @@
+<Block>
+	<blockName>WhenPlayClicked</blockName>
+	<position>(-50.00, 50.00, 0.00)</position>
+	<isVariable>false</isVariable>
+	<varName />
+	<sections>
+		<Section>
+			<childBlocks>
+				<Block>
+					<blockName>MoveForward</blockName>
+					<position>(-20.00, -20.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs>
+								<Input>
+									<isOperation>false</isOperation>
+									<value>1</value>
+								</Input>
+							</inputs>
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>TurnRight</blockName>
+					<position>(-20.00, -90.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs />
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>MoveForward</blockName>
+					<position>(-20.00, -160.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs>
+								<Input>
+									<isOperation>false</isOperation>
+									<value>2</value>
+								</Input>
+							</inputs>
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>Rescue</blockName>
+					<position>(-20.00, -230.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs />
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>TurnRight</blockName>
+					<position>(-20.00, -300.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs />
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>MoveForward</blockName>
+					<position>(-20.00, -370.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs>
+								<Input>
+									<isOperation>false</isOperation>
+									<value>3</value>
+								</Input>
+							</inputs>
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>TurnRight</blockName>
+					<position>(-20.00, -440.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs />
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>MoveForward</blockName>
+					<position>(-20.00, -510.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs>
+								<Input>
+									<isOperation>false</isOperation>
+									<value>4</value>
+								</Input>
+							</inputs>
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>Destroy</blockName>
+					<position>(-20.00, -580.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs />
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>TurnLeft</blockName>
+					<position>(-20.00, -650.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs />
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>MoveForward</blockName>
+					<position>(-20.00, -720.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs>
+								<Input>
+									<isOperation>false</isOperation>
+									<value>5</value>
+								</Input>
+							</inputs>
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>TurnLeft</blockName>
+					<position>(-20.00, -790.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs />
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>MoveForward</blockName>
+					<position>(-20.00, -860.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs>
+								<Input>
+									<isOperation>false</isOperation>
+									<value>6</value>
+								</Input>
+							</inputs>
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>Rescue</blockName>
+					<position>(-20.00, -930.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs />
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>TurnLeft</blockName>
+					<position>(-20.00, -1000.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs />
+						</Section>
+					</sections>
+				</Block>
+				<Block>
+					<blockName>MoveForward</blockName>
+					<position>(-20.00, -1070.00, 0.00)</position>
+					<isVariable>false</isVariable>
+					<varName />
+					<sections>
+						<Section>
+							<childBlocks />
+							<inputs>
+								<Input>
+									<isOperation>false</isOperation>
+									<value>7</value>
+								</Input>
+							</inputs>
+						</Section>
+					</sections>
+				</Block>
+			</childBlocks>
+			<inputs />
+		</Section>
+	</sections>
+</Block>
+#
