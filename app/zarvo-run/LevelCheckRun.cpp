@@ -24,15 +24,6 @@ using Halvorn::Zarvo::ZvLevelCheckError;
 using Halvorn::Zarvo::ZvLevelCheckResult;
 using Halvorn::Zarvo::ZvMainGameRun;
 
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + '"';
-}
-
 std::string LevelName(const ZvLevelCheckResult& result) {
   return std::to_string(result.stage) + "-" + std::to_string(result.level);
 }
@@ -41,23 +32,23 @@ std::string Json(const ZvLevelCheckResult& result) {
   std::ostringstream out;
   out.setf(std::ios::fixed);
   out.precision(2);
-  out << "{\"level\": " << Quoted(LevelName(result)) << ", \"result\": " << Quoted(result.ResultName())
-      << ", \"tile\": [" << result.tileX << ", " << result.tileZ << "], \"facing\": " << Quoted(result.facing)
+  out << "{\"level\": " << JsonText(LevelName(result)) << ", \"result\": " << JsonText(result.ResultName())
+      << ", \"tile\": [" << result.tileX << ", " << result.tileZ << "], \"facing\": " << JsonText(result.facing)
       << ", \"game_seconds\": " << result.gameSeconds << ", \"frames\": " << result.frames
       << ", \"stars\": " << result.stars << ", \"CodingBlockCount\": " << result.codingBlockCount
       << ", \"blocks\": " << result.programBlocks << ", \"score\": " << result.score << ", \"meat\": ["
       << result.meatTaken << ", " << result.meatPlaced << "], \"outside_blocks\": [";
   for (std::size_t i = 0; i < result.outsideBlocks.size(); ++i) {
-    out << (i ? ", " : "") << Quoted(result.outsideBlocks[i]);
+    out << (i ? ", " : "") << JsonText(result.outsideBlocks[i]);
   }
   out << "], \"largest_number\": ";
   if (result.largestNumber) out << *result.largestNumber;
   else out << "null";
   out << ", \"numbers_above_largest\": [";
   for (std::size_t i = 0; i < result.numbersAboveLargest.size(); ++i) {
-    out << (i ? ", " : "") << Quoted(result.numbersAboveLargest[i]);
+    out << (i ? ", " : "") << JsonText(result.numbersAboveLargest[i]);
   }
-  out << "], \"reason\": " << Quoted(FailReasonName(result.reason)) << ", \"max_blocks\": ";
+  out << "], \"reason\": " << JsonText(FailReasonName(result.reason)) << ", \"max_blocks\": ";
   if (result.maxBlocks) out << *result.maxBlocks;
   else out << "null";
   out << ", \"shortest_program\": ";
@@ -74,9 +65,9 @@ std::string MomentJson(const ZvLevelCheckResult& result) {
   std::ostringstream out;
   out.setf(std::ios::fixed);
   out.precision(2);
-  out << "{\"seconds_before_play\": " << result.secondsBeforePlay << ", \"result\": " << Quoted(result.ResultName())
+  out << "{\"seconds_before_play\": " << result.secondsBeforePlay << ", \"result\": " << JsonText(result.ResultName())
       << ", \"tile\": [" << result.tileX << ", " << result.tileZ << "], \"game_seconds\": " << result.gameSeconds
-      << ", \"stars\": " << result.stars << ", \"reason\": " << Quoted(FailReasonName(result.reason)) << "}";
+      << ", \"stars\": " << result.stars << ", \"reason\": " << JsonText(FailReasonName(result.reason)) << "}";
   return out.str();
 }
 
@@ -153,9 +144,48 @@ bool Worse(const ZvLevelCheckResult& a, const ZvLevelCheckResult& b) {
   return a.gameSeconds > b.gameSeconds;
 }
 
-// Every run of one program on one level: Play pressed at once, and where
-// Cants walk, at start moments spread evenly over one round of the longest
-// route. The first error ends the check.
+// The one run of a program with Play pressed `secondsBeforePlay` in.
+std::variant<LevelCheck, ZvLevelCheckError> CheckOneMoment(LevelChoice choice, const std::filesystem::path& program,
+                                                           float maxSeconds, std::uint32_t seed,
+                                                           float secondsBeforePlay) {
+  auto run = CheckInFreshWorld(choice, program, maxSeconds, seed, secondsBeforePlay);
+  if (auto* fault = std::get_if<ZvLevelCheckError>(&run)) return *fault;
+  LevelCheck check;
+  check.runs.push_back(std::get<ZvLevelCheckResult>(run));
+  return check;
+}
+
+std::string CheckLine(const LevelCheck& check) {
+  std::string text = Line(check.Worst());
+  if (check.runs.size() > 1) {
+    text += "  (worst of " + std::to_string(check.runs.size()) + " start moments, " + std::to_string(check.Clears()) +
+            " clear)";
+  }
+  return text;
+}
+
+std::string CheckJson(const LevelCheck& check, TraceWanted wanted) {
+  const ZvLevelCheckResult& worst = check.Worst();
+  std::string text = Json(worst);
+  text.pop_back();
+  text += ", \"reason_line\": " + JsonText(Halvorn::Zarvo::FailReasonLine(worst.reason));
+  text += ", " + HintJson(HintFor(worst));
+  if (const std::string trace = TraceJson(worst, wanted); !trace.empty()) text += ", " + trace;
+  text += ", \"start_moments\": [";
+  for (std::size_t i = 0; i < check.runs.size(); ++i) text += (i ? ", " : "") + MomentJson(check.runs[i]);
+  return text + "]}";
+}
+
+// The trace lines, the result line, and the hint of a failed run.
+std::string CheckText(const LevelCheck& check, TraceWanted wanted) {
+  const ZvLevelCheckResult& worst = check.Worst();
+  std::string text = TraceLines(worst, wanted) + CheckLine(check);
+  if (const auto hint = HintFor(worst)) text += "\n" + HintLine(*hint);
+  return text;
+}
+
+} // namespace
+
 std::variant<LevelCheck, ZvLevelCheckError> CheckEveryMoment(LevelChoice choice, const std::filesystem::path& program,
                                                              float maxSeconds, std::uint32_t seed, int jobs) {
   LevelCheck check;
@@ -186,25 +216,6 @@ std::variant<LevelCheck, ZvLevelCheckError> CheckEveryMoment(LevelChoice choice,
   return check;
 }
 
-std::string CheckJson(const LevelCheck& check) {
-  std::string text = Json(check.Worst());
-  text.pop_back();
-  text += ", \"start_moments\": [";
-  for (std::size_t i = 0; i < check.runs.size(); ++i) text += (i ? ", " : "") + MomentJson(check.runs[i]);
-  return text + "]}";
-}
-
-std::string CheckLine(const LevelCheck& check) {
-  std::string text = Line(check.Worst());
-  if (check.runs.size() > 1) {
-    text += "  (worst of " + std::to_string(check.runs.size()) + " start moments, " + std::to_string(check.Clears()) +
-            " clear)";
-  }
-  return text;
-}
-
-} // namespace
-
 const ZvLevelCheckResult& LevelCheck::Worst() const {
   return *std::min_element(runs.begin(), runs.end(), Worse);
 }
@@ -219,13 +230,16 @@ int RunCheck(const CheckOptions& options) {
     std::fprintf(stderr, "zarvo-run: there is no program file %s\n", options.program.string().c_str());
     return 2;
   }
-  auto outcome = CheckEveryMoment(options.level, options.program, options.maxSeconds, options.seed, options.jobs);
+  auto outcome = options.startMoment ? CheckOneMoment(options.level, options.program, options.maxSeconds,
+                                                      options.seed, *options.startMoment)
+                                     : CheckEveryMoment(options.level, options.program, options.maxSeconds,
+                                                        options.seed, options.jobs);
   if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
     std::fprintf(stderr, "zarvo-run: %s\n", fault->what.c_str());
     return 2;
   }
   const auto& check = std::get<LevelCheck>(outcome);
-  std::printf("%s\n", (options.json ? CheckJson(check) : CheckLine(check)).c_str());
+  std::printf("%s\n", (options.json ? CheckJson(check, options.wanted) : CheckText(check, options.wanted)).c_str());
   return check.Worst().Cleared() ? 0 : 1;
 }
 

@@ -12,10 +12,13 @@
 // the same each time it is made.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/zarvo-run/LevelRun.h"
+#include "app/zarvo-run/TraceOutput.h"
 #include "game/scene/ZvMainGameRun.h"
 
 namespace ZarvoRun {
@@ -33,6 +36,11 @@ struct CheckOptions {
   std::uint32_t seed = kDefaultSeed;
   // Worker processes for the start moments (RunWorkers.h).
   int jobs = 1;
+  // What of the reported run's trace to print (TraceOutput.h).
+  TraceWanted wanted;
+  // One run with Play pressed this many game seconds after the level
+  // opened, instead of every start moment.
+  std::optional<float> startMoment;
 };
 
 // The runs of one program on one level, Play pressed at once first.
@@ -45,6 +53,14 @@ struct LevelCheck {
 };
 
 int RunCheck(const CheckOptions& options);
+
+// Every run of one program on one level: Play pressed at once, and where
+// Cants walk, at kStartMoments moments spread over one round of the
+// longest route. The first error ends the check.
+std::variant<LevelCheck, Halvorn::Zarvo::ZvLevelCheckError> CheckEveryMoment(LevelChoice choice,
+                                                                             const std::filesystem::path& program,
+                                                                             float maxSeconds, std::uint32_t seed,
+                                                                             int jobs);
 
 // Reference solutions are "LevelSS-LL.Pyx" in `solutions`.
 int RunAll(const std::filesystem::path& solutions, float maxSeconds, std::uint32_t seed = kDefaultSeed, int jobs = 1);

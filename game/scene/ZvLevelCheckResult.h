@@ -8,6 +8,7 @@
 
 #include "game/level/ZvFailReason.h"
 #include "game/level/ZvLevelEndCheck.h"
+#include "game/run/ZvTraceEntry.h"
 
 namespace Halvorn::Zarvo {
 
@@ -53,6 +54,10 @@ struct ZvLevelCheckResult {
   int eggsWrong = 0;
   int eggsUntouched = 0;
   float cantCycleSeconds = 0.0f;
+  // The tile the failure happened on (ZvFailure), and the run written down
+  // block by block (ZvRunTrace).
+  ZvFailure failure;
+  std::vector<ZvTraceEntry> trace;
 
   bool OverBudget() const { return maxBlocks && programBlocks > *maxBlocks; }
   // A program the game's editor would not let a pupil build: it is not played.

@@ -65,6 +65,7 @@ TEST(ZarvoRunCheckTest, AClearIsReportedAsOneJsonObjectWithExitZero) {
             "\"score\": 10, \"meat\": [1, 1], \"outside_blocks\": [], \"largest_number\": null, "
             "\"numbers_above_largest\": [], \"reason\": \"none\", \"max_blocks\": null, \"shortest_program\": 2, "
             "\"eggs\": {\"right\": 0, \"wrong\": 0, \"untouched\": 0}, \"seconds_before_play\": 0.00, "
+            "\"reason_line\": \"\", \"hint\": null, "
             "\"start_moments\": [{\"seconds_before_play\": 0.00, \"result\": \"clear\", \"tile\": [4, 6], "
             "\"game_seconds\": 6.05, \"stars\": 3, \"reason\": \"none\"}]}\n");
 }
