@@ -265,6 +265,11 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   if (!board || !dinosaur) return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) +
                                                     " was closed during the run"};
   ReportEnd(scene, *board, *dinosaur, result);
+  // The limit stops a run wherever the dinosaur stands: that is its tile.
+  if (result.reason == eFailReason::OutOfTime) {
+    result.failure.tileX = result.tileX;
+    result.failure.tileZ = result.tileZ;
+  }
   return result;
 }
 
