@@ -128,7 +128,11 @@ TEST(ZarvoRunTraceTest, AFailedRunsJsonSaysWhyInThePopupsWordsAndHintsAtTheBlock
                          "\"line\": \"이 블록에서 길이 갈라져요.\"}"),
             std::string::npos)
       << run.out;
-  RunnerOutput line = ZarvoRun("--level 1-4 --program '" + (folder.Path() / "wrong.Pyx").string() + "'", folder);
+  // The move off the road is cut off by the death, where the dinosaur fell.
+  RunnerOutput line =
+      ZarvoRun("--level 1-4 --trace --program '" + (folder.Path() / "wrong.Pyx").string() + "'", folder);
+  EXPECT_NE(line.out.find("cut       3.60 s  3        MoveForward      at 0x3 facing Left\n"), std::string::npos)
+      << line.out;
   EXPECT_NE(line.out.find("hint: departs at block 2 (TurnLeft) tile 1x3"), std::string::npos) << line.out;
 }
 
