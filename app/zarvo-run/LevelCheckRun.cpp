@@ -25,15 +25,6 @@ using Halvorn::Zarvo::ZvLevelCheckError;
 using Halvorn::Zarvo::ZvLevelCheckResult;
 using Halvorn::Zarvo::ZvMainGameRun;
 
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + '"';
-}
-
 std::string LevelName(const ZvLevelCheckResult& result) {
   return std::to_string(result.stage) + "-" + std::to_string(result.level);
 }
@@ -42,23 +33,23 @@ std::string Json(const ZvLevelCheckResult& result) {
   std::ostringstream out;
   out.setf(std::ios::fixed);
   out.precision(2);
-  out << "{\"level\": " << Quoted(LevelName(result)) << ", \"result\": " << Quoted(result.ResultName())
-      << ", \"tile\": [" << result.tileX << ", " << result.tileZ << "], \"facing\": " << Quoted(result.facing)
+  out << "{\"level\": " << JsonText(LevelName(result)) << ", \"result\": " << JsonText(result.ResultName())
+      << ", \"tile\": [" << result.tileX << ", " << result.tileZ << "], \"facing\": " << JsonText(result.facing)
       << ", \"game_seconds\": " << result.gameSeconds << ", \"frames\": " << result.frames
       << ", \"stars\": " << result.stars << ", \"CodingBlockCount\": " << result.codingBlockCount
       << ", \"blocks\": " << result.programBlocks << ", \"score\": " << result.score << ", \"meat\": ["
       << result.meatTaken << ", " << result.meatPlaced << "], \"outside_blocks\": [";
   for (std::size_t i = 0; i < result.outsideBlocks.size(); ++i) {
-    out << (i ? ", " : "") << Quoted(result.outsideBlocks[i]);
+    out << (i ? ", " : "") << JsonText(result.outsideBlocks[i]);
   }
   out << "], \"largest_number\": ";
   if (result.largestNumber) out << *result.largestNumber;
   else out << "null";
   out << ", \"numbers_above_largest\": [";
   for (std::size_t i = 0; i < result.numbersAboveLargest.size(); ++i) {
-    out << (i ? ", " : "") << Quoted(result.numbersAboveLargest[i]);
+    out << (i ? ", " : "") << JsonText(result.numbersAboveLargest[i]);
   }
-  out << "], \"reason\": " << Quoted(FailReasonName(result.reason)) << ", \"max_blocks\": ";
+  out << "], \"reason\": " << JsonText(FailReasonName(result.reason)) << ", \"max_blocks\": ";
   if (result.maxBlocks) out << *result.maxBlocks;
   else out << "null";
   out << ", \"shortest_program\": ";
@@ -76,9 +67,9 @@ std::string MomentJson(const ZvLevelCheckResult& result) {
   std::ostringstream out;
   out.setf(std::ios::fixed);
   out.precision(2);
-  out << "{\"seconds_before_play\": " << result.secondsBeforePlay << ", \"result\": " << Quoted(result.ResultName())
+  out << "{\"seconds_before_play\": " << result.secondsBeforePlay << ", \"result\": " << JsonText(result.ResultName())
       << ", \"tile\": [" << result.tileX << ", " << result.tileZ << "], \"game_seconds\": " << result.gameSeconds
-      << ", \"stars\": " << result.stars << ", \"reason\": " << Quoted(FailReasonName(result.reason))
+      << ", \"stars\": " << result.stars << ", \"reason\": " << JsonText(FailReasonName(result.reason))
       << ", \"variant\": " << result.variant << "}";
   return out.str();
 }
@@ -88,9 +79,9 @@ std::string VariantJson(const ZvLevelCheckResult& worst, int runs) {
   std::ostringstream out;
   out.setf(std::ios::fixed);
   out.precision(2);
-  out << "{\"variant\": " << worst.variant << ", \"result\": " << Quoted(worst.ResultName()) << ", \"tile\": ["
+  out << "{\"variant\": " << worst.variant << ", \"result\": " << JsonText(worst.ResultName()) << ", \"tile\": ["
       << worst.tileX << ", " << worst.tileZ << "], \"game_seconds\": " << worst.gameSeconds
-      << ", \"stars\": " << worst.stars << ", \"reason\": " << Quoted(FailReasonName(worst.reason))
+      << ", \"stars\": " << worst.stars << ", \"reason\": " << JsonText(FailReasonName(worst.reason))
       << ", \"eggs\": {\"right\": " << worst.eggsRight << ", \"wrong\": " << worst.eggsWrong
       << ", \"untouched\": " << worst.eggsUntouched << "}, \"runs\": " << runs << "}";
   return out.str();
@@ -174,10 +165,18 @@ bool Worse(const ZvLevelCheckResult& a, const ZvLevelCheckResult& b) {
 
 // Every run of one program on one board of a level: Play pressed at once,
 // and where Cants walk, at start moments spread evenly over one round of
-// the longest route. The first error ends the check.
+// the longest route; or the one start moment asked for. The first error
+// ends the check.
 std::optional<ZvLevelCheckError> CheckEveryMoment(LevelCheck& check, LevelChoice choice,
                                                   const std::filesystem::path& program, float maxSeconds,
-                                                  std::uint32_t seed, int jobs, int variant) {
+                                                  std::uint32_t seed, int jobs, int variant,
+                                                  std::optional<float> startMoment) {
+  if (startMoment) {
+    auto run = CheckInFreshWorld(choice, program, maxSeconds, seed, *startMoment, variant);
+    if (auto* fault = std::get_if<ZvLevelCheckError>(&run)) return *fault;
+    check.runs.push_back(std::get<ZvLevelCheckResult>(run));
+    return std::nullopt;
+  }
   auto first = CheckInFreshWorld(choice, program, maxSeconds, seed, 0.0f, variant);
   if (auto* fault = std::get_if<ZvLevelCheckError>(&first)) return *fault;
   const ZvLevelCheckResult opened = std::get<ZvLevelCheckResult>(first);
@@ -207,22 +206,6 @@ std::optional<ZvLevelCheckError> CheckEveryMoment(LevelCheck& check, LevelChoice
   return std::nullopt;
 }
 
-// Every board of the level (or the one asked for), each at every start
-// moment. An invalid program is not played on the other boards: the
-// editor's verdict is the same on all of them.
-std::variant<LevelCheck, ZvLevelCheckError> CheckEveryBoard(LevelChoice choice, const std::filesystem::path& program,
-                                                            float maxSeconds, std::uint32_t seed, int jobs,
-                                                            std::optional<int> onlyVariant) {
-  LevelCheck check;
-  const int first = onlyVariant.value_or(1);
-  if (auto fault = CheckEveryMoment(check, choice, program, maxSeconds, seed, jobs, first)) return *fault;
-  if (onlyVariant || check.runs.front().Invalid()) return check;
-  for (int variant = 2; variant <= check.runs.front().variantCount; ++variant) {
-    if (auto fault = CheckEveryMoment(check, choice, program, maxSeconds, seed, jobs, variant)) return *fault;
-  }
-  return check;
-}
-
 // The worst run, with the eggs of every board added up: the game counts
 // them over the boards one after another.
 ZvLevelCheckResult Reported(const LevelCheck& check) {
@@ -236,9 +219,13 @@ ZvLevelCheckResult Reported(const LevelCheck& check) {
   return reported;
 }
 
-std::string CheckJson(const LevelCheck& check) {
+std::string CheckJson(const LevelCheck& check, TraceWanted wanted) {
+  const ZvLevelCheckResult& worst = check.Worst();
   std::string text = Json(Reported(check));
   text.pop_back();
+  text += ", \"reason_line\": " + JsonText(Halvorn::Zarvo::FailReasonLine(worst.reason));
+  text += ", " + HintJson(HintFor(worst));
+  if (const std::string trace = TraceJson(worst, wanted); !trace.empty()) text += ", " + trace;
   text += ", \"variants\": [";
   const std::vector<ZvLevelCheckResult> boards = check.WorstOfEachVariant();
   for (std::size_t i = 0; i < boards.size(); ++i) {
@@ -263,7 +250,31 @@ std::string CheckLine(const LevelCheck& check) {
   return text;
 }
 
+// The trace lines, the result line, and the hint of a failed run.
+std::string CheckText(const LevelCheck& check, TraceWanted wanted) {
+  const ZvLevelCheckResult& worst = check.Worst();
+  std::string text = TraceLines(worst, wanted) + CheckLine(check);
+  if (const auto hint = HintFor(worst)) text += "\n" + HintLine(*hint);
+  return text;
+}
+
 } // namespace
+
+std::variant<LevelCheck, ZvLevelCheckError> CheckEveryBoard(LevelChoice choice, const std::filesystem::path& program,
+                                                            float maxSeconds, std::uint32_t seed, int jobs,
+                                                            std::optional<int> onlyVariant,
+                                                            std::optional<float> startMoment) {
+  LevelCheck check;
+  const int first = onlyVariant.value_or(1);
+  if (auto fault = CheckEveryMoment(check, choice, program, maxSeconds, seed, jobs, first, startMoment)) return *fault;
+  if (onlyVariant || check.runs.front().Invalid()) return check;
+  for (int variant = 2; variant <= check.runs.front().variantCount; ++variant) {
+    if (auto fault = CheckEveryMoment(check, choice, program, maxSeconds, seed, jobs, variant, startMoment)) {
+      return *fault;
+    }
+  }
+  return check;
+}
 
 const ZvLevelCheckResult& LevelCheck::Worst() const {
   return *std::min_element(runs.begin(), runs.end(), Worse);
@@ -295,13 +306,13 @@ int RunCheck(const CheckOptions& options) {
     return 2;
   }
   auto outcome = CheckEveryBoard(options.level, options.program, options.maxSeconds, options.seed, options.jobs,
-                                 options.variant);
+                                 options.variant, options.startMoment);
   if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
     std::fprintf(stderr, "zarvo-run: %s\n", fault->what.c_str());
     return 2;
   }
   const auto& check = std::get<LevelCheck>(outcome);
-  std::printf("%s\n", (options.json ? CheckJson(check) : CheckLine(check)).c_str());
+  std::printf("%s\n", (options.json ? CheckJson(check, options.wanted) : CheckText(check, options.wanted)).c_str());
   return check.Worst().Cleared() ? 0 : 1;
 }
 

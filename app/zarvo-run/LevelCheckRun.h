@@ -15,9 +15,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/zarvo-run/LevelRun.h"
+#include "app/zarvo-run/TraceOutput.h"
 #include "game/scene/ZvMainGameRun.h"
 
 namespace ZarvoRun {
@@ -37,6 +39,11 @@ struct CheckOptions {
   int jobs = 1;
   // The one board to check (from 1); every board of the level when none.
   std::optional<int> variant;
+  // What of the reported run's trace to print (TraceOutput.h).
+  TraceWanted wanted;
+  // One run with Play pressed this many game seconds after the level
+  // opened, instead of every start moment.
+  std::optional<float> startMoment;
 };
 
 // The runs of one program on one level, Play pressed at once first.
@@ -52,6 +59,16 @@ struct LevelCheck {
 };
 
 int RunCheck(const CheckOptions& options);
+
+// Every run of one program on every board of a level (or on the one
+// asked for): Play pressed at once, and where Cants walk, at
+// kStartMoments moments spread over one round of the longest route, or at
+// the one moment asked for. The first error ends the check.
+std::variant<LevelCheck, Halvorn::Zarvo::ZvLevelCheckError> CheckEveryBoard(LevelChoice choice,
+                                                                            const std::filesystem::path& program,
+                                                                            float maxSeconds, std::uint32_t seed,
+                                                                            int jobs, std::optional<int> onlyVariant,
+                                                                            std::optional<float> startMoment = {});
 
 // Reference solutions are "LevelSS-LL.Pyx" in `solutions`.
 int RunAll(const std::filesystem::path& solutions, float maxSeconds, std::uint32_t seed = kDefaultSeed, int jobs = 1);

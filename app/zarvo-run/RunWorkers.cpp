@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -18,7 +19,9 @@ using Halvorn::Zarvo::ZvLevelCheckResult;
 
 // "index run outcome tileX tileZ facing seconds frames stars blocks score
 // meat-taken meat-placed before-play cant-round eggs-right eggs-wrong
-// eggs-untouched", or "index error what".
+// eggs-untouched reason failure-x failure-z trace-entries", then each trace
+// entry as "block path start end x z facing x z facing ended cut hash";
+// or "index error what".
 std::string Encode(int index, const RunOutcome& outcome) {
   std::ostringstream line;
   line.precision(9);
@@ -33,7 +36,15 @@ std::string Encode(int index, const RunOutcome& outcome) {
   line << " run " << static_cast<int>(r.outcome) << ' ' << r.tileX << ' ' << r.tileZ << ' ' << r.facing << ' '
        << r.gameSeconds << ' ' << r.frames << ' ' << r.stars << ' ' << r.codingBlockCount << ' ' << r.score << ' '
        << r.meatTaken << ' ' << r.meatPlaced << ' ' << r.secondsBeforePlay << ' ' << r.cantCycleSeconds << ' '
-       << r.eggsRight << ' ' << r.eggsWrong << ' ' << r.eggsUntouched << '\n';
+       << r.eggsRight << ' ' << r.eggsWrong << ' ' << r.eggsUntouched << ' ' << static_cast<int>(r.reason) << ' '
+       << r.failure.tileX << ' ' << r.failure.tileZ << ' ' << r.trace.size();
+  line.precision(17);
+  for (const auto& e : r.trace) {
+    line << ' ' << (e.block.empty() ? "?" : e.block) << ' ' << e.path << ' ' << e.startSeconds << ' ' << e.endSeconds
+         << ' ' << e.start.tileX << ' ' << e.start.tileZ << ' ' << e.start.facing << ' ' << e.end.tileX << ' '
+         << e.end.tileZ << ' ' << e.end.facing << ' ' << e.ended << ' ' << e.cut << ' ' << e.hash;
+  }
+  line << '\n';
   return line.str();
 }
 
@@ -53,6 +64,19 @@ bool Decode(const std::string& text, int& index, RunOutcome& outcome) {
         r.codingBlockCount >> r.score >> r.meatTaken >> r.meatPlaced >> r.secondsBeforePlay >> r.cantCycleSeconds >>
         r.eggsRight >> r.eggsWrong >> r.eggsUntouched)) {
     return false;
+  }
+  int reason = 0;
+  std::size_t entries = 0;
+  if (!(line >> reason >> r.failure.tileX >> r.failure.tileZ >> entries)) return false;
+  r.reason = static_cast<Halvorn::Zarvo::eFailReason>(reason);
+  r.failure.reason = r.reason;
+  for (std::size_t i = 0; i < entries; ++i) {
+    Halvorn::Zarvo::ZvTraceEntry e;
+    if (!(line >> e.block >> e.path >> e.startSeconds >> e.endSeconds >> e.start.tileX >> e.start.tileZ >>
+          e.start.facing >> e.end.tileX >> e.end.tileZ >> e.end.facing >> e.ended >> e.cut >> e.hash)) {
+      return false;
+    }
+    r.trace.push_back(std::move(e));
   }
   r.outcome = static_cast<eLevelOutcome>(played);
   outcome = r;
@@ -114,8 +138,10 @@ std::vector<RunOutcome> RunInWorkers(int count, int jobs, const std::function<Ru
                                    ZvLevelCheckError{"a worker of the check stopped before its run"});
   std::vector<bool> received(static_cast<std::size_t>(count), false);
   for (Worker& worker : workers) {
-    char buffer[4096];
-    while (worker.results && std::fgets(buffer, sizeof buffer, worker.results)) {
+    // A run's line carries its trace: as long as the run needs.
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    while (worker.results && getline(&buffer, &capacity, worker.results) > 0) {
       int index = -1;
       RunOutcome outcome;
       if (Decode(buffer, index, outcome) && index >= 0 && index < count) {
@@ -123,6 +149,7 @@ std::vector<RunOutcome> RunInWorkers(int count, int jobs, const std::function<Ru
         received[static_cast<std::size_t>(index)] = true;
       }
     }
+    std::free(buffer);
     if (worker.results) std::fclose(worker.results);
     int status = 0;
     waitpid(worker.pid, &status, 0);

@@ -12,9 +12,14 @@
 //   zarvo-run TEMPLATE [--frames N] [--assets DIR]
 //   zarvo-run --server URL --sign-in LOGIN     (password on standard input)
 //   zarvo-run --level S-L [--frames N] [--assets DIR]
-//   zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--seed N] [--variant N] [--jobs N]
-//             [--assets DIR]
+//   zarvo-run --level S-L --program FILE.Pyx [--json] [--trace] [--hash] [--start-moment S] [--max-seconds N]
+//             [--seed N] [--variant N] [--jobs N] [--assets DIR]
 //   zarvo-run --all [--solutions DIR] [--max-seconds N] [--seed N] [--jobs N] [--assets DIR]
+//   zarvo-run --routes DIR [--solutions DIR] [--jobs N] [--assets DIR]
+// --trace prints each command block as it starts and ends, --hash the
+// board's hash at each block's end; a failed run gets a hint from the
+// level's reference route. --routes writes those routes from the reference
+// solutions.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +30,7 @@
 #include "app/zarvo-run/DemoBehaviours.h"
 #include "app/zarvo-run/LevelCheckRun.h"
 #include "app/zarvo-run/LevelRun.h"
+#include "app/zarvo-run/RouteFiles.h"
 #include "app/zarvo-run/ServerSession.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -44,6 +50,9 @@ struct Options {
   std::optional<ZarvoRun::LevelChoice> level;
   std::string program;
   bool json = false;
+  ZarvoRun::TraceWanted wanted;
+  std::optional<float> startMoment;
+  std::string routes;
   std::optional<std::uint32_t> seed;
   float maxSeconds = Halvorn::Zarvo::ZvMainGameRun::kDefaultMaxSeconds;
   bool all = false;
@@ -58,9 +67,10 @@ constexpr int kMostJobs = 256;
 int Usage(const char* why) {
   std::fprintf(stderr, "zarvo-run: %s\nusage: zarvo-run TEMPLATE [--frames N] [--assets DIR]\n"
                "       zarvo-run --level S-L [--frames N] [--assets DIR]\n"
-               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--max-seconds N] [--seed N] [--variant N]\n"
-               "                 [--jobs N] [--assets DIR]\n"
+               "       zarvo-run --level S-L --program FILE.Pyx [--json] [--trace] [--hash] [--start-moment S]\n"
+               "                 [--max-seconds N] [--seed N] [--variant N] [--jobs N] [--assets DIR]\n"
                "       zarvo-run --all [--solutions DIR] [--max-seconds N] [--seed N] [--jobs N] [--assets DIR]\n"
+               "       zarvo-run --routes DIR [--solutions DIR] [--jobs N] [--assets DIR]\n"
                "       zarvo-run --server URL --sign-in LOGIN   (password on standard input)\n", why);
   return 2;
 }
@@ -73,6 +83,11 @@ bool ParseCount(std::string_view text, int& out) {
 bool ParseSeed(std::string_view text, std::uint32_t& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSeconds(std::string_view text, float& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size() && out >= 0.0f && out <= 3600.0f;
 }
 
 // Returns 0 when the options are good, else the exit code of a usage error.
@@ -91,6 +106,19 @@ int ParseOptions(int argc, char** argv, Options& options) {
       options.program = argv[++i];
     } else if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--trace") {
+      options.wanted.trace = true;
+    } else if (arg == "--hash") {
+      options.wanted.hash = true;
+    } else if (arg == "--start-moment") {
+      float seconds = 0.0f;
+      if (!hasValue || !ParseSeconds(argv[++i], seconds)) {
+        return Usage("--start-moment takes game seconds from 0 to 3600, as 2.5");
+      }
+      options.startMoment = seconds;
+    } else if (arg == "--routes") {
+      if (!hasValue) return Usage("--routes takes a folder");
+      options.routes = argv[++i];
     } else if (arg == "--seed") {
       std::uint32_t seed = 0;
       if (!hasValue || !ParseSeed(argv[++i], seed)) return Usage("--seed takes a whole number from 0 to 4294967295");
@@ -131,9 +159,16 @@ int ParseOptions(int argc, char** argv, Options& options) {
   if (!options.program.empty() && !options.level) return Usage("--program needs --level S-L");
   if (options.seed && options.program.empty() && !options.all) return Usage("--seed goes with --program or --all");
   if (options.variant && options.program.empty()) return Usage("--variant goes with --program");
-  if (options.jobs > 1 && options.program.empty() && !options.all) return Usage("--jobs goes with --program or --all");
+  if (options.jobs > 1 && options.program.empty() && !options.all && options.routes.empty()) {
+    return Usage("--jobs goes with --program or --all (or --routes)");
+  }
   if (options.all && (options.level || !options.templatePath.empty())) return Usage("--all runs every level alone");
-  if (options.all) return 0;
+  const bool traced = options.wanted.trace || options.wanted.hash || options.startMoment;
+  if (traced && options.program.empty()) return Usage("--trace, --hash and --start-moment go with --program");
+  if (!options.routes.empty() && (options.all || options.level || !options.templatePath.empty())) {
+    return Usage("--routes writes every level's route alone");
+  }
+  if (options.all || !options.routes.empty()) return 0;
   return options.templatePath.empty() && !options.level ? Usage("no template given") : 0;
 }
 
@@ -148,9 +183,10 @@ int main(int argc, char** argv) {
   // The checker makes a world for each run.
   const std::uint32_t seed = options.seed.value_or(ZarvoRun::kDefaultSeed);
   if (options.all) return ZarvoRun::RunAll(options.solutions, options.maxSeconds, seed, options.jobs);
+  if (!options.routes.empty()) return ZarvoRun::WriteRoutes(options.solutions, options.routes, seed, options.jobs);
   if (!options.program.empty()) {
-    return ZarvoRun::RunCheck(
-        {*options.level, options.program, options.json, options.maxSeconds, seed, options.jobs, options.variant});
+    return ZarvoRun::RunCheck({*options.level, options.program, options.json, options.maxSeconds, seed, options.jobs,
+                               options.variant, options.wanted, options.startMoment});
   }
 
   World world;

@@ -1,9 +1,11 @@
 #include "blocks/control/Pyx_Ins_Wait.h"
 
+#include "blocks/execution/Pyx_CommandLog.h"
 #include "engine/core/Time.h"
 
 void Pyx_Ins_Wait::Function() {
   if (_firstPlay) {
+    Pyx_CommandLog::Started(*this);
     _input0 = Input0();
     _counter = FloatOf(_input0.Get());
     _firstPlay = false;
@@ -13,6 +15,7 @@ void Pyx_Ins_Wait::Function() {
     return;
   }
   _counter = 0;
+  Pyx_CommandLog::Ended(*this);
   ExecuteNextInstruction();
   _firstPlay = true;
 }

@@ -10,11 +10,12 @@ namespace Pyx_BlockOutline {
 
 namespace {
 
-template <class Kind> Corvel::Outline* OutlineOn(Corvel::SceneObject& object, Corvel::Color color) {
+template <class Kind>
+Corvel::Outline* OutlineOn(Corvel::SceneObject& object, Corvel::Color color, float width = kWidth) {
   auto* outline = object.GetComponent<Kind>();
   if (!outline) outline = object.AddComponent<Kind>();
   outline->SetEffectColor(color);
-  outline->SetEffectDistance({kWidth, -kWidth});
+  outline->SetEffectDistance({width, -width});
   outline->SetUseGraphicAlpha(false);
   return outline;
 }
@@ -30,9 +31,14 @@ Shown Show(I_Pyx_Block& block, ePyx_BlockOutline kind) {
     for (Corvel::Transform* part : {section->Header() ? section->Header()->Transform() : nullptr,
                                     section->Body() ? section->Body()->Transform() : nullptr}) {
       if (!part) continue;
-      Corvel::Outline* outline = kind == ePyx_BlockOutline::Selection
-                                     ? OutlineOn<Pyx_SelectionOutline>(*part->Owner(), kSelectionColor)
-                                     : OutlineOn<Pyx_DropTargetOutline>(*part->Owner(), kDropTargetColor);
+      Corvel::Outline* outline = nullptr;
+      switch (kind) {
+      case ePyx_BlockOutline::Selection: outline = OutlineOn<Pyx_SelectionOutline>(*part->Owner(), kSelectionColor); break;
+      case ePyx_BlockOutline::DropTarget:
+        outline = OutlineOn<Pyx_DropTargetOutline>(*part->Owner(), kDropTargetColor);
+        break;
+      case ePyx_BlockOutline::Hint: outline = OutlineOn<Pyx_HintOutline>(*part->Owner(), kHintColor, kHintWidth); break;
+      }
       outline->SetEnabled(true);
       shown.emplace_back(outline);
     }

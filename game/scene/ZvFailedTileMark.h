@@ -3,6 +3,7 @@
 // the run ended and a red cone over it pointing down, high enough to show
 // above the dinosaur and the monsters. It lives under the board, so it goes
 // when the level opens again.
+#include "engine/math/Color.h"
 #include "game/level/ZvFailReason.h"
 
 namespace Corvel {
@@ -22,6 +23,12 @@ public:
   static Corvel::SceneObject* Place(ZvStageGameMap& board, const ZvFailure& failure);
   // The board's mark, or none.
   static Corvel::SceneObject* Find(const ZvStageGameMap& board);
+
+  // A mark of the same shape named `name` in `colour` on a tile, replacing
+  // any of that name (the hint's mark), and the board's mark of a name.
+  static Corvel::SceneObject* PlaceNamed(ZvStageGameMap& board, const char* name, std::int32_t tileX,
+                                         std::int32_t tileZ, Corvel::Color colour);
+  static Corvel::SceneObject* FindNamed(const ZvStageGameMap& board, const char* name);
 };
 
 } // namespace Halvorn::Zarvo

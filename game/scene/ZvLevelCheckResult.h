@@ -8,6 +8,7 @@
 
 #include "game/level/ZvFailReason.h"
 #include "game/level/ZvLevelEndCheck.h"
+#include "game/run/ZvTraceEntry.h"
 
 namespace Halvorn::Zarvo {
 
@@ -56,6 +57,10 @@ struct ZvLevelCheckResult {
   // The board played (from 1) and the level's boards (its variants).
   int variant = 1;
   int variantCount = 1;
+  // The tile the failure happened on (ZvFailure), and the run written down
+  // block by block (ZvRunTrace).
+  ZvFailure failure;
+  std::vector<ZvTraceEntry> trace;
 
   bool OverBudget() const { return maxBlocks && programBlocks > *maxBlocks; }
   // A program the game's editor would not let a pupil build: it is not played.

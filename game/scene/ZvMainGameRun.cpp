@@ -19,6 +19,8 @@
 #include "framework/asset/HAssetManager.h"
 #include "framework/sound/HSoundManager.h"
 #include "game/ZvBase.h"
+#include "game/run/ZvRunTrace.h"
+#include "game/run/ZvTracePose.h"
 #include "game/scene/ZvEggTally.h"
 #include "game/scene/ZvScene_MainGame.h"
 #include "game/stage/ZvMainAvatar.h"
@@ -33,11 +35,6 @@ namespace {
 constexpr const char* kSceneTemplate = "05. Gui/ZvScene_MainGame";
 // Enough frames for both templates of a level to load.
 constexpr int kLoadFrames = 10;
-
-const char* FacingName(Corvel::Vector3 forward) {
-  if (std::abs(forward.x) > std::abs(forward.z)) return forward.x > 0 ? "Right" : "Left";
-  return forward.z >= 0 ? "Up" : "Down";
-}
 
 // The scene switched on at the level, as the lobby switches it on, and
 // stepped until the level has loaded and started.
@@ -154,6 +151,9 @@ void PlayUntilEnd(ZvScene_MainGame& scene, float maxSeconds, ZvLevelCheckResult&
   if (outOfTime) scene.BlockEngine.Execution->Stop();
   result.outcome = scene.LastOutcome();
   result.reason = outOfTime ? eFailReason::OutOfTime : scene.LastFailure().reason;
+  result.failure = scene.LastFailure();
+  result.failure.reason = result.reason;
+  if (const ZvRunTrace* trace = ZvRunTrace::Instance()) result.trace = trace->Entries();
   result.gameSeconds = static_cast<float>(result.frames) * ZvMainGameRun::kFrameSeconds;
 }
 
@@ -162,12 +162,10 @@ void ReportEnd(const ZvScene_MainGame& scene, const ZvStageGameMap& board, const
                ZvLevelCheckResult& result) {
   result.stars = result.Cleared() ? scene.Clock().Stars() : 0;
   result.codingBlockCount = dinosaur.CodingBlockCount;
-  // The tile as it is, off the board too: the game's own tile index
-  // truncates, which puts a dinosaur one tile left of the board on column 0.
-  const Corvel::Vector3 at = dinosaur.Position();
-  result.tileX = static_cast<int>(std::floor((at.x + 0.5f - ZvBase::TileStartX) / ZvBase::TileWidth));
-  result.tileZ = static_cast<int>(std::floor((at.z + 0.5f - ZvBase::TileStartZ) / ZvBase::TileHeight));
-  result.facing = FacingName(dinosaur.ForwardDirection());
+  const ZvTracePose at = ZvTracePose::Of(dinosaur);
+  result.tileX = at.tileX;
+  result.tileZ = at.tileZ;
+  result.facing = at.facing;
   result.score = ZvNetDataCenter::Score;
   result.meatTaken = ZvNetDataCenter::GameItemCount_Meat;
   result.meatPlaced = board.LevelSetting.Item_Meat_Count;
@@ -261,6 +259,11 @@ std::variant<ZvLevelCheckResult, ZvLevelCheckError> ZvMainGameRun::Run(int stage
   if (!board || !dinosaur) return ZvLevelCheckError{"the level " + ZvScene_MainGame::LevelPath(stage, level) +
                                                     " was closed during the run"};
   ReportEnd(scene, *board, *dinosaur, result);
+  // The limit stops a run wherever the dinosaur stands: that is its tile.
+  if (result.reason == eFailReason::OutOfTime) {
+    result.failure.tileX = result.tileX;
+    result.failure.tileZ = result.tileZ;
+  }
   return result;
 }
 

@@ -31,6 +31,7 @@
 #include "game/level/ZvLevelBoards.h"
 #include "game/level/ZvLevelSet.h"
 #include "game/level/ZvLevelStart.h"
+#include "game/run/ZvRunTrace.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
 #include "game/scene/ZvBlockBudgetLabel.h"
 #include "game/scene/ZvFailedTileMark.h"
@@ -105,6 +106,8 @@ void ZvScene_MainGame::Awake() {
   // level.
   if (!Setting.MainAvatar) Setting.MainAvatar = ZvLevelStart::MakeDinosaur(Owner());
   ZvMainAvatar::SetInstance(Setting.MainAvatar.Get());
+  // Every run is written down block by block, for the hint after a fail.
+  if (!Owner()->GetComponent<ZvRunTrace>()) Owner()->AddComponent<ZvRunTrace>();
   if (!Setting.Window_MainGame && Setting.WindowObject) {
     Setting.Window_MainGame = Setting.WindowObject->GetComponent<I_ZvWindow_MainGame>();
   }

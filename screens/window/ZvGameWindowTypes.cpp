@@ -24,6 +24,8 @@ void RegisterGameWindowTypes() {
       .Method("OnClickRetry_Retry", &W::OnClickRetry_Retry)
       .Method("OnClickRetry_Fix", &W::OnClickRetry_Fix)
       .Method("OnClickRetry_Close", &W::OnClickRetry_Close)
+      .Method("OnClickRetry_Hint", &W::OnClickRetry_Hint)
+      .Method("OnClickHint_Back", &W::OnClickHint_Back)
       .Method("OnClickLevelClear_Close", &W::OnClickLevelClear_Close)
       .Method("OnClickLevelClear_NextLevel", &W::OnClickLevelClear_NextLevel)
       .Method("OnClickPuase_Continue", &W::OnClickPuase_Continue)

@@ -217,6 +217,25 @@ void BuildRetry(W& w, SceneObject* root) {
              [&w] { w.OnClickRetry_Fix(); })->SetFontSize(38);
   Label(panel, "RetryNote", "블록을 모두 지워요", 28, kInk, {0, -160}, {340, 44})->SetFontStyle(Corvel::FontStyle::Normal);
   Label(panel, "FixNote", "블록은 그대로 있어요", 28, kInk, {380, -160}, {340, 44})->SetFontStyle(Corvel::FontStyle::Normal);
+  TextButton(panel, "HintButton", "Button_Orange", "힌트", kTopRight, {-40, -40}, {200, 100},
+             [&w] { w.OnClickRetry_Hint(); })->SetFontSize(40);
+}
+
+// The hint's bar lies over the foot of the coding canvas, above the run
+// bar: the canvas's blocks and the board stay in sight for its marks.
+void BuildHint(W& w, SceneObject* root) {
+  Corvel::RectTransform* bar = Place("Popup_Hint", root, kBottom, {-40, 130}, {900, 250});
+  Picture(bar, "Panel_Dark", true);
+  w.Popup_Hint.Root = bar->Owner();
+  Label(bar->Owner(), "Title", "힌트", 36, Color{1.0f, 0.7f, 0.2f, 1}, {0, 90}, {840, 50});
+  Corvel::Text* line = Label(bar->Owner(), "Line", "", 34, Color::White(), {0, 30}, {840, 80});
+  line->SetFontStyle(Corvel::FontStyle::Normal);
+  w.Popup_Hint.Line = line;
+  TextButton(bar->Owner(), "BackButton", "Button_Orange", "돌아가기", kBottom, {-200, 20}, {340, 90},
+             [&w] { w.OnClickHint_Back(); })->SetFontSize(36);
+  TextButton(bar->Owner(), "FixButton", "Button_Blue", "프로그램 고치기", kBottom, {200, 20}, {340, 90},
+             [&w] { w.OnClickRetry_Fix(); })->SetFontSize(36);
+  bar->Owner()->SetActive(false);
 }
 
 void BuildPause(W& w, SceneObject* root) {
@@ -305,6 +324,7 @@ void ZvMainGameWindowLayout::Build(ZvWindow_MainGame& window) {
   BuildStory(window, root);
   BuildTutorial(window, root);
   BuildRetry(window, root);
+  BuildHint(window, root);
   BuildResult(window, root);
   BuildPause(window, root);
 }

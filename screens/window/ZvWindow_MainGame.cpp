@@ -136,6 +136,7 @@ void ZvWindow_MainGame::RefreshWindow() {
   ShowLevelText();
   CancelDelayed();
   SetActive(Popup_Retry.Root, false);
+  SetActive(Popup_Hint.Root, false);
   SetActive(Popup_Result.Root, false);
   SetActive(Popup_Pause.Root, false);
 }
@@ -230,6 +231,24 @@ void ZvWindow_MainGame::OnClickRetry_Fix() { LeaveAttempt(eAttemptExit::FixProgr
 
 void ZvWindow_MainGame::OnClickRetry_Close() { LeaveAttempt(eAttemptExit::Close); }
 
+void ZvWindow_MainGame::OnClickRetry_Hint() {
+  ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
+  if (!scene || !Popup_Retry.Root || !Popup_Retry.Root->ActiveSelf()) return;
+  PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
+  const ZvRunHint hint = ZvLastRunHint::Ask(*scene);
+  _hint.Show(*scene, hint);
+  SetText(Popup_Hint.Line, hint.line);
+  SetActive(Popup_Retry.Root, false);
+  SetActive(Popup_Hint.Root, true);
+}
+
+void ZvWindow_MainGame::OnClickHint_Back() {
+  if (!Popup_Hint.Root || !Popup_Hint.Root->ActiveSelf()) return;
+  PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
+  SetActive(Popup_Hint.Root, false);
+  SetActive(Popup_Retry.Root, true);
+}
+
 void ZvWindow_MainGame::OnClickLevelClear_NextLevel() { LeaveAttempt(eAttemptExit::NextLevel); }
 
 // The level being played is left only once the pupil says so; its
@@ -248,6 +267,9 @@ void ZvWindow_MainGame::LeaveAttempt(eAttemptExit way) {
   Corvel::Time::SetTimeScale(1);
   if (Pyx_ExecutionManager* execution = Execution()) execution->Stop();
   ZvScene_MainGame* scene = ZvScene_MainGame::Instance();
+  // The hint was about the attempt being left; the blocks it outlined may stay.
+  _hint.Hide(scene);
+  SetActive(Popup_Hint.Root, false);
   switch (way) {
   case eAttemptExit::Retry:
   case eAttemptExit::FixProgram:

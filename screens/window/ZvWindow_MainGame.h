@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "framework/window/HWindow_base.h"
 #include "game/level/ZvLevelTexts.h"
+#include "game/run/ZvLastRunHint.h"
 #include "game/scene/I_ZvWindow_MainGame.h"
 #include "session/eGameState.h"
 
@@ -56,6 +57,13 @@ public:
     TextRef RemainTime, Score, RemainItemCount;
     // Why the run failed, in one line.
     TextRef Reason;
+  };
+  // The hint a failed run gets when the pupil asks (ZvLastRunHint): one
+  // line in a bar over the canvas's foot, the board and canvas left clear
+  // to show its marks.
+  struct NPopup_Hint {
+    ObjectRef Root;
+    TextRef Line;
   };
   struct NPopup_Result {
     ObjectRef Root;
@@ -92,6 +100,7 @@ public:
   NInformation Information;
   NLevelText LevelText;
   NPopup_Retry Popup_Retry;
+  NPopup_Hint Popup_Hint;
   NPopup_Result Popup_Result;
   NPopup_Finished Popup_Finished;
   NPopup_Puase Popup_Pause;
@@ -137,6 +146,11 @@ public:
   // The retry popup's other way: the level again, the program kept.
   void OnClickRetry_Fix();
   void OnClickRetry_Close();
+  // 힌트 on the retry popup: the popup gives way to the hint and its marks;
+  // nothing happens unless the popup shows.
+  void OnClickRetry_Hint();
+  // Back from the hint to the retry popup; the marks stay.
+  void OnClickHint_Back();
   void OnClickLevelClear_Close() { OnClickRetry_Close(); }
   void OnClickLevelClear_NextLevel();
   void OnClickPuase_Continue();
@@ -163,6 +177,7 @@ private:
 
   static inline Corvel::Ref<ZvWindow_MainGame> s_instance;
   std::optional<ZvLevelTexts> _levelTexts;
+  ZvLastRunHint _hint;
 };
 
 } // namespace Halvorn::Zarvo

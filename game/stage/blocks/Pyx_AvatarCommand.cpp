@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "blocks/execution/Pyx_CommandLog.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "engine/animation/AnimationController.h"
 #include "engine/core/Time.h"
@@ -20,6 +21,7 @@ void Pyx_AvatarCommand::Function() {
     ExecuteNextInstruction();
     return;
   }
+  if (_firstPlay) Pyx_CommandLog::Started(*this);
   Step(*avatar);
 }
 
@@ -30,6 +32,8 @@ void Pyx_AvatarCommand::ResetRun() {
 }
 
 void Pyx_AvatarCommand::EndRun() {
+  // Only a block that took its first step has a run to end.
+  if (!_firstPlay) Pyx_CommandLog::Ended(*this);
   if (I_Pyx_Block* block = Block()) block->SetShadowActive(false);
   ResetRun();
 }

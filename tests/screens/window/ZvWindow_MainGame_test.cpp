@@ -573,7 +573,9 @@ TEST_F(MainGameWindow, EveryButtonIsAFingerWideAndOnTheScreenFrom720pTo4K) {
   EnterLevel(1, 2);
   W()->ShowStory(true);
   W()->OnClick_Tutorial();
-  for (auto* root : {&W()->Popup_Result.Root, &W()->Popup_Retry.Root, &W()->Popup_Pause.Root}) root->Get()->SetActive(true);
+  for (auto* root : {&W()->Popup_Result.Root, &W()->Popup_Retry.Root, &W()->Popup_Hint.Root, &W()->Popup_Pause.Root}) {
+    root->Get()->SetActive(true);
+  }
   const struct {
     int width, height;
   } screens[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
@@ -583,7 +585,7 @@ TEST_F(MainGameWindow, EveryButtonIsAFingerWideAndOnTheScreenFrom720pTo4K) {
     Step();
     const float perReferencePixel = static_cast<float>(screen.height) / 1080.0f;
     const auto buttons = W()->Owner()->GetComponentsInChildren<Corvel::Button>(Corvel::IncludeInactive::No);
-    EXPECT_EQ(buttons.size(), 13u);
+    EXPECT_EQ(buttons.size(), 16u);
     for (const Corvel::Button* button : buttons) {
       SCOPED_TRACE(button->Owner()->Name());
       const Corvel::Rect rect = button->Owner()->GetComponent<Corvel::RectTransform>()->WorldRect();
