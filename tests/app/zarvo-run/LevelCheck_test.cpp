@@ -82,9 +82,8 @@ TEST(ZarvoRunCheckTest, EveryBoardIsCheckedAndOneBoardAlonePlaysWithVariant) {
   RunnerOutput every = ZarvoRun("--level 4-2 --json --program " + fixed, folder);
   EXPECT_EQ(every.status, 1) << every.err;
   EXPECT_NE(every.out.find("\"result\": \"death\""), std::string::npos) << every.out;
-  EXPECT_NE(every.out.find("\"variant_count\": 3, \"variants\": [{\"variant\": 1, \"result\": \"clear\""),
-            std::string::npos)
-      << every.out;
+  EXPECT_NE(every.out.find("\"variant_count\": 3, "), std::string::npos) << every.out;
+  EXPECT_NE(every.out.find("\"variants\": [{\"variant\": 1, \"result\": \"clear\""), std::string::npos) << every.out;
   EXPECT_NE(every.out.find("{\"variant\": 2, \"result\": \"death\", \"tile\": [4, 1]"), std::string::npos) << every.out;
   EXPECT_NE(every.out.find("{\"variant\": 3, \"result\": \"death\", \"tile\": [4, 3]"), std::string::npos) << every.out;
 

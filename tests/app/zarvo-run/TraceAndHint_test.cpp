@@ -196,7 +196,8 @@ TEST(ZarvoRunTraceTest, TheShippedReferenceRoutesAreWhatTheSolutionsPlay) {
     EXPECT_EQ(Slurp(shipped / entry.path().filename()), Slurp(entry.path()))
         << "write them again with zarvo-run --routes";
   }
-  EXPECT_EQ(files, 30);
+  // One file for each board: 30 levels, 13 boards after their first.
+  EXPECT_EQ(files, 43);
 }
 
 } // namespace

@@ -241,10 +241,16 @@ TEST_F(RunPace, SixFoursVariableShowsEachValueItTakesBesideItsRowAndItsBlocks) {
     Note(answers, live.WordsBeside(*decision));
   }
   EXPECT_EQ(scene->LastOutcome(), eLevelOutcome::Clear);
-  EXPECT_EQ(row, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
-  EXPECT_EQ(block, (std::vector<std::string>{"= 1", "= 2", "= 3", "= 4", "= 5", "= 6", "= 7", "= 8"}));
-  // Bigger than 3: no for 1 to 3, yes from 4 on.
-  EXPECT_EQ(answers, (std::vector<std::string>{"거짓", "참"}));
+  // The program plays both of the level's boards, counting afresh on each.
+  const std::vector<std::string> counted{"1", "2", "3", "4", "5", "6", "7", "8"};
+  std::vector<std::string> twice = counted;
+  twice.insert(twice.end(), counted.begin(), counted.end());
+  EXPECT_EQ(row, twice);
+  std::vector<std::string> shown;
+  for (const std::string& value : twice) shown.push_back("= " + value);
+  EXPECT_EQ(block, shown);
+  // Bigger than 3: no for 1 to 3, yes from 4 on, on each board.
+  EXPECT_EQ(answers, (std::vector<std::string>{"거짓", "참", "거짓", "참"}));
   Step(2);
   EXPECT_EQ(live.WordsBeside(*rows[0]->Owner()), "") << "the values go with the run";
 }
