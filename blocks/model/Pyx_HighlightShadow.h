@@ -1,5 +1,6 @@
 #pragma once
-// The green shadow that marks the blocks of a running stack: made on a
+// The deep green shadow, wide under the block's right and bottom edges,
+// that marks the blocks of a running stack: made on a
 // header or body the first time it is asked for, reusing a shadow the
 // object already has.
 namespace Corvel {

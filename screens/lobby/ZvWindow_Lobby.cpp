@@ -8,6 +8,7 @@
 #include "net/AskFirst.h"
 #include "net/NetworkManager.h"
 #include "screens/lobby/ZvLobbyEscape.h"
+#include "screens/lobby/ZvTextSizeButton.h"
 #include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
@@ -135,6 +136,11 @@ Corvel::Task<bool> ZvWindow_Lobby::ChangeToMainGame() {
   }
   Close();
   co_return true;
+}
+
+void ZvWindow_Lobby::OnClickMain_TextSize() {
+  PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
+  if (auto* button = Owner()->GetComponentInChildren<ZvTextSizeButton>(Corvel::IncludeInactive::Yes)) button->TakeNextSize();
 }
 
 void ZvWindow_Lobby::PlayEffect(const std::string& name) {
