@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -44,12 +45,24 @@ std::string Spill(const Rect& box, const Rect& ink, const char* what) {
   return fmt::format("outside {}", what);
 }
 
-std::string FaultOf(const DrawItem& item, const Rect& screen) {
+// The picture a label is written on: the nearest drawn picture among its
+// ancestors that holds the middle of the label's box (a button's face, a
+// block's header, a popup's panel; not a button the label is a caption under).
+const Rect* BackingOf(const DrawItem& item, const std::unordered_map<const SceneObject*, Rect>& pictures) {
+  for (const SceneObject* at = item.object->Parent(); at; at = at->Parent()) {
+    auto found = pictures.find(at);
+    if (found != pictures.end() && found->second.Contains(item.screenRect.Center())) return &found->second;
+  }
+  return nullptr;
+}
+
+std::string FaultOf(const DrawItem& item, const Rect& screen, const Rect* backing) {
   const auto& text = static_cast<const Text&>(*item.graphic);
   const std::size_t laidOut = text.Layout().Lines().size();
   if (item.text.lines.size() < laidOut) return fmt::format("cut after line {} of {}", item.text.lines.size(), laidOut);
   const Rect ink = InkBox(item.text);
   if (!Contains(item.screenRect, ink)) return Spill(item.screenRect, ink, "its box");
+  if (backing && !Contains(*backing, ink)) return Spill(*backing, ink, "the picture behind it");
   if (!item.clipped && !Contains(screen, ink)) return "off the screen";
   return {};
 }
@@ -59,11 +72,15 @@ std::string FaultOf(const DrawItem& item, const Rect& screen) {
 std::vector<TextMisfit> FindTextMisfits(World& world, const Rect& screen) {
   std::vector<TextMisfit> misfits;
   for (const CanvasDrawList& list : CanvasDrawList::BuildAll(world)) {
+    std::unordered_map<const SceneObject*, Rect> pictures;
+    for (const DrawItem& item : list.items) {
+      if (item.kind == DrawItemKind::Image && !item.effect && item.color.a > 0.0f) pictures.emplace(item.object, item.screenRect);
+    }
     for (const DrawItem& item : list.items) {
       if (item.kind != DrawItemKind::Text || item.effect || item.color.a <= 0.0f) continue;
       const auto& text = static_cast<const Text&>(*item.graphic);
       if (text.GetText().empty() || item.text.lines.empty()) continue;
-      if (std::string fault = FaultOf(item, screen); !fault.empty())
+      if (std::string fault = FaultOf(item, screen, BackingOf(item, pictures)); !fault.empty())
         misfits.push_back({PathOf(item.object), text.GetText(), std::move(fault)});
     }
   }

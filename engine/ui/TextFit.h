@@ -1,7 +1,9 @@
 #pragma once
 // Finds the labels a pupil cannot read whole: lines wider or taller than the
 // label's own box, lines the label cuts off (a truncating label with more
-// lines than room), and lines off the screen. It reads the draw lists the
+// lines than room), lines that run past the picture they are written on
+// (the nearest drawn picture above the label: a button, a block's header, a
+// popup's panel), and lines off the screen. It reads the draw lists the
 // renderer draws, so it measures with the very font, size and screen scale
 // the pupil sees. A label inside a mask (a scroll view's viewport) is not
 // held to the screen: the pupil scrolls to it. Labels with nothing to show

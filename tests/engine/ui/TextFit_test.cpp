@@ -54,6 +54,12 @@ TEST_F(TextFitTest, EachWayALabelIsNotReadWholeIsFoundAndNamed) {
   Text* hidden = MakeLabel("Hidden", canvas, {0, -200}, {10, 10}, "보이지 않는 글");
   hidden->SetColor({0, 0, 0, 0});
 
+  // On a button too narrow for its label's box, and a caption under a
+  // button, which is written on what is behind the button instead.
+  Image* button = MakeImage("Button", canvas, {-500, 300}, {120, 60});
+  MakeLabel("PastTheButton", button->Owner(), {0, 0}, {300, 60}, "앞으로 가기");
+  MakeLabel("Caption", button->Owner(), {0, -80}, {300, 60}, "앞으로 가기");
+
   // In a scroll view's viewport hanging off the screen's edge: a label
   // scrolled half out of sight, and one off the screen but scrolled to.
   auto* viewport = MakeRect("Viewport", canvas, {-1000, -300}, {300, 200});
@@ -63,11 +69,13 @@ TEST_F(TextFitTest, EachWayALabelIsNotReadWholeIsFoundAndNamed) {
   Step();
 
   const std::vector<std::string> found = Misfits();
-  ASSERT_EQ(found.size(), 4u) << ::testing::PrintToString(found);
+  ASSERT_EQ(found.size(), 5u) << ::testing::PrintToString(found);
   EXPECT_TRUE(found[0].starts_with("Wide: ") && found[0].ends_with(" px wider than its box")) << found[0];
   EXPECT_TRUE(found[1].starts_with("Cut: cut after line 1 of ")) << found[1];
   EXPECT_TRUE(found[2].starts_with("Tall: ") && found[2].ends_with(" px taller than its box")) << found[2];
   EXPECT_EQ(found[3], "OffScreen: off the screen");
+  EXPECT_TRUE(found[4].starts_with("PastTheButton: ") && found[4].ends_with(" px wider than the picture behind it"))
+      << found[4];
 }
 
 // A box made for its label at 100% takes it whole at each text size or
