@@ -7,6 +7,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "net/NetTypes.h"
+#include "net/PopupManager.h"
 #include "screens/window/GameWindowFixture.h"
 
 namespace ZarvoTest {
@@ -74,6 +79,27 @@ protected:
       Step();
       look(fmt::format("level 6-5, palette tab {}", i + 1));
     }
+  }
+
+  // The sign-in panel on a canvas of its own, as the splash shows it, and
+  // the common popup asking before a level is left.
+  void TourTheSignInAndTheQuestion(const Look& look) {
+    RegisterNetTypes();
+    Corvel::Resources::InstantiateTemplate("05. Gui/PopupManager");
+    Corvel::RectTransform* canvas = Corvel::RectTransform::Create("SignInCanvas");
+    canvas->Owner()->AddComponent<Corvel::Canvas>()->SetSortingOrder(50);
+    canvas->Owner()->AddComponent<Corvel::CanvasScaler>();
+    canvas->Owner()->AddComponent<Corvel::GraphicRaycaster>();
+    Corvel::SceneObject* panel = Corvel::Resources::InstantiateTemplate("05. Gui/LogInPanel", canvas->Owner());
+    ASSERT_NE(panel, nullptr);
+    Step();
+    ASSERT_TRUE(panel->FindChild("Panel") && panel->FindChild("Panel")->ActiveInHierarchy());
+    look("the sign-in panel");
+    Corvel::Destroy(canvas->Owner());
+    EnterLevel(1, 2);
+    Press("LobbyButton");
+    ASSERT_TRUE(PopupManager::Instance() && PopupManager::Instance()->IsOpen());
+    look("the question before leaving a level");
   }
 
   void TourThePopupsOfARun(const Look& look) {

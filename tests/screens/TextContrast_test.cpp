@@ -145,6 +145,11 @@ TEST_F(TextContrast, TheStoryPagesTheTutorialAndThePopupsOfARun) {
   ExpectNoFaults();
 }
 
+TEST_F(TextContrast, TheSignInPanelAndTheQuestionBeforeLeaving) {
+  TourTheSignInAndTheQuestion(Checked());
+  ExpectNoFaults();
+}
+
 TEST_F(TextContrast, TheCodingScreenWithEveryBlock) {
   TourTheCodingScreen(Checked());
   ExpectNoFaults();

@@ -79,6 +79,7 @@ TEST_P(TextFits, TheLobbyAndEachOfItsPopups) { TourTheLobby(AllFit()); }
 TEST_P(TextFits, TheStoryPagesAndTheTutorial) { TourTheStoryAndTheTutorial(AllFit()); }
 TEST_P(TextFits, TheCodingScreenWithEveryBlock) { TourTheCodingScreen(AllFit()); }
 TEST_P(TextFits, ThePopupsOfARun) { TourThePopupsOfARun(AllFit()); }
+TEST_P(TextFits, TheSignInPanelAndTheQuestionBeforeLeaving) { TourTheSignInAndTheQuestion(AllFit()); }
 
 std::vector<Reading> Readings() {
   std::vector<Reading> readings;
