@@ -1,8 +1,8 @@
 #include "app/zarvo/ZarvoSettings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <sstream>

@@ -1,9 +1,9 @@
 #pragma once
 // The settings a pupil's machine keeps between runs, in settings.json of the
 // user's config folder: which school platform to talk to (empty: the bundled
-// one this program starts itself), the guest account, sound volumes and the
-// window and the text size. The file is made with the defaults on the first run, and always
-// written whole and flushed to the disk with its folder.
+// one this program starts itself), the guest account, sound volumes, the
+// window and the text size. The file is made with the defaults on the first
+// run, and always written whole and flushed to the disk with its folder.
 //
 // Whatever is in the file, the game starts, and each problem is reported
 // with the system's reason where there is one:

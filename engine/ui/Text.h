@@ -1,11 +1,11 @@
 #pragma once
 // A text label: a UTF-8 string drawn in a font (a name from FontLibrary, the
 // Nanum Gothic by default), size, style, colour, alignment, line spacing,
-// wrapping and vertical overflow. Its preferred size is measured at the
-// pupil's text size; a box too small for that shrinks the label, never
-// below its own size (see ShownFontSize). Its preferred width is the widest line
+// wrapping and vertical overflow. Its preferred width is the widest line
 // unwrapped, its preferred height the lines it takes wrapped at its current
-// width, both measured with the real font. An input field marks its caret
+// width, both measured with the real font at the pupil's text size; a box
+// too small for that size shrinks the label, never below its own size (see
+// ShownFontSize). An input field marks its caret
 // and selection on the text it drives (TextCaret), for the renderer.
 #include <cstdint>
 #include <string>

@@ -1,7 +1,6 @@
 #include "screens/lobby/ZvTextSizeButton.h"
 
 #include <cmath>
-#include <iterator>
 
 #include <fmt/format.h>
 
@@ -15,7 +14,8 @@ int ZvTextSizeButton::CurrentSize() {
   return static_cast<int>(std::lround(Corvel::FontLibrary::Instance().TextScale() * 100.0f));
 }
 
-// A size between the offered ones (none is) goes on to the next larger.
+// After the largest comes the smallest again; a size not on offer (none
+// should be) goes on to the next larger one.
 void ZvTextSizeButton::TakeNextSize() {
   const int now = CurrentSize();
   int next = Corvel::kOfferedTextSizes[0];

@@ -7,9 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "net/NetTypes.h"
 #include "net/PopupManager.h"
 #include "screens/window/GameWindowFixture.h"
@@ -86,16 +83,12 @@ protected:
   void TourTheSignInAndTheQuestion(const Look& look) {
     RegisterNetTypes();
     Corvel::Resources::InstantiateTemplate("05. Gui/PopupManager");
-    Corvel::RectTransform* canvas = Corvel::RectTransform::Create("SignInCanvas");
-    canvas->Owner()->AddComponent<Corvel::Canvas>()->SetSortingOrder(50);
-    canvas->Owner()->AddComponent<Corvel::CanvasScaler>();
-    canvas->Owner()->AddComponent<Corvel::GraphicRaycaster>();
-    Corvel::SceneObject* panel = Corvel::Resources::InstantiateTemplate("05. Gui/LogInPanel", canvas->Owner());
+    Corvel::SceneObject* panel = ShowSignInPanel();
     ASSERT_NE(panel, nullptr);
     Step();
     ASSERT_TRUE(panel->FindChild("Panel") && panel->FindChild("Panel")->ActiveInHierarchy());
     look("the sign-in panel");
-    Corvel::Destroy(canvas->Owner());
+    Corvel::Destroy(panel->Parent());
     EnterLevel(1, 2);
     Press("LobbyButton");
     ASSERT_TRUE(PopupManager::Instance() && PopupManager::Instance()->IsOpen());
