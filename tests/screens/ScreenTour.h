@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "blocks/editor/CustomScrollRect.h"
+#include "blocks/editor/Pyx_UI_BlockContextMenu.h"
+#include "blocks/editor/Pyx_UI_ContextMenu.h"
 #include "net/NetTypes.h"
 #include "net/PopupManager.h"
 #include "screens/window/GameWindowFixture.h"
@@ -69,13 +72,25 @@ protected:
     for (const char* kind : {"Repeat", "IfElse", "SetVariable", "Wait", "MoveForward", "SensorEggRescue"}) {
       DragIntoProgram(kind);
     }
-    const auto& tabs = PupilHand::Editor().editor.tabs;
-    ASSERT_FALSE(tabs.empty());
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-      Hand().ClickOn(tabs[i]->Owner());
+    const auto& editor = PupilHand::Editor().editor;
+    ASSERT_FALSE(editor.tabs.empty());
+    for (std::size_t i = 0; i < editor.tabs.size(); ++i) {
+      Hand().ClickOn(editor.tabs[i]->Owner());
       Step();
       look(fmt::format("level 6-5, palette tab {}", i + 1));
     }
+    // The menus of the canvas and of a block, each opened with the right button.
+    RightClickAt(*world, PupilHand::Corner(PupilHand::DefaultBlock()) + PupilHand::kGrip);
+    ASSERT_TRUE(editor.blockMenu->IsOpen());
+    look("level 6-5, a block's menu");
+    Corvel::Input::QueueKey(Corvel::KeyCode::Escape, true);
+    Step();
+    Corvel::Input::QueueKey(Corvel::KeyCode::Escape, false);
+    Step();
+    const Corvel::Rect canvas = editor.codeScroll->Owner()->GetComponent<Corvel::RectTransform>()->WorldRect();
+    RightClickAt(*world, {canvas.XMax() - 200, canvas.YMin() + 200});
+    ASSERT_TRUE(editor.envMenu->IsOpen());
+    look("level 6-5, the canvas menu");
   }
 
   // The sign-in panel on a canvas of its own, as the splash shows it, and
