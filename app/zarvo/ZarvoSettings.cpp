@@ -1,18 +1,22 @@
 #include "app/zarvo/ZarvoSettings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "app/zarvo/SettingsSalvage.h"
 #include "engine/io/UserFolders.h"
 #include "engine/io/WholeFile.h"
 #include "engine/text/BoundedJson.h"
+#include "engine/ui/TextScale.h"
 
 namespace ZarvoApp {
 
@@ -24,7 +28,8 @@ json ToJson(const ZarvoSettings& s) {
   return json{{"serverUrl", s.serverUrl},         {"guestId", s.guestId}, {"guestPassword", s.guestPassword},
               {"musicVolume", s.musicVolume},     {"effectVolume", s.effectVolume},
               {"language", s.language},           {"fullScreen", s.fullScreen},
-              {"width", s.width},                 {"height", s.height}};
+              {"width", s.width},                 {"height", s.height},
+              {"textSize", s.textSize}};
 }
 
 // Reads one key into `field` when it holds a value of the right kind; a
@@ -72,6 +77,14 @@ public:
     }
   }
 
+  void OneOf(const char* key, int& field, std::span<const int> offered) {
+    if (const json* value = Find(key)) {
+      if (value->is_number_integer() && std::ranges::find(offered, value->get<long long>()) != offered.end())
+        field = value->get<int>();
+      else Problem(key, fmt::format("must be one of {}", fmt::join(offered, ", ")), std::to_string(field));
+    }
+  }
+
 private:
   const json* Find(const char* key) const {
     auto found = _document.find(key);
@@ -105,6 +118,7 @@ ZarvoSettings FromJson(const json& document, const std::string& fileName, std::v
   read.Flag("fullScreen", s.fullScreen);
   read.Pixels("width", s.width, 640, 7680);
   read.Pixels("height", s.height, 480, 4320);
+  read.OneOf("textSize", s.textSize, Corvel::kOfferedTextSizes);
   return s;
 }
 

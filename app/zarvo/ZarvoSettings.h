@@ -1,9 +1,9 @@
 #pragma once
 // The settings a pupil's machine keeps between runs, in settings.json of the
 // user's config folder: which school platform to talk to (empty: the bundled
-// one this program starts itself), the guest account, sound volumes and the
-// window. The file is made with the defaults on the first run, and always
-// written whole and flushed to the disk with its folder.
+// one this program starts itself), the guest account, sound volumes, the
+// window and the text size. The file is made with the defaults on the first
+// run, and always written whole and flushed to the disk with its folder.
 //
 // Whatever is in the file, the game starts, and each problem is reported
 // with the system's reason where there is one:
@@ -40,6 +40,9 @@ struct ZarvoSettings {
   bool fullScreen = false;
   int width = 1280;
   int height = 720;
+  // The text size in percent of the labels' own: one of Corvel's
+  // kOfferedTextSizes.
+  int textSize = 100;
 
   bool operator==(const ZarvoSettings&) const = default;
 };
@@ -53,7 +56,7 @@ struct SettingsLoad {
 
 class ZarvoSettingsFile {
 public:
-  // The file holds eight short values (about 250 bytes); past this it is no
+  // The file holds nine short values (about 270 bytes); past this it is no
   // settings file, and it is not read at all.
   static constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
   // One object of plain values; a little room for keys of other versions.

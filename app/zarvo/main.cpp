@@ -24,8 +24,11 @@
 #include "engine/log/Log.h"
 #include "engine/platform/desktop/DesktopApp.h"
 #include "engine/reflection/EngineTypes.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/FontLibrary.h"
 #include "framework/schedule/HEngineBase.h"
 #include "game/ZvGameTypes.h"
+#include "screens/lobby/ZvTextSizeButton.h"
 
 using namespace Corvel;
 using namespace ZarvoApp;
@@ -57,6 +60,9 @@ int main(int argc, char** argv) {
   StartInChosenLanguage(loaded.settings, settingsFile);
   ZarvoSettings settings = Apply(line, loaded.settings);
 
+  // Before any label is made, so every screen is built at the pupil's size.
+  FontLibrary::Instance().SetTextScale(static_cast<float>(settings.textSize) / 100.0f);
+
   World world;
   RegisterEngineTypes();
   Desktop::DesktopApp app(WindowOptions(line, settings));
@@ -76,6 +82,13 @@ int main(int argc, char** argv) {
     return app.Run(world);
   }
   Halvorn::HEngineBase::Sound = settings.musicVolume > 0.0f || settings.effectVolume > 0.0f;
+  // The lobby's text-size button keeps the choice in the file as it was read,
+  // without this run's command-line overrides.
+  Halvorn::Zarvo::ZvTextSizeButton::Chosen = [file = line.settingsFile.value_or(ZarvoSettingsFile::DefaultPath()),
+                                              kept = loaded.settings](int size) mutable {
+    kept.textSize = size;
+    if (std::string problem = ZarvoSettingsFile::Save(kept, file); !problem.empty()) Log::Warning("Settings: {0}", problem);
+  };
   GameStart start(settings);
   if (line.linkCode) start.HandOverLinkCode(*line.linkCode);
   if (!start.Begin(line.uuid)) return 1;

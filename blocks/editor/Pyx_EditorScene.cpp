@@ -30,6 +30,7 @@
 #include "blocks/model/Pyx_TargetObject.h"
 #include "blocks/operations/Pyx_VariablesManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/ColorContrast.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateResource.h"
 #include "engine/ui/Button.h"
@@ -63,7 +64,7 @@ Button* MakeButton(SceneObject* parent, const std::string& label, float x, float
   RectTransform* rect = TopLeft(label, parent, x, y, w, h);
   auto* button = rect->Owner()->AddComponent<Button>();
   button->SetTargetGraphic(Paint(rect, color));
-  Write(Fill("Label", rect->Owner()), label, 28, Color::White(), TextAnchor::MiddleCenter);
+  Write(Fill("Label", rect->Owner()), label, 28, InkOn(color), TextAnchor::MiddleCenter);
   return button;
 }
 
@@ -106,7 +107,7 @@ Template VariableRowTemplate() {
   b.AddComponent("RectTransform", rect(10, 200, 56));
   TemplateNode label{.name = "Label"};
   label.AddComponent("RectTransform", rect(0, 200, 56))
-      .AddComponent("Text", {{"text", ""}, {"fontSize", 26}, {"color", "#FFFFFF"}, {"alignment", 3}});
+      .AddComponent("Text", {{"text", ""}, {"fontSize", 26}, {"color", "#14181F"}, {"alignment", 3}});
   b.AddChild(std::move(label));
   a.AddChild(std::move(b));
   name.AddChild(std::move(a));
@@ -256,7 +257,8 @@ void BuildRunBar(Pyx_EditorScene& scene, SceneObject* canvas) {
                             {-Pyx_EditorScene::kStageWidth, Pyx_EditorScene::kRunBarHeight});
   Paint(bar, {0.85f, 0.88f, 0.92f, 1});
   scene.playButton = MakeButton(bar->Owner(), "▶ 실행", 30, 15, 200, 80, {0.3f, 0.7f, 0.35f, 1});
-  scene.stopButton = MakeButton(bar->Owner(), "■ 정지", 250, 15, 200, 80, {0.85f, 0.3f, 0.3f, 1});
+  // Deep enough a red for its white label to stand out.
+  scene.stopButton = MakeButton(bar->Owner(), "■ 정지", 250, 15, 200, 80, {0.79f, 0.24f, 0.24f, 1});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "blocks/editor/Pyx_UndoHistory.h"
 #include "blocks/editor/Pyx_UiBuild.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/ColorContrast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -25,7 +26,7 @@ constexpr Color kInk{0.2f, 0.24f, 0.3f, 1};
 constexpr Color kGo{0.3f, 0.55f, 0.9f, 1};
 constexpr Color kDanger{0.9f, 0.35f, 0.3f, 1};
 constexpr Color kQuiet{0.55f, 0.58f, 0.62f, 1};
-constexpr Color kStep{0.55f, 0.4f, 0.85f, 1};
+constexpr Color kStep{0.48f, 0.32f, 0.8f, 1};  // deep enough for a white label
 constexpr float kRowHeight = 56;
 
 using Pyx_UiBuild::Fill;
@@ -39,7 +40,7 @@ Button* Action(SceneObject* parent, const std::string& text, float x, float y, f
   RectTransform* rect = TopLeft(text, parent, x, y, w, 64);
   auto* button = rect->Owner()->AddComponent<Button>();
   button->SetTargetGraphic(Paint(rect, color));
-  Write(Fill("Label", rect->Owner()), text, 26, Color::White(), TextAnchor::MiddleCenter);
+  Write(Fill("Label", rect->Owner()), text, 26, InkOn(color), TextAnchor::MiddleCenter);
   button->onClick.AddListener({menu, call});
   return button;
 }

@@ -26,7 +26,8 @@ public:
   void ScrollToTop();
   // The tab of the page that shows at full strength, the others faded.
   void MarkOpenTab();
-  static constexpr float kClosedTabAlpha = 0.65f;
+  // Faded, yet its label still stands out from it enough to read.
+  static constexpr float kClosedTabAlpha = 0.8f;
   // A copy of `block` as an entry of page `panelIndex`; null for a page
   // that does not exist.
   Corvel::SceneObject* AddBlockToPanel(Corvel::SceneObject* block, int panelIndex);

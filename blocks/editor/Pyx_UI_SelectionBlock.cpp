@@ -1,5 +1,7 @@
 #include "blocks/editor/Pyx_UI_SelectionBlock.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -39,7 +41,11 @@ void Pyx_UI_SelectionBlock::Start() {
       const Corvel::TemplateNode& node = childNode.children[static_cast<std::size_t>(j)];
       auto* rect = grandchild->GetComponent<Corvel::RectTransform>();
       Corvel::Vector2 size;
-      if (rect && grandchild->Name() == node.name && TemplateSize(node, size)) rect->SetSizeDelta(size);
+      // Never smaller than the parts were laid out: at a larger text size
+      // the labels made them bigger than the template says.
+      if (rect && grandchild->Name() == node.name && TemplateSize(node, size)) {
+        rect->SetSizeDelta({std::max(size.x, rect->Size().x), std::max(size.y, rect->Size().y)});
+      }
     }
   }
 }

@@ -3,7 +3,8 @@
 // out of the palette creates. Before its first frame the picture takes the
 // template's section sizes (child i, grandchild j of the entry from child i,
 // grandchild j of the template) wherever both have that part under the
-// same name, so a template of another shape changes nothing.
+// same name, so a template of another shape changes nothing; a part that a
+// larger text size made bigger keeps its size.
 #include <string>
 
 #include "engine/core/Behaviour.h"

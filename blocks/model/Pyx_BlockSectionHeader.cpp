@@ -76,6 +76,10 @@ Corvel::Shadow* Pyx_BlockSectionHeader::Shadow() {
 void Pyx_BlockSectionHeader::UpdateLayout() {
   if (_blockLayout && _image) _image->SetColor(_blockLayout->Color());
   if (_section && _section->Index() != 0) {
+    // Its labels still grow with the text size ("아니면" of an if-else).
+    for (const auto& item : _itemsArray) {
+      if (item) item->Size();
+    }
     if (_blockLayout && !_blockLayout->SectionsArray().empty()) {
       I_Pyx_BlockSection* first = _blockLayout->SectionsArray().front().Get();
       I_Pyx_BlockSectionHeader* firstHeader = first ? first->Header() : nullptr;

@@ -2,4 +2,4 @@
 
 #include "blocks/model/Pyx_ItemSize.h"
 
-Corvel::Vector2 Pyx_BlockSectionHeader_Label::Size() const { return Pyx_ItemSize::Of(GetTransform()); }
+Corvel::Vector2 Pyx_BlockSectionHeader_Label::Size() const { return _size.Fit(GetTransform()); }

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
-Corvel::Vector2 Pyx_BlockSectionHeader_VariableLabel::Size() const { return Pyx_ItemSize::Of(GetTransform()); }
+Corvel::Vector2 Pyx_BlockSectionHeader_VariableLabel::Size() const { return _size.Fit(GetTransform()); }
 
 I_Pyx_Spot* Pyx_BlockSectionHeader_VariableLabel::Spot() { return GetComponent<I_Pyx_Spot>(); }
 

@@ -3,6 +3,7 @@
 // carries one). Its value is always its text, as text.
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderInput.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionHeaderItem.h"
+#include "blocks/model/Pyx_ItemSize.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -32,4 +33,5 @@ protected:
 private:
   Corvel::Ref<Corvel::Text> _text;
   Pyx_InputValues _values;
+  mutable Pyx_ItemSize::LabelSize _size;
 };

@@ -8,8 +8,12 @@ namespace Pyx_HighlightShadow {
 
 namespace {
 
-const Corvel::Color kColor{0.0f, 1.0f, 0.0f, 1.0f};
-const Corvel::Vector2 kOffset{-6.0f, -6.0f};
+// A deep green, so that the mark stands out from the light canvas by its
+// lightness too (a pupil who cannot tell green from red still sees a dark
+// band), and wide enough to see as a shape: the block seems lifted off the
+// canvas, unlike the thin ring of the selection all around a block.
+const Corvel::Color kColor{0.1f, 0.45f, 0.16f, 1.0f};
+const Corvel::Vector2 kOffset{-10.0f, -10.0f};
 
 } // namespace
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <fmt/format.h>
 
+#include "engine/math/ColorContrast.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Translations.h"
@@ -19,7 +21,6 @@ constexpr int kMiddleLeft = 3;
 constexpr int kMiddleCenter = 4;
 constexpr int kSliced = 1;
 constexpr int kOverflow = 1;
-constexpr const char* kLabelColor = "#FFFFFF";
 constexpr const char* kInputColor = "#FFFFFF";
 constexpr const char* kInputTextColor = "#323232";
 // The yellow outline of an input that a dragged operation would fill.
@@ -41,6 +42,15 @@ Json Group(float paddingLeft, float spacing, int alignment) {
 }
 
 Json BlockImage(const Json& color) { return {{"color", color}, {"type", kSliced}, {"pixelsPerUnitMultiplier", 2}}; }
+
+// White on a deep colour, near-black on a light one: whichever a pupil reads
+// better on the block's own colour.
+std::string LabelInk(const Json& blockColor) {
+  const std::optional<Corvel::Color> fill =
+      blockColor.is_string() ? Corvel::Color::FromHex(blockColor.get<std::string>()) : std::nullopt;
+  const Corvel::Color::Rgba8 ink = Corvel::InkOn(fill.value_or(Corvel::Color::White())).ToRgba8();
+  return fmt::format("#{:02X}{:02X}{:02X}", ink.r, ink.g, ink.b);
+}
 
 // As shown: a block is as wide as its labels in the current language.
 float TextWidth(const std::string& text) {
@@ -129,7 +139,7 @@ TemplateNode Pyx_BlockTemplateBuilder::Section(const Pyx_BlockKind& kind, std::s
       .AddComponent("HorizontalLayoutGroup", Group(15, 15, kMiddleLeft))
       .AddComponent("Pyx_BlockSectionHeader", {{"minHeight", authored.minHeight}});
   for (std::size_t j = 0; j < authored.header.size(); ++j) {
-    header.AddChild(Item(authored.header[j], fmt::format("s{}i{}", index, j)));
+    header.AddChild(Item(authored.header[j], fmt::format("s{}i{}", index, j), LabelInk(kind.color)));
   }
   section.AddChild(std::move(header));
 
@@ -145,7 +155,8 @@ TemplateNode Pyx_BlockTemplateBuilder::Section(const Pyx_BlockKind& kind, std::s
   return section;
 }
 
-TemplateNode Pyx_BlockTemplateBuilder::Item(const Pyx_BlockKindItem& item, const std::string& idPrefix) {
+TemplateNode Pyx_BlockTemplateBuilder::Item(const Pyx_BlockKindItem& item, const std::string& idPrefix,
+                                            const std::string& labelInk) {
   using Kind = Pyx_BlockKindItem::Kind;
   Json text = {{"fontSize", kFontSize}, {"horizontalOverflow", kOverflow}};
   TemplateNode node{.id = item.id};
@@ -154,7 +165,7 @@ TemplateNode Pyx_BlockTemplateBuilder::Item(const Pyx_BlockKindItem& item, const
   case Kind::VariableLabel: {
     node.name = item.kind == Kind::Label ? "Label" : "VariableLabel";
     text["text"] = item.text;
-    text["color"] = kLabelColor;
+    text["color"] = labelInk;
     text["alignment"] = kMiddleLeft;
     node.AddComponent("RectTransform", Rect(item.width.value_or(TextWidth(item.text)), kItemHeight))
         .AddComponent("Text", text)

@@ -29,6 +29,7 @@ public:
 private:
   static Corvel::TemplateNode Root(const Pyx_BlockKind& kind);
   static Corvel::TemplateNode Section(const Pyx_BlockKind& kind, std::size_t index);
-  static Corvel::TemplateNode Item(const Pyx_BlockKindItem& item, const std::string& idPrefix);
+  static Corvel::TemplateNode Item(const Pyx_BlockKindItem& item, const std::string& idPrefix,
+                                   const std::string& labelInk);
   static Corvel::TemplateNode OuterArea();
 };

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/log/Log.h"
@@ -72,6 +73,16 @@ const Font& FontLibrary::Get(std::string_view name, FontStyle style, int size) {
                path, error, kFontDirectoryVariable);
   }
   return *_fonts.emplace(std::move(key), std::move(font)).first->second;
+}
+
+void FontLibrary::SetTextScale(float factor) {
+  if (!(factor > 0.0f) || factor == _textScale) return;
+  _textScale = factor;
+  ++_generation;
+}
+
+int FontLibrary::ScaledSize(int size) const {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * _textScale)));
 }
 
 bool FontLibrary::CheckDefaultFont() { return Get(kDefaultFontName, FontStyle::Normal, 14).IsLoaded(); }

@@ -45,8 +45,16 @@ public:
   // rather than at the first label. True when it opened.
   bool CheckDefaultFont();
 
-  // Changes whenever cached fonts are forgotten; holders of a Font pointer
-  // compare it to know when to ask again.
+  // The pupil's text size, as a factor of every label's own size (1, 1.25
+  // or 1.5 from the settings). Changing it changes the generation, so labels
+  // ask for their font again; the fonts opened so far are kept.
+  float TextScale() const { return _textScale; }
+  void SetTextScale(float factor);
+  // A label's size in pixels at the current text size, rounded.
+  int ScaledSize(int size) const;
+
+  // Changes whenever cached fonts are forgotten or the text size changes;
+  // holders of a Font pointer compare it to know when to ask again.
   std::uint64_t Generation() const { return _generation; }
   // Forgets the opened fonts and the files already reported (tests).
   void Clear();
@@ -60,6 +68,7 @@ private:
   std::map<std::pair<std::string, int>, std::unique_ptr<Font>> _fonts;
   std::set<std::string> _reported;
   std::uint64_t _generation = 1;
+  float _textScale = 1.0f;
   bool _ttfTried = false;
   bool _ttfReady = false;
 };

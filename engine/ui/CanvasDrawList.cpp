@@ -43,13 +43,13 @@ void DescribeImage(DrawItem& item, const Image& image, float scale) {
 
 void DescribeText(DrawItem& item, const Text& text, const UiPlacement& placement) {
   item.kind = DrawItemKind::Text;
-  const Font& font = text.GetFont();
+  const Font& font = text.ShownFont();
   const TextLayout& layout = text.Layout();
   float scale = placement.scale.y;
   TextRun& run = item.text;
   run.fontPath = font.Path();
-  run.fontSize = text.FontSize();
-  run.pixelSize = static_cast<float>(text.FontSize()) * scale;
+  run.fontSize = text.ShownFontSize();
+  run.pixelSize = static_cast<float>(text.ShownFontSize()) * scale;
   run.lineHeight = layout.LineHeight() * scale;
   run.ascent = font.Ascent() * scale;
   run.alignment = text.Alignment();
@@ -97,7 +97,7 @@ void AddSelection(const DrawContext& c, const Text& text) {
   const TextCaret& caret = text.Caret();
   if (!caret.active || caret.selectionBegin == caret.selectionEnd) return;
   const TextLayout& layout = text.Layout();
-  const Font& font = text.GetFont();
+  const Font& font = text.ShownFont();
   for (const TextLine& line : layout.Lines()) {
     std::size_t first = std::max(caret.selectionBegin, line.firstCodePoint);
     std::size_t last = std::min(caret.selectionEnd, line.firstCodePoint + line.codePointCount);
@@ -113,7 +113,7 @@ void AddCaret(const DrawContext& c, const Text& text) {
   const TextCaret& caret = text.Caret();
   if (!caret.active || !caret.visible) return;
   const TextLayout& layout = text.Layout();
-  Vector2 at = layout.CaretPosition(text.GetFont(), caret.position);
+  Vector2 at = layout.CaretPosition(text.ShownFont(), caret.position);
   Rect area{at.x, at.y - layout.LineHeight(), caret.caretWidth, layout.LineHeight()};
   c.out.push_back(Marker(c, DrawItemKind::Caret, area, caret.caretColor));
 }

@@ -36,7 +36,7 @@ struct TextRunLine {
 
 struct TextRun {
   std::string fontPath;
-  int fontSize = 0;          // canvas units, as the layout set it
+  int fontSize = 0;          // canvas units, at the pupil's text size
   float pixelSize = 0.0f;    // the size to render at on this screen
   float lineHeight = 0.0f;   // screen pixels
   float ascent = 0.0f;       // screen pixels from the line top to the baseline

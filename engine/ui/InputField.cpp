@@ -178,7 +178,7 @@ void InputField::OnPointerDown(PointerEventData& eventData) {
   if (!wasFocused || !text || eventData.button != MouseButton::Left) return;
   RectTransform* rect = text->GetRectTransform();
   if (!rect) return;
-  std::size_t index = text->Layout().IndexAt(text->GetFont(), rect->ScreenToLocalPoint(eventData.position));
+  std::size_t index = text->Layout().IndexAt(text->ShownFont(), rect->ScreenToLocalPoint(eventData.position));
   _buffer.SetCaret(index, Shift());
   RestartBlink();
   UpdateLabel();

@@ -77,10 +77,22 @@ void Text::Changed() {
   SetLayoutDirty();
 }
 
+void Text::SetBestFitMinSize(int size) {
+  _bestFitMinSize = std::max(size, 0);
+  Changed();
+}
+
+const Font& Text::ShownFont() const {
+  Layout();
+  return *_fittedFont;
+}
+
+int Text::ShownFontSize() const { return ShownFont().Size(); }
+
 const Font& Text::GetFont() const {
   FontLibrary& library = FontLibrary::Instance();
   if (!_font || _fontGeneration != library.Generation()) {
-    _font = &library.Get(_fontName, _fontStyle, _fontSize);
+    _font = &library.Get(_fontName, _fontStyle, library.ScaledSize(_fontSize));
     _fontGeneration = library.Generation();
     _layoutValid = false;
     _preferredWidth = -1.0f;
@@ -98,8 +110,23 @@ float Text::PreferredWidth() const {
   return widest;
 }
 
-float Text::PreferredHeight() const { return Layout().Height(); }
+// Measured at the full size: a box laid out to fit its label is made for
+// the size the pupil chose, not for what a smaller box made it shrink to.
+float Text::PreferredHeight() const {
+  const TextLayout& layout = Layout();
+  if (_fittedFont == _font) return layout.Height();
+  TextLayoutSettings settings{_layoutRect, _alignment, _horizontalOverflow == HorizontalWrapMode::Wrap, _lineSpacing};
+  return TextLayout::Build(*_font, ShownText(), settings).Height();
+}
 
+bool Text::Fits(const TextLayout& layout, const Rect& area) const {
+  return layout.Height() <= area.height + 0.5f && layout.Width() <= area.width + 0.5f;
+}
+
+// A label tries its size at the pupil's text size first, then one pixel less
+// at a time down to its own size, or to its best-fit floor when it has one;
+// it stays there even if it still does not fit. A label whose box is made
+// for its text fits at once and keeps the full size.
 const TextLayout& Text::Layout() const {
   const Font& font = GetFont();
   const std::string& shown = ShownText();
@@ -108,6 +135,12 @@ const TextLayout& Text::Layout() const {
   if (_layoutValid && area == _layoutRect) return _layout;
   TextLayoutSettings settings{area, _alignment, _horizontalOverflow == HorizontalWrapMode::Wrap, _lineSpacing};
   _layout = TextLayout::Build(font, shown, settings);
+  _fittedFont = &font;
+  const int floor = _bestFitMinSize > 0 ? _bestFitMinSize : _fontSize;
+  for (int size = font.Size() - 1; size >= floor && !Fits(_layout, area); --size) {
+    _fittedFont = &FontLibrary::Instance().Get(_fontName, _fontStyle, size);
+    _layout = TextLayout::Build(*_fittedFont, shown, settings);
+  }
   _layoutRect = area;
   _layoutValid = true;
   return _layout;

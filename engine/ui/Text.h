@@ -3,7 +3,9 @@
 // Nanum Gothic by default), size, style, colour, alignment, line spacing,
 // wrapping and vertical overflow. Its preferred width is the widest line
 // unwrapped, its preferred height the lines it takes wrapped at its current
-// width, both measured with the real font. An input field marks its caret
+// width, both measured with the real font at the pupil's text size; a box
+// too small for that size shrinks the label, never below its own size (see
+// ShownFontSize). An input field marks its caret
 // and selection on the text it drives (TextCaret), for the renderer.
 // The text is kept as set (Korean) and shown in the current language
 // (Translations), measured as shown; what a pupil types is shown as typed.
@@ -56,6 +58,19 @@ public:
   void SetFontStyle(FontStyle style);
   int FontSize() const { return _fontSize; }
   void SetFontSize(int size);
+  // The size the label is drawn at: its own size at the pupil's text size
+  // (FontLibrary::TextScale) where that fits its rectangle, else the largest
+  // size that fits, down to its own size (or its best-fit floor). So a
+  // label grows with the text size as far as its box allows and never below
+  // the size it was made at.
+  int ShownFontSize() const;
+  const Font& ShownFont() const;
+  // Zero: the label's floor is its own size. Otherwise a smaller floor, for
+  // a long text in a box that cannot grow.
+  int BestFitMinSize() const { return _bestFitMinSize; }
+  void SetBestFitMinSize(int size);
+  // The text size changed: measure again and lay the groups above out again.
+  void TextScaleChanged() { Changed(); }
   float LineSpacing() const { return _lineSpacing; }
   void SetLineSpacing(float spacing);
   TextAnchor Alignment() const { return _alignment; }
@@ -81,6 +96,7 @@ public:
 
 private:
   void Changed();
+  bool Fits(const TextLayout& layout, const Rect& area) const;
 
   std::string _text;
   std::string _fontName{kDefaultFontName};
@@ -90,13 +106,15 @@ private:
   TextAnchor _alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
   VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
+  int _bestFitMinSize = 0;
   TextCaret _caret;
   bool _translated = true;
 
   mutable std::string _shown;
   mutable std::uint64_t _shownGeneration = 0;
   mutable bool _shownValid = false;
-  mutable const Font* _font = nullptr;
+  mutable const Font* _font = nullptr;        // at the pupil's text size
+  mutable const Font* _fittedFont = nullptr;  // what the layout chose
   mutable std::uint64_t _fontGeneration = 0;
   mutable TextLayout _layout;
   mutable bool _layoutValid = false;

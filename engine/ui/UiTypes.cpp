@@ -84,7 +84,8 @@ void RegisterGraphics(TypeRegistry& r) {
       .Property("lineSpacing", &Text::LineSpacing, &Text::SetLineSpacing)
       .Property("alignment", &Text::Alignment, &Text::SetAlignment)
       .Property("horizontalOverflow", &Text::HorizontalOverflow, &Text::SetHorizontalOverflow)
-      .Property("verticalOverflow", &Text::VerticalOverflow, &Text::SetVerticalOverflow);
+      .Property("verticalOverflow", &Text::VerticalOverflow, &Text::SetVerticalOverflow)
+      .Property("bestFitMinSize", &Text::BestFitMinSize, &Text::SetBestFitMinSize);
   r.Register<Shadow>("Shadow")
       .Base<UiBehaviour>()
       .Property("effectColor", &Shadow::EffectColor, &Shadow::SetEffectColor)

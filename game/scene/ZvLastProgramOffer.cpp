@@ -3,6 +3,7 @@
 #include "blocks/editor/Pyx_UI_ContextMenu.h"
 #include "blocks/editor/Pyx_UiBuild.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/ColorContrast.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,7 +31,7 @@ ZvLastProgramOffer* ZvLastProgramOffer::Build(Pyx_UI_ContextMenu& menu, ZvScene_
   Corvel::RectTransform* rect = Pyx_UiBuild::TopLeft("Restore", menu.Owner(), kX, kY, kWidth, kHeight);
   auto* button = rect->Owner()->AddComponent<Corvel::Button>();
   button->SetTargetGraphic(Pyx_UiBuild::Paint(rect, kGreen));
-  Pyx_UiBuild::Write(Pyx_UiBuild::Fill("Label", rect->Owner()), kLabel, 22, Corvel::Color::White(),
+  Pyx_UiBuild::Write(Pyx_UiBuild::Fill("Label", rect->Owner()), kLabel, 22, Corvel::InkOn(kGreen),
                      Corvel::TextAnchor::MiddleCenter);
   button->onClick.AddListener({offer, &ZvLastProgramOffer::Restore});
   offer->_button = rect->Owner();

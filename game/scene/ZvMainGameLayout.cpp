@@ -12,6 +12,7 @@
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/ColorContrast.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -152,9 +153,9 @@ ZvMainGameLayout ZvMainGameLayout::Build(ZvScene_MainGame& scene) {
   layout.editor = Pyx_EditorScene::Build(ZvPaletteCategories::Pages());
   Pyx_EditorScene& editor = layout.editor;
   for (std::size_t i = 0; i < editor.tabs.size(); ++i) {
-    if (Corvel::Graphic* paint = editor.tabs[i]->TargetGraphic()) {
-      paint->SetColor(ZvPaletteCategories::Colour(static_cast<ePaletteCategory>(i)));
-    }
+    const Corvel::Color colour = ZvPaletteCategories::Colour(static_cast<ePaletteCategory>(i));
+    if (Corvel::Graphic* paint = editor.tabs[i]->TargetGraphic()) paint->SetColor(colour);
+    if (auto* label = editor.tabs[i]->Owner()->GetComponentInChildren<Corvel::Text>()) label->SetColor(Corvel::InkOn(colour));
   }
   BuildPanelButtons(layout, *editor.execution);
   // The window's Escape closes its popups first, then stops the run.

@@ -19,6 +19,8 @@ const Corvel::Color kInk{0.18f, 0.23f, 0.35f, 1};
 constexpr float kWidth = 262;
 constexpr float kTitleY = -192;
 constexpr float kGoalY = -262;
+// The longest goals take four lines: they shrink that far rather than lose one.
+constexpr int kGoalLeastSize = 17;
 
 Corvel::Text* Label(Corvel::SceneObject* button, const char* name, float y, float height, int size,
                     Corvel::FontStyle style) {
@@ -50,7 +52,9 @@ void ZvLevelPopupTitles::OnEnable() {
     if (!found) continue;
     const ZvLevelText* text = _texts ? _texts->Find(stage, level) : nullptr;
     Label(found->Owner(), "Title", kTitleY, 44, 32, Corvel::FontStyle::Bold)->SetText(text ? text->title : "");
-    Label(found->Owner(), "Goal", kGoalY, 90, 24, Corvel::FontStyle::Normal)->SetText(text ? text->goal : "");
+    Corvel::Text* goal = Label(found->Owner(), "Goal", kGoalY, 90, 24, Corvel::FontStyle::Normal);
+    goal->SetBestFitMinSize(kGoalLeastSize);
+    goal->SetText(text ? text->goal : "");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "screens/lobby/ZvScene_Lobby.h"
 #include "screens/lobby/ZvSignUpEntry.h"
 #include "screens/lobby/ZvStageCards.h"
+#include "screens/lobby/ZvTextSizeButton.h"
 #include "screens/lobby/ZvUserInfoView.h"
 #include "screens/lobby/ZvWindow_Lobby.h"
 
@@ -69,6 +70,7 @@ void RegisterHandlers(Corvel::TypeBuilder<W>& w) {
       .Method("OnClick_CloseGuide", &W::OnClick_CloseGuide)
       .Method("OnClick_Exit", &W::OnClick_Exit)
       .Method("OnClickMain_Language", &W::OnClickMain_Language)
+      .Method("OnClickMain_TextSize", &W::OnClickMain_TextSize)
       .Method("OpenPopup", &W::OpenPopup)
       .Method("ClosePopup", &W::ClosePopup)
       .Method("CloseAllPopup", &W::CloseAllPopup);
@@ -100,6 +102,7 @@ void RegisterLobbyTypes() {
       .Field("Title", &ZvRankView::Title);
   r.Register<ZvSignUpEntry>("ZvSignUpEntry").Field("SignedOutOnly", &ZvSignUpEntry::SignedOutOnly);
   r.Register<ZvLevelPopupTitles>("ZvLevelPopupTitles");
+  r.Register<ZvTextSizeButton>("ZvTextSizeButton").Field("Label", &ZvTextSizeButton::Label);
   r.Register<StarActiveManager>("StarActiveManager")
       .Field("LevelStars", &StarActiveManager::LevelStars)
       .Property(

@@ -10,6 +10,7 @@
 #include "net/NetworkManager.h"
 #include "screens/lobby/ZvLobbyEscape.h"
 #include "screens/lobby/ZvLobbyFocus.h"
+#include "screens/lobby/ZvTextSizeButton.h"
 #include "session/ZvNetDataCenter.h"
 
 namespace Halvorn::Zarvo {
@@ -146,6 +147,11 @@ Corvel::Task<bool> ZvWindow_Lobby::ChangeToMainGame() {
   }
   Close();
   co_return true;
+}
+
+void ZvWindow_Lobby::OnClickMain_TextSize() {
+  PlayEffect(ZvRoot::CurrentSetting().ButtonClickSoundName);
+  if (auto* button = Owner()->GetComponentInChildren<ZvTextSizeButton>(Corvel::IncludeInactive::Yes)) button->TakeNextSize();
 }
 
 void ZvWindow_Lobby::PlayEffect(const std::string& name) {

@@ -106,6 +106,8 @@ public:
   void OnClickStage_Close() { ClosePopup(ePopupType::Stage); }
   void OnClick_Ranking() { ShowGuide(); }
   void OnClick_UserInfomation() { ShowGuide(); }
+  // The next text size, on every screen at once (ZvTextSizeButton).
+  void OnClickMain_TextSize();
   // Hides the guide; the lobby stays.
   void OnClick_CloseGuide();
   // Quits the game.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/ColorContrast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -74,8 +75,8 @@ Corvel::Text* Label(SceneObject* parent, const std::string& name, const std::str
   return label;
 }
 
-// A button on one of the coloured button pictures with a white label; the
-// click calls `handler`.
+// A button on one of the coloured button pictures with a dark label (white
+// does not stand out enough on their light faces); the click calls `handler`.
 template <class F>
 Corvel::Text* TextButton(SceneObject* parent, const std::string& name, const std::string& picture,
                          const std::string& text, Vector2 anchor, Vector2 at, Vector2 size, F handler) {
@@ -84,7 +85,7 @@ Corvel::Text* TextButton(SceneObject* parent, const std::string& name, const std
   auto* button = rect->Owner()->AddComponent<Corvel::Button>();
   button->SetTargetGraphic(background);
   button->onClick.AddListener(std::move(handler));
-  return Label(rect->Owner(), "Label", text, 44, Color::White());
+  return Label(rect->Owner(), "Label", text, 44, Corvel::kDarkInk);
 }
 
 // A square button with one of the shipped icons.
@@ -119,7 +120,7 @@ Corvel::Text* Figure(SceneObject* panel, const std::string& name, const std::str
 }
 
 // Under the board, clear of it: the level's title, and its goal in a line
-// that wraps once.
+// that wraps once (a long one shrinks to fit).
 void BuildLevelText(W& w, SceneObject* root) {
   Corvel::RectTransform* box = Place("LevelText", root, {1, 0}, {-16, 16}, {kStripWidth - 32, 150});
   Picture(box, "Panel_Dark", true)->SetRaycastTarget(false);
@@ -127,6 +128,8 @@ void BuildLevelText(W& w, SceneObject* root) {
   w.LevelText.Title = Label(o, "Title", "", 36, Color::White(), {0, 42}, {kStripWidth - 72, 48});
   w.LevelText.Goal = Label(o, "Goal", "", 28, Color::White(), {0, -22}, {kStripWidth - 72, 80});
   w.LevelText.Goal->SetFontStyle(Corvel::FontStyle::Normal);
+  // The longest goals (stage 6) shrink to three lines rather than lose one.
+  w.LevelText.Goal->SetBestFitMinSize(20);
   // Under the board's strip: the stage keeps the board above it.
   o->AddComponent<ZvStageCover>();
 }
@@ -270,7 +273,7 @@ void BuildTutorial(W& w, SceneObject* root) {
   auto* button = rect->Owner()->AddComponent<Corvel::Button>();
   button->SetTargetGraphic(background);
   button->onClick.AddListener([&w] { w.OnClick_Tutorial(); });
-  w.Popup_Tutorial.Button_Text = Label(rect->Owner(), "Button_Text", ZvWindow_MainGame::kNextLabel, 44, Color::White());
+  w.Popup_Tutorial.Button_Text = Label(rect->Owner(), "Button_Text", ZvWindow_MainGame::kNextLabel, 44, Corvel::kDarkInk);
   w.Popup_Tutorial.Button_Next = rect->Owner();
   rect->Owner()->SetActive(false);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The left mouse button driven through Input and frame steps, as the
+// The mouse buttons driven through Input and frame steps, as the
 // desktop backend feeds it: a press in one frame, the release in the next,
 // and a drag's moves in the frames between.
 #include "engine/core/SceneObject.h"
@@ -33,6 +33,15 @@ inline void ClickAt(Corvel::World& world, Corvel::Vector2 at) {
 }
 
 inline void ClickOn(Corvel::World& world, const Corvel::SceneObject* object) { ClickAt(world, CentreOf(object)); }
+
+// The right button pressed and let go at `at`, as a pupil opens a menu.
+inline void RightClickAt(Corvel::World& world, Corvel::Vector2 at) {
+  Corvel::Input::QueueMousePosition(at);
+  Corvel::Input::QueueMouseButton(Corvel::MouseButton::Right, true);
+  world.StepFrames(1);
+  Corvel::Input::QueueMouseButton(Corvel::MouseButton::Right, false);
+  world.StepFrames(1);
+}
 
 // Pressed at `from`, moved straight to `to` in `frames` even steps, and let
 // go there: a pupil dragging a block.

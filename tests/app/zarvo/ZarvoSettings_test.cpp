@@ -86,6 +86,36 @@ TEST_F(SettingsFile, AWrongValueFallsBackAloneAndSaysSo) {
   for (const std::string& problem : load.problems) EXPECT_EQ(problem.find("12345"), std::string::npos) << problem;
 }
 
+// The three text sizes are read as they are; anything else is reported by
+// name with the sizes on offer, and the game starts at 100%.
+TEST_F(SettingsFile, OnlyTheOfferedTextSizesAreRead) {
+  struct Case {
+    const char* value;
+    int textSize;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"100", 100, false}, {"125", 125, false}, {"150", 150, false}, {"120", 100, true},  {"200", 100, true},
+      {"0", 100, true},    {"-125", 100, true}, {"125.0", 100, true}, {"\"150\"", 100, true}, {"null", 100, true},
+  };
+  for (const Case& c : cases) {
+    folder.Write("zarvo/settings.json", std::string(R"({"width": 1920, "textSize": )") + c.value + "}");
+    SettingsLoad load = ZarvoSettingsFile::Load(file);
+    EXPECT_EQ(load.settings.textSize, c.textSize) << c.value;
+    EXPECT_EQ(load.settings.width, 1920) << c.value;
+    if (c.reported) {
+      ASSERT_EQ(load.problems.size(), 1u) << c.value;
+      EXPECT_EQ(load.problems[0], file.string() + ": 'textSize' must be one of 100, 125, 150; using 100");
+    } else {
+      EXPECT_TRUE(load.problems.empty()) << c.value;
+    }
+  }
+  ZarvoSettings large;
+  large.textSize = 150;
+  ASSERT_EQ(ZarvoSettingsFile::Save(large, file), "");
+  EXPECT_EQ(ZarvoSettingsFile::Load(file).settings.textSize, 150) << "a saved size comes back";
+}
+
 TEST_F(SettingsFile, SaveReplacesTheFileWhole) {
   ZarvoSettings settings;
   settings.serverUrl = "https://platform.example";

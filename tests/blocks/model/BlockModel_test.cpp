@@ -22,6 +22,7 @@
 #include "blocks/model/Pyx_EventsManager.h"
 #include "blocks/support/BlocksFixture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/ColorContrast.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 
@@ -84,8 +85,13 @@ TEST_F(BlockModel, RunningStackHighlightsItsBlocksAtTheNextDropAndLeavingItSwitc
   program->Drop();
   EXPECT_TRUE(Highlighted(wait));
   EXPECT_TRUE(Pyx_ProgramBuilder::BodyOf(forever, 0)->GetComponent<Corvel::Shadow>()->Enabled());
-  EXPECT_EQ(Pyx_ProgramBuilder::HeaderOf(wait, 0)->Shadow()->EffectColor(), (Corvel::Color{0, 1, 0, 1}));
-  EXPECT_EQ(Pyx_ProgramBuilder::HeaderOf(wait, 0)->Shadow()->EffectDistance(), (Corvel::Vector2{-6, -6}));
+  // Seen without telling colours apart: darker than the editor's light
+  // canvas (#FAFAF5) by the 3:1 a shape needs, and ten units wide; green still.
+  const Corvel::Shadow* mark = Pyx_ProgramBuilder::HeaderOf(wait, 0)->Shadow();
+  EXPECT_GE(Corvel::ContrastRatio(mark->EffectColor(), {0.98f, 0.98f, 0.96f, 1}), 3.0f);
+  EXPECT_GT(mark->EffectColor().g, std::max(mark->EffectColor().r, mark->EffectColor().b));
+  EXPECT_LE(mark->EffectDistance().x, -10);
+  EXPECT_LE(mark->EffectDistance().y, -10);
 
   // Taken out onto the canvas, the block belongs to no stack.
   wait->SetParent(program->Env()->Owner());

@@ -38,13 +38,7 @@ protected:
     return Pyx_ProgramFile::ProgramText(Layout().editor.env.Get());
   }
 
-  void RightClickAt(Corvel::Vector2 at) {
-    Corvel::Input::QueueMousePosition(at);
-    Corvel::Input::QueueMouseButton(Corvel::MouseButton::Right, true);
-    Step();
-    Corvel::Input::QueueMouseButton(Corvel::MouseButton::Right, false);
-    Step();
-  }
+  void RightClickAt(Corvel::Vector2 at) { ZarvoTest::RightClickAt(*world, at); }
   void Key(Corvel::KeyCode key) {
     Corvel::Input::QueueKey(key, true);
     Step();

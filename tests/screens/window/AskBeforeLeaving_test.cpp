@@ -7,9 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "net/AskFirst.h"
 #include "net/NetTypes.h"
@@ -58,12 +55,7 @@ TEST_F(AskBeforeLeaving, HomeInALevelAsksAndOnlyYesLeavesForTheLobby) {
 }
 
 TEST_F(AskBeforeLeaving, QuittingFromTheLobbyOrTheSignInPanelAsksFirst) {
-  // The sign-in panel on a canvas of its own, as the splash shows it.
-  Corvel::RectTransform* canvas = Corvel::RectTransform::Create("SignInCanvas");
-  canvas->Owner()->AddComponent<Corvel::Canvas>()->SetSortingOrder(50);
-  canvas->Owner()->AddComponent<Corvel::CanvasScaler>();
-  canvas->Owner()->AddComponent<Corvel::GraphicRaycaster>();
-  Corvel::SceneObject* panel = Corvel::Resources::InstantiateTemplate("05. Gui/LogInPanel", canvas->Owner());
+  Corvel::SceneObject* panel = ShowSignInPanel();
   ASSERT_NE(panel, nullptr);
   if (!CurrentIs("ZvScene_Lobby")) ToLobby();
   const struct {

@@ -10,6 +10,9 @@
 #include "blocks/execution/Pyx_RunSettings.h"
 #include "blocks/serializer/Pyx_DataFolder.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "framework/sound/HSoundManager.h"
 #include "game/ZvRoot.h"
@@ -49,6 +52,15 @@ protected:
   ~GameWindowFixture() override {
     Corvel::Time::SetTimeScale(1);
     Pyx_DataFolder::Set({});
+  }
+
+  // The sign-in panel on a canvas of its own, as the splash shows it.
+  static Corvel::SceneObject* ShowSignInPanel() {
+    Corvel::RectTransform* canvas = Corvel::RectTransform::Create("SignInCanvas");
+    canvas->Owner()->AddComponent<Corvel::Canvas>()->SetSortingOrder(50);
+    canvas->Owner()->AddComponent<Corvel::CanvasScaler>();
+    canvas->Owner()->AddComponent<Corvel::GraphicRaycaster>();
+    return Corvel::Resources::InstantiateTemplate("05. Gui/LogInPanel", canvas->Owner());
   }
 
   static Window* W() { return Window::Instance(); }

@@ -39,7 +39,7 @@ namespace {
 constexpr Rgb kDinosaurGreen{0x5D / 255.0, 0xBB / 255.0, 0x63 / 255.0};
 constexpr Rgb kPalettePaper{0.93, 0.95, 0.97};
 constexpr Rgb kPlayGreen{0.3, 0.7, 0.35};
-constexpr Rgb kStopRed{0.85, 0.3, 0.3};
+constexpr Rgb kStopRed{0.79, 0.24, 0.24};
 
 struct ScreenCase {
   const char* name;
