@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/math/ColorContrast.h"
 #include "engine/text/Translations.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -38,7 +39,8 @@ void HLanguageSwitch::Awake() {
   label->SetText(kLabel);
   label->SetFontSize(34);
   label->SetFontStyle(Corvel::FontStyle::Bold);
-  label->SetColor(Corvel::Color::White());
+  // Dark on the light blue picture: white on it reads too faintly.
+  label->SetColor(Corvel::kDarkInk);
   label->SetAlignment(Corvel::TextAnchor::MiddleCenter);
   label->SetRaycastTarget(false);
   _label.Reset(label);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/text/Translations.h"
+
 namespace Halvorn::Zarvo {
 
 namespace {
@@ -106,7 +108,7 @@ const char* ZvRunHint::KindName() const {
 ZvRunHint ZvRunHint::WithoutReference() {
   ZvRunHint hint;
   hint.kind = eHintKind::NoReference;
-  hint.line = "이 판에는 견주어 볼 길이 없어요.";
+  hint.line = Corvel::Tr("이 판에는 견주어 볼 길이 없어요.");
   return hint;
 }
 
@@ -118,12 +120,12 @@ ZvRunHint ZvRunHint::Compare(const std::vector<ZvTraceEntry>& pupil, const std::
   if (mine.size() <= 1) {
     const ZvTracePose at = pupil.empty() ? reference.front() : pupil.front().start;
     return Naming(eHintKind::NoCommands, pupil, last, FailureTile(failure, at),
-                  "공룡을 움직인 블록이 없어요. " + What(failure));
+                  Corvel::TrFormat("공룡을 움직인 블록이 없어요. {0}", Corvel::Tr(What(failure))));
   }
   const std::vector<Step> theirs = Walk(reference);
   if (mine.front().pose != theirs.front().pose) {
     return Naming(eHintKind::OtherRoute, pupil, last, FailureTile(failure, mine.back().pose),
-                  "다른 곳에서 시작했어요. " + What(failure));
+                  Corvel::TrFormat("다른 곳에서 시작했어요. {0}", Corvel::Tr(What(failure))));
   }
   const std::size_t common = std::min(mine.size(), theirs.size());
   std::size_t part = 1;
@@ -134,17 +136,17 @@ ZvRunHint ZvRunHint::Compare(const std::vector<ZvTraceEntry>& pupil, const std::
     const int departing = mine[part].entry;
     const ZvTracePose& where = mine[part - 1].pose;
     if (MovingBlocksAfter(pupil, departing) <= kStepsOwnedByTheMistake) {
-      return Naming(eHintKind::Departs, pupil, departing, where, "이 블록에서 길이 갈라져요.");
+      return Naming(eHintKind::Departs, pupil, departing, where, Corvel::Tr("이 블록에서 길이 갈라져요."));
     }
     return Naming(eHintKind::OtherRoute, pupil, last, FailureTile(failure, mine.back().pose),
-                  "다른 길로 갔어요. " + What(failure));
+                  Corvel::TrFormat("다른 길로 갔어요. {0}", Corvel::Tr(What(failure))));
   }
   // Every step of the pupil's walk is the reference's.
   if (failure.reason == eFailReason::StoppedShort && mine.size() < theirs.size()) {
-    return Naming(eHintKind::Short, pupil, last, mine.back().pose, "여기까지는 맞아요. 블록이 더 있어야 해요.");
+    return Naming(eHintKind::Short, pupil, last, mine.back().pose, Corvel::Tr("여기까지는 맞아요. 블록이 더 있어야 해요."));
   }
   return Naming(eHintKind::FailedOnPath, pupil, last, FailureTile(failure, mine.back().pose),
-                "길은 맞아요. " + What(failure));
+                Corvel::TrFormat("길은 맞아요. {0}", Corvel::Tr(What(failure))));
 }
 
 } // namespace Halvorn::Zarvo

@@ -6,6 +6,7 @@
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "blocks/model/Pyx_ProgrammingEnv.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/ColorContrast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -43,7 +44,8 @@ Corvel::Button* BarButton(Corvel::SceneObject* bar, const std::string& name, con
   Corvel::RectTransform* rect = Pyx_UiBuild::TopLeft(name, bar, slot.x, kTop, slot.width, kTall);
   auto* button = rect->Owner()->AddComponent<Corvel::Button>();
   button->SetTargetGraphic(Pyx_UiBuild::Paint(rect, colour));
-  label = Pyx_UiBuild::Write(Pyx_UiBuild::Fill("Label", rect->Owner()), words, 28, Corvel::Color::White(),
+  // Whichever of white and near-black a pupil reads better on the colour.
+  label = Pyx_UiBuild::Write(Pyx_UiBuild::Fill("Label", rect->Owner()), words, 28, Corvel::InkOn(colour),
                              Corvel::TextAnchor::MiddleCenter);
   return button;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/Text.h"
 #include "session/ZvNetDataCenter.h"
 
@@ -78,7 +79,7 @@ void ZvRunPace::SetSpeed(float speed) {
 }
 
 void ZvRunPace::ShowSpeed() {
-  if (Corvel::Text* label = speedLabel.Get()) label->SetText("속도 " + SpeedName(Speed()));
+  if (Corvel::Text* label = speedLabel.Get()) label->SetText(Corvel::TrFormat("속도 {0}", SpeedName(Speed())));
 }
 
 void ZvRunPace::OnClick_Step() {

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "engine/core/World.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/TextScale.h"
 
 namespace Halvorn::Zarvo {
@@ -31,7 +30,13 @@ void ZvTextSizeButton::TakeNextSize() {
 }
 
 void ZvTextSizeButton::ShowSize() {
-  if (Label) Label->SetText(fmt::format("{} {}%", kCaption, CurrentSize()));
+  _shownGeneration = Corvel::Translations::Generation();
+  if (Label) Label->SetText(Corvel::TrFormat(kCaption, CurrentSize()));
+}
+
+// A switch of language shows the caption in the new one.
+void ZvTextSizeButton::Update() {
+  if (_shownGeneration != Corvel::Translations::Generation()) ShowSize();
 }
 
 } // namespace Halvorn::Zarvo

@@ -6,6 +6,7 @@
 
 #include "blocks/execution/Pyx_ExecutionManager.h"
 #include "engine/core/Time.h"
+#include "engine/text/Translations.h"
 #include "framework/sound/HSoundManager.h"
 #include "game/ZvRoot.h"
 #include "game/scene/ZvScene_MainGame.h"
@@ -123,10 +124,10 @@ std::string ZvWindow_MainGame::TimeChange() const {
 // The level just opened says what it is called and what to do.
 void ZvWindow_MainGame::ShowLevelText() {
   const ZvLevelText* text = _levelTexts ? _levelTexts->Find(ZvNetDataCenter::Stage(), ZvNetDataCenter::GameLevel()) : nullptr;
-  std::string title = text ? text->title : "";
+  std::string title = text ? Corvel::Tr(text->title) : "";
   // A level of several boards says which one the program is on.
   if (const ZvScene_MainGame* scene = ZvScene_MainGame::Instance(); scene && scene->BoardCount() > 1) {
-    title += fmt::format(" · 판 {}/{}", scene->Board(), scene->BoardCount());
+    title += Corvel::TrFormat(" · 판 {0}/{1}", scene->Board(), scene->BoardCount());
   }
   SetText(LevelText.Title, title);
   SetText(LevelText.Goal, text ? text->goal : "");
