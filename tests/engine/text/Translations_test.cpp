@@ -39,8 +39,7 @@ TEST_F(TranslationsTest, KoreanIsShownAsWrittenAndEnglishComesFromTheCatalogue) 
   EXPECT_EQ(Translations::Language(), "en");
   EXPECT_EQ(Tr("다음 레벨"), "Next level");
   EXPECT_EQ(Tr("계정은 선생님이 학교 플랫폼에서 만들어 줘요.\n게임을 켤 때 나오는 로그인 창에서 들어와요."),
-            "Your teacher makes your account on the school platform.\n"
-            "Sign in from the window that opens when the game starts.");
+            "Your teacher makes your account.\nSign in when the game starts.");
   EXPECT_EQ(TrFormat("남은 블록 {0}개", 3), "Blocks left: 3");
   EXPECT_EQ(Tr("카탈로그에 없는 글"), "카탈로그에 없는 글");  // untranslated stays Korean
   EXPECT_EQ(Tr(""), "");                                  // never the catalogue's header
