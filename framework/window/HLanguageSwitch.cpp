@@ -22,8 +22,9 @@ void HLanguageSwitch::Awake() {
   Corvel::RectTransform* rect = Corvel::RectTransform::Create(kObjectName, Owner());
   rect->SetAnchors({0, 1}, {0, 1});
   rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({24, -24});
-  rect->SetSizeDelta({330, 84});
+  // Under the top-left corner's own button, on every screen that has one.
+  rect->SetAnchoredPosition({40, -160});
+  rect->SetSizeDelta({380, 96});
   auto* background = rect->Owner()->AddComponent<Corvel::Image>();
   background->SetSprite(Picture);
   background->SetType(Corvel::ImageType::Sliced);

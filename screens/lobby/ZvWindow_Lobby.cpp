@@ -1,7 +1,6 @@
 #include "screens/lobby/ZvWindow_Lobby.h"
 
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/scene/HSceneManager.h"
 #include "framework/schedule/HLogger.h"
 #include "framework/sound/HSoundManager.h"
@@ -34,13 +33,6 @@ void ZvWindow_Lobby::Awake() {
   if (!GetComponent<ZvLobbyEscape>()) Owner()->AddComponent<ZvLobbyEscape>();
   if (!GetComponent<HLanguageSwitch>()) {
     Owner()->AddComponent<HLanguageSwitch>()->WireTo({Owner(), "ZvWindow_Lobby", "OnClickMain_Language", ""});
-    // Under the text-size button, which holds the corner.
-    if (Corvel::Transform* found = Owner()->GetTransform()->Find(HLanguageSwitch::kObjectName)) {
-      if (auto* rect = dynamic_cast<Corvel::RectTransform*>(found)) {
-        rect->SetAnchoredPosition({40, -160});
-        rect->SetSizeDelta({380, 96});
-      }
-    }
   }
   ZvLobbyFocus::Attach(*this);
 }
