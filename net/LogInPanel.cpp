@@ -94,6 +94,13 @@ std::vector<Corvel::Selectable*> LogInPanel::TabOrder() const {
                                 static_cast<Corvel::Selectable*>(guestButton.Get())}) {
     if (s) order.push_back(s);
   }
+  // After the form: the panel's close button, then the language button.
+  if (Corvel::Transform* exit = GetTransform()->Find("Panel/Exit")) {
+    if (auto* button = exit->Owner()->GetComponent<Corvel::Button>()) order.push_back(button);
+  }
+  if (auto* language = GetComponent<Halvorn::HLanguageSwitch>(); language && language->SwitchButton()) {
+    order.push_back(language->SwitchButton());
+  }
   return order;
 }
 

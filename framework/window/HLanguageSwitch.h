@@ -32,6 +32,7 @@ public:
   // click then does only that call.
   void WireTo(Corvel::ButtonClickCall call);
   Corvel::Text* Label() const { return _label.Get(); }
+  Corvel::Button* SwitchButton() const { return _button.Get(); }
 
 protected:
   void Awake() override;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "framework/window/HLanguageSwitch.h"
 #include "net/SignInFixture.h"
 #include "server/PlatformStore.h"
 
@@ -186,7 +187,8 @@ TEST_F(LogInPanelTest, ShowingThePanelAgainEmptiesBothFields) {
 }
 
 // The keyboard as a pupil uses it: the id field has the focus as the panel
-// opens, Tab and Shift+Tab go round the fields and buttons (wrapping), so
+// opens, Tab and Shift+Tab go round the fields and buttons (wrapping, the
+// close and language buttons included), so
 // the password lands in the masked field and not in the id.
 TEST_F(LogInPanelTest, TabAndShiftTabGoRoundTheFieldsAndButtons) {
   Corvel::EventSystem* events = Corvel::EventSystem::Current();
@@ -201,9 +203,12 @@ TEST_F(LogInPanelTest, TabAndShiftTabGoRoundTheFieldsAndButtons) {
       {false, [](LogInPanel& p) { return p.viewPassword->Owner(); }},
       {false, [](LogInPanel& p) { return p.loginButton->Owner(); }},
       {false, [](LogInPanel& p) { return p.guestButton->Owner(); }},
+      {false, [](LogInPanel& p) { return p.GetTransform()->Find("Panel/Exit")->Owner(); }},
+      {false, [](LogInPanel& p) { return p.GetComponent<Halvorn::HLanguageSwitch>()->SwitchButton()->Owner(); }},
       {false, [](LogInPanel& p) { return p.idInput->Owner(); }},
+      {true, [](LogInPanel& p) { return p.GetComponent<Halvorn::HLanguageSwitch>()->SwitchButton()->Owner(); }},
+      {true, [](LogInPanel& p) { return p.GetTransform()->Find("Panel/Exit")->Owner(); }},
       {true, [](LogInPanel& p) { return p.guestButton->Owner(); }},
-      {true, [](LogInPanel& p) { return p.loginButton->Owner(); }},
   };
   int step = 0;
   for (const Case& c : cases) {
