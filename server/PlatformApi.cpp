@@ -139,7 +139,8 @@ ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form, std::stri
   } catch (const DatabaseUnavailable& failure) {
     // Nothing was stored: the game keeps what it sent and tries again.
     _options.log("zarvo-platform: " + fullPath + " answered 503, the database is unavailable: " + failure.what());
-    return {503, ErrorBody(503, fullPath, SayIn(language, "서버가 잠시 바쁩니다. 잠시 뒤에 다시 시도해 주세요."), _options.now())};
+    return {503, ErrorBody(503, fullPath, SayIn(language, "서버가 잠시 바쁩니다. 잠시 뒤에 다시 시도해 주세요."),
+                           _options.now())};
   } catch (const std::exception& failure) {
     _options.log("zarvo-platform: " + fullPath + " failed: " + failure.what());
     return {500, ErrorBody(500, fullPath, SayIn(language, "서버 오류가 발생했습니다."), _options.now())};

@@ -308,7 +308,7 @@ DashboardAnswer TeacherDashboard::Export(const TeacherSession& session, const Fo
 DashboardAnswer TeacherDashboard::AddPupils(const TeacherSession& session, const Form& form) {
   ClassRecord room = OwnClass(_store, session, form, "class");
   CsvParse parse = ParsePupilCsv(Field(form, "csv", _options.http.maxBodyBytes));
-  if (!parse.error.empty()) throw Refusal{400, parse.error};
+  if (!parse.error.pattern.empty()) throw Refusal{400, parse.error};
   std::vector<NewPupil> pupils;
   nlohmann::json added = nlohmann::json::array();
   for (const CsvPupil& pupil : parse.pupils) {

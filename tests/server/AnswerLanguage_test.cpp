@@ -148,5 +148,23 @@ TEST_F(AnswerLanguageServerTest, TheDashboardGetsEveryLanguagesTexts) {
   EXPECT_EQ(nlohmann::json::parse(refused->body, nullptr, false)["error"], "Please sign in.");
 }
 
+TEST_F(AnswerLanguageServerTest, ATeachersBadListIsExplainedInTheDashboardsLanguage) {
+  ASSERT_TRUE(Store().AddTeacher("kim", "chalk-dust"));
+  ASSERT_EQ(Store().AddClass("3-2", "kim"), ZarvoPlatform::AddClassResult::Added);
+  auto signedIn = client->Post("/teacher/api/sign-in", httplib::Params{{"login", "kim"}, {"password", "chalk-dust"}});
+  ASSERT_TRUE(signedIn);
+  const std::string cookie = signedIn->get_header_value("Set-Cookie");
+  const std::string csrf = nlohmann::json::parse(signedIn->body)["csrf"];
+  auto addIn = [&](const std::string& language, const std::string& csv) {
+    httplib::Headers headers{{"Cookie", cookie.substr(0, cookie.find(';'))}, {"X-CSRF-Token", csrf},
+                             {"Accept-Language", language}};
+    auto answer = client->Post("/teacher/api/pupils", headers, httplib::Params{{"class", "3-2"}, {"csv", csv}});
+    return answer ? nlohmann::json::parse(answer->body, nullptr, false).value("error", "") : std::string("no answer");
+  };
+  EXPECT_EQ(addIn("en", "mina,김민아,3\nmina,김민아,3\n"), "Line 2: the login mina appears twice.");
+  EXPECT_EQ(addIn("ko", "mina,김민아,3\nmina,김민아,3\n"), "2번째 줄: 아이디 mina이(가) 두 번 나옵니다.");
+  EXPECT_EQ(addIn("en", "mina,김민아,9\n"), "Line 1: the grade is 1 to 6.");
+}
+
 } // namespace
 } // namespace ZarvoPlatformTest
