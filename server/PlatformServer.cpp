@@ -287,10 +287,11 @@ void PlatformServer::Route() {
   _http->Post("/teacher/.*", dashboard);
   _http->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
     std::string_view path = request.path;
-    ApiAnswer answer = path.starts_with(kApiPrefix)
-                           ? _api->Handle(path.substr(kApiPrefix.size()), BodyForm(request), request.remote_addr,
-                                          AnswerLanguage(request.get_header_value("Accept-Language")))
-                           : ApiAnswer{404, PlatformApi::ErrorBody(404, path, Said(request, StatusMessage(404)), _options.now())};
+    const std::string language = AnswerLanguage(request.get_header_value("Accept-Language"));
+    ApiAnswer answer =
+        path.starts_with(kApiPrefix)
+            ? _api->Handle(path.substr(kApiPrefix.size()), BodyForm(request), request.remote_addr, language)
+            : ApiAnswer{404, PlatformApi::ErrorBody(404, path, SayIn(language, StatusMessage(404)), _options.now())};
     response.status = answer.httpStatus;
     response.set_content(PlatformApi::AnswerText(answer.body), "application/json; charset=utf-8");
   });
@@ -300,8 +301,8 @@ void PlatformServer::Route() {
                                                         httplib::Response& response) {
     response.status = RefusalStatus(response.status);
     if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-    nlohmann::json body = PlatformApi::ErrorBody(response.status, request.path, Said(request, StatusMessage(response.status)),
-                                                 _options.now());
+    nlohmann::json body = PlatformApi::ErrorBody(
+        response.status, request.path, Said(request, StatusMessage(response.status)), _options.now());
     response.set_content(PlatformApi::AnswerText(body), "application/json; charset=utf-8");
     return httplib::Server::HandlerResponse::Handled;
   };

@@ -25,13 +25,14 @@ const reasons = {
 
 // The shown language's texts, Korean to translation; Korean needs none.
 const translations = { ko: {} };
-const translate = (korean) => (translations[state.language] || {})[korean] || korean;
+const own = (table, key) => (table && Object.hasOwn(table, key) ? table[key] : undefined);
+const translate = (korean) => own(translations[state.language], korean) || korean;
 const fill = (pattern, ...values) => pattern.replace(/\{(\d+)\}/g, (all, i) => (i < values.length ? String(values[i]) : all));
-const reasonText = (word) => (reasons[word] ? translate(reasons[word]) : word);
+const reasonText = (word) => (own(reasons, word) ? translate(reasons[word]) : word);
 
 const state = { language: "ko", csrf: "", classes: [], className: "", pupil: "" };
 const $ = (id) => document.getElementById(id);
-const text = (key) => (labels[key] ? translate(labels[key]) : key);
+const text = (key) => (own(labels, key) ? translate(labels[key]) : key);
 const maxUpload = 2 * 1024 * 1024;
 
 function element(tag, content, className) {
