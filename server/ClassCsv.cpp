@@ -54,10 +54,10 @@ bool ValidName(const std::string& name) {
   return true;
 }
 
-// The fault's pattern names its line as {0}, and any more values after it.
-Message LineError(std::size_t line, std::string pattern, std::vector<std::string> more = {}) {
-  more.insert(more.begin(), std::to_string(line));
-  return {std::move(pattern), std::move(more)};
+// The fault's pattern names its line as {0}, and the value it is about as {1}.
+Message LineError(std::size_t line, std::string pattern) { return {std::move(pattern), {std::to_string(line)}}; }
+Message LineError(std::size_t line, std::string pattern, std::string value) {
+  return {std::move(pattern), {std::to_string(line), std::move(value)}};
 }
 
 } // namespace
@@ -85,7 +85,7 @@ CsvParse ParsePupilCsv(std::string_view text) {
     if (grade.size() != 1 || grade[0] < '1' || grade[0] > '6')
       return {{}, LineError(lineNumber, "{0}번째 줄: 학년은 1에서 6까지입니다.")};
     if (!seen.insert((*fields)[0]).second)
-      return {{}, LineError(lineNumber, "{0}번째 줄: 아이디 {1}이(가) 두 번 나옵니다.", {(*fields)[0]})};
+      return {{}, LineError(lineNumber, "{0}번째 줄: 아이디 {1}이(가) 두 번 나옵니다.", (*fields)[0])};
     parse.pupils.push_back({(*fields)[0], (*fields)[1], grade[0] - '0'});
     if (parse.pupils.size() > kMaxCsvPupils)
       return {{}, {"한 번에 {0}명까지 추가할 수 있습니다.", {std::to_string(kMaxCsvPupils)}}};
