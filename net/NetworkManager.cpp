@@ -57,6 +57,8 @@ std::string ErrorStatus(const HttpResponse& last) {
 HttpRequest PostTo(const std::string& url, const HttpForm& form) {
   HttpRequest request = HttpRequest::PostForm(url, form);
   request.caFile = SettingsRecord().caFile;
+  // The server's messages come back in the language the pupil sees.
+  request.headers.emplace_back("Accept-Language", Corvel::Translations::Language());
   return request;
 }
 

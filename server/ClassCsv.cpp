@@ -54,8 +54,10 @@ bool ValidName(const std::string& name) {
   return true;
 }
 
-std::string LineError(std::size_t line, const std::string& what) {
-  return std::to_string(line) + "번째 줄: " + what;
+// The fault's pattern names its line as {0}, and the value it is about as {1}.
+Message LineError(std::size_t line, std::string pattern) { return {std::move(pattern), {std::to_string(line)}}; }
+Message LineError(std::size_t line, std::string pattern, std::string value) {
+  return {std::move(pattern), {std::to_string(line), std::move(value)}};
 }
 
 } // namespace
@@ -73,22 +75,22 @@ CsvParse ParsePupilCsv(std::string_view text) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.find_first_not_of(" \t,") == std::string_view::npos) continue;
     std::optional<std::vector<std::string>> fields = SplitLine(line);
-    if (!fields) return {{}, LineError(lineNumber, "따옴표가 닫히지 않았습니다.")};
+    if (!fields) return {{}, LineError(lineNumber, "{0}번째 줄: 따옴표가 닫히지 않았습니다.")};
     for (std::string& field : *fields) field = Trim(field);
     if (parse.pupils.empty() && fields->size() == 3 && (*fields)[0] == "login") continue;
-    if (fields->size() != 3) return {{}, LineError(lineNumber, "아이디, 이름, 학년 세 칸이 있어야 합니다.")};
+    if (fields->size() != 3) return {{}, LineError(lineNumber, "{0}번째 줄: 아이디, 이름, 학년 세 칸이 있어야 합니다.")};
     const std::string& grade = (*fields)[2];
-    if (!ValidLogin((*fields)[0])) return {{}, LineError(lineNumber, "아이디는 빈칸 없이 64자까지입니다.")};
-    if (!ValidName((*fields)[1])) return {{}, LineError(lineNumber, "이름은 1자에서 64자까지입니다.")};
+    if (!ValidLogin((*fields)[0])) return {{}, LineError(lineNumber, "{0}번째 줄: 아이디는 빈칸 없이 64자까지입니다.")};
+    if (!ValidName((*fields)[1])) return {{}, LineError(lineNumber, "{0}번째 줄: 이름은 1자에서 64자까지입니다.")};
     if (grade.size() != 1 || grade[0] < '1' || grade[0] > '6')
-      return {{}, LineError(lineNumber, "학년은 1에서 6까지입니다.")};
+      return {{}, LineError(lineNumber, "{0}번째 줄: 학년은 1에서 6까지입니다.")};
     if (!seen.insert((*fields)[0]).second)
-      return {{}, LineError(lineNumber, "아이디 " + (*fields)[0] + "이(가) 두 번 나옵니다.")};
+      return {{}, LineError(lineNumber, "{0}번째 줄: 아이디 {1}이(가) 두 번 나옵니다.", (*fields)[0])};
     parse.pupils.push_back({(*fields)[0], (*fields)[1], grade[0] - '0'});
     if (parse.pupils.size() > kMaxCsvPupils)
-      return {{}, "한 번에 " + std::to_string(kMaxCsvPupils) + "명까지 추가할 수 있습니다."};
+      return {{}, {"한 번에 {0}명까지 추가할 수 있습니다.", {std::to_string(kMaxCsvPupils)}}};
   }
-  if (parse.pupils.empty()) parse.error = "추가할 학생이 없습니다.";
+  if (parse.pupils.empty()) parse.error = {"추가할 학생이 없습니다."};
   return parse;
 }
 

@@ -2,6 +2,8 @@
 // The class lists a teacher pastes or uploads ("login,name,grade", one
 // pupil a line, a header line optional) and the progress table exported
 // for a spreadsheet.
+#include "server/ServerTexts.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +19,7 @@ struct CsvPupil {
 
 struct CsvParse {
   std::vector<CsvPupil> pupils;
-  std::string error; // the first fault, naming its line, when not empty
+  Message error; // the first fault, naming its line, when its pattern is not empty
 };
 
 // At most this many pupils in one list: a few classes' worth.

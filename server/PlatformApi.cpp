@@ -1,5 +1,6 @@
 #include "server/PlatformApi.h"
 
+#include "server/ServerTexts.h"
 #include "server/StarDocument.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ constexpr std::size_t kMaxReasonBytes = 32;
 // A request the handler refuses; its message goes to the pupil as "error".
 struct Refusal {
   int code;
-  std::string message;
+  Message message;
 };
 
 nlohmann::json Answer(int code, std::string_view error, nlohmann::json data) {
@@ -44,8 +45,8 @@ nlohmann::json Success(nlohmann::json data = nullptr) { return Answer(1, "", std
 // The first value sent under `name`; a repeated field counts once.
 const std::string& Field(const Form& form, const std::string& name, std::size_t maxBytes) {
   auto found = form.lower_bound(name);
-  if (found == form.end() || found->first != name) throw Refusal{-1, "요청에 필요한 값이 없습니다: " + name};
-  if (found->second.size() > maxBytes) throw Refusal{-1, "요청 값이 너무 깁니다: " + name};
+  if (found == form.end() || found->first != name) throw Refusal{-1, "요청에 필요한 값이 없습니다: {0}", {name}};
+  if (found->second.size() > maxBytes) throw Refusal{-1, "요청 값이 너무 깁니다: {0}", {name}};
   return found->second;
 }
 
@@ -54,7 +55,7 @@ std::int64_t NumberField(const Form& form, const std::string& name, std::int64_t
   std::int64_t value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min || value > max)
-    throw Refusal{-1, "요청 값이 올바르지 않습니다: " + name};
+    throw Refusal{-1, "요청 값이 올바르지 않습니다: {0}", {name}};
   return value;
 }
 
@@ -72,10 +73,9 @@ std::string UtcTimestamp(std::int64_t now) {
 }
 
 // What the sign-in panel shows while wrong passwords make a login id wait.
-std::string TooManyTries(std::int64_t waitSeconds) {
-  std::string wait = waitSeconds < 120 ? std::to_string(waitSeconds) + "초"
-                                       : std::to_string((waitSeconds + 59) / 60) + "분";
-  return "비밀번호가 여러 번 틀렸습니다. " + wait + " 뒤에 다시 해 보세요.";
+Message TooManyTries(std::int64_t waitSeconds) {
+  if (waitSeconds < 120) return {"비밀번호가 여러 번 틀렸습니다. {0}초 뒤에 다시 해 보세요.", {std::to_string(waitSeconds)}};
+  return {"비밀번호가 여러 번 틀렸습니다. {0}분 뒤에 다시 해 보세요.", {std::to_string((waitSeconds + 59) / 60)}};
 }
 
 // The pupil whose live key the form carries.
@@ -112,7 +112,8 @@ void PlatformApi::CountWrite(const Form& form, std::int64_t now) {
     throw Refusal{-1, "기록을 너무 자주 보냈습니다. 잠시 뒤에 다시 보내 주세요."};
 }
 
-ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form, std::string_view clientAddress) {
+ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form, std::string_view clientAddress,
+                              std::string_view language) {
   using Handler = nlohmann::json (PlatformApi::*)(const Form&);
   static const std::map<std::string_view, Handler> handlers = {
       {"game/login", nullptr}, // needs the client's address too
@@ -129,19 +130,20 @@ ApiAnswer PlatformApi::Handle(std::string_view path, const Form& form, std::stri
   std::string fullPath = "/api/" + std::string(path);
   auto handler = handlers.find(path);
   if (handler == handlers.end())
-    return {404, ErrorBody(404, fullPath, "요청한 경로가 없습니다.", _options.now())};
+    return {404, ErrorBody(404, fullPath, SayIn(language, "요청한 경로가 없습니다."), _options.now())};
   try {
     if (path == "game/login") return {200, SignIn(form, clientAddress)};
     return {200, (this->*handler->second)(form)};
   } catch (const Refusal& refusal) {
-    return {200, Answer(refusal.code, refusal.message, nullptr)};
+    return {200, Answer(refusal.code, SayIn(language, refusal.message), nullptr)};
   } catch (const DatabaseUnavailable& failure) {
     // Nothing was stored: the game keeps what it sent and tries again.
     _options.log("zarvo-platform: " + fullPath + " answered 503, the database is unavailable: " + failure.what());
-    return {503, ErrorBody(503, fullPath, "서버가 잠시 바쁩니다. 잠시 뒤에 다시 시도해 주세요.", _options.now())};
+    return {503, ErrorBody(503, fullPath, SayIn(language, "서버가 잠시 바쁩니다. 잠시 뒤에 다시 시도해 주세요."),
+                           _options.now())};
   } catch (const std::exception& failure) {
     _options.log("zarvo-platform: " + fullPath + " failed: " + failure.what());
-    return {500, ErrorBody(500, fullPath, "서버 오류가 발생했습니다.", _options.now())};
+    return {500, ErrorBody(500, fullPath, SayIn(language, "서버 오류가 발생했습니다."), _options.now())};
   }
 }
 
@@ -264,12 +266,12 @@ nlohmann::json PlatformApi::AttemptReport(const Form& form) {
   attempt.stage = static_cast<int>(NumberField(form, "stageNum", kStages, 1));
   attempt.level = static_cast<int>(NumberField(form, "level", kLevelsPerStage, 1));
   const std::string& result = Field(form, "result", 8);
-  if (result != "clear" && result != "fail") throw Refusal{-1, "요청 값이 올바르지 않습니다: result"};
+  if (result != "clear" && result != "fail") throw Refusal{-1, "요청 값이 올바르지 않습니다: {0}", {"result"}};
   attempt.cleared = result == "clear";
   auto reason = form.find("reason");
   if (!attempt.cleared && reason != form.end()) {
     if (reason->second.size() > kMaxReasonBytes || !IsReasonWord(reason->second))
-      throw Refusal{-1, "요청 값이 올바르지 않습니다: reason"};
+      throw Refusal{-1, "요청 값이 올바르지 않습니다: {0}", {"reason"}};
     attempt.reason = reason->second;
   }
   attempt.gameSeconds = NumberField(form, "seconds", kMaxAttemptSeconds);

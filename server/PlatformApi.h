@@ -65,8 +65,10 @@ public:
   PlatformApi(PlatformStore& store, const PlatformOptions& options);
 
   // `path` is what follows "/api/"; `clientAddress` is whom sign-in
-  // guesses are counted against. Never throws.
-  ApiAnswer Handle(std::string_view path, const Form& form, std::string_view clientAddress = {});
+  // guesses are counted against; `language` what the messages are in
+  // ("ko", "en": see ServerTexts.h). Never throws.
+  ApiAnswer Handle(std::string_view path, const Form& form, std::string_view clientAddress = {},
+                   std::string_view language = "ko");
 
   // The answer that stands for an HTTP failure (unknown path, body too
   // large, server fault): the same keys as every answer, plus "status",

@@ -5,6 +5,7 @@
 #include "server/PlatformApi.h"
 #include "server/PlatformStore.h"
 #include "server/RequestHost.h"
+#include "server/ServerTexts.h"
 #include "server/TeacherDashboard.h"
 #include "server/TlsPolicy.h"
 
@@ -130,6 +131,11 @@ void DashboardHeaders(httplib::Response& response) {
   response.set_header("Cache-Control", "no-store");
 }
 
+// A fixed message in the language the request asks for.
+std::string Said(const httplib::Request& request, std::string_view message) {
+  return SayIn(AnswerLanguage(request.get_header_value("Accept-Language")), message);
+}
+
 // The form as the body carries it. Values in the URL's query are never
 // read: a password there ends up in proxy and server logs, and a query
 // value must not override what the body says.
@@ -252,7 +258,7 @@ void PlatformServer::Route() {
     if (ServedHost(request.get_header_value("Host"), _options.listenHost, _options.hostName, tls))
       return httplib::Server::HandlerResponse::Unhandled;
     response.status = 421;
-    nlohmann::json body = PlatformApi::ErrorBody(421, request.path, StatusMessage(421), _options.now());
+    nlohmann::json body = PlatformApi::ErrorBody(421, request.path, Said(request, StatusMessage(421)), _options.now());
     response.set_content(PlatformApi::AnswerText(body), "application/json; charset=utf-8");
     return httplib::Server::HandlerResponse::Handled;
   });
@@ -267,6 +273,7 @@ void PlatformServer::Route() {
     asked.cookie = CookieValue(request, kTeacherCookie);
     asked.csrfToken = request.get_header_value("X-CSRF-Token");
     asked.clientAddress = request.remote_addr;
+    asked.language = AnswerLanguage(request.get_header_value("Accept-Language"));
     DashboardAnswer answer = _dashboard->Handle(asked);
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers) response.set_header(name, value);
@@ -280,9 +287,11 @@ void PlatformServer::Route() {
   _http->Post("/teacher/.*", dashboard);
   _http->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
     std::string_view path = request.path;
-    ApiAnswer answer = path.starts_with(kApiPrefix)
-                           ? _api->Handle(path.substr(kApiPrefix.size()), BodyForm(request), request.remote_addr)
-                           : ApiAnswer{404, PlatformApi::ErrorBody(404, path, StatusMessage(404), _options.now())};
+    const std::string language = AnswerLanguage(request.get_header_value("Accept-Language"));
+    ApiAnswer answer =
+        path.starts_with(kApiPrefix)
+            ? _api->Handle(path.substr(kApiPrefix.size()), BodyForm(request), request.remote_addr, language)
+            : ApiAnswer{404, PlatformApi::ErrorBody(404, path, SayIn(language, StatusMessage(404)), _options.now())};
     response.status = answer.httpStatus;
     response.set_content(PlatformApi::AnswerText(answer.body), "application/json; charset=utf-8");
   });
@@ -292,8 +301,8 @@ void PlatformServer::Route() {
                                                         httplib::Response& response) {
     response.status = RefusalStatus(response.status);
     if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-    nlohmann::json body = PlatformApi::ErrorBody(response.status, request.path, StatusMessage(response.status),
-                                                 _options.now());
+    nlohmann::json body = PlatformApi::ErrorBody(
+        response.status, request.path, Said(request, StatusMessage(response.status)), _options.now());
     response.set_content(PlatformApi::AnswerText(body), "application/json; charset=utf-8");
     return httplib::Server::HandlerResponse::Handled;
   };

@@ -4,6 +4,7 @@
 #include "server/ClockTime.h"
 #include "server/DashboardFiles.h"
 #include "server/Secrets.h"
+#include "server/ServerTexts.h"
 #include "server/StarDocument.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ constexpr std::size_t kStuckReasons = 3;
 
 struct Refusal {
   int status;
-  std::string message;
+  Message message;
 };
 
 DashboardAnswer Json(const nlohmann::json& body, int status = 200) {
@@ -35,8 +36,8 @@ DashboardAnswer Json(const nlohmann::json& body, int status = 200) {
 
 const std::string& Field(const Form& form, const std::string& name, std::size_t maxBytes = kMaxFieldBytes) {
   auto found = form.find(name);
-  if (found == form.end() || found->second.empty()) throw Refusal{400, "값이 없습니다: " + name};
-  if (found->second.size() > maxBytes) throw Refusal{400, "값이 너무 깁니다: " + name};
+  if (found == form.end() || found->second.empty()) throw Refusal{400, "값이 없습니다: {0}", {name}};
+  if (found->second.size() > maxBytes) throw Refusal{400, "값이 너무 깁니다: {0}", {name}};
   return found->second;
 }
 
@@ -107,14 +108,14 @@ DashboardAnswer TeacherDashboard::Handle(const DashboardRequest& request) {
   try {
     return Route(request);
   } catch (const Refusal& refusal) {
-    return Json({{"error", refusal.message}}, refusal.status);
+    return Json({{"error", SayIn(request.language, refusal.message)}}, refusal.status);
   } catch (const DatabaseUnavailable& failure) {
     _options.log(std::string("zarvo-platform: /teacher/") + request.path +
                  " answered 503, the database is unavailable: " + failure.what());
-    return Json({{"error", "서버가 잠시 바쁩니다. 잠시 뒤에 다시 시도해 주세요."}}, 503);
+    return Json({{"error", SayIn(request.language, "서버가 잠시 바쁩니다. 잠시 뒤에 다시 시도해 주세요.")}}, 503);
   } catch (const std::exception& failure) {
     _options.log(std::string("zarvo-platform: /teacher/") + request.path + " failed: " + failure.what());
-    return Json({{"error", "서버 오류가 발생했습니다."}}, 500);
+    return Json({{"error", SayIn(request.language, "서버 오류가 발생했습니다.")}}, 500);
   }
 }
 
@@ -126,6 +127,8 @@ DashboardAnswer TeacherDashboard::Route(const DashboardRequest& request) {
       answer.body = file->body;
       return answer;
     }
+    // Every language's texts for the page, and so the languages offered.
+    if (request.path == "texts.json") return Json(DashboardTexts());
   }
   if (request.method == "POST" && request.path == "api/sign-in") return SignIn(request);
 
@@ -170,7 +173,7 @@ DashboardAnswer TeacherDashboard::SignIn(const DashboardRequest& request) {
   const std::string& password = Field(request.form, "password", 1024);
   const std::int64_t now = _options.now();
   if (std::int64_t wait = _signIns.Attempt(login, request.clientAddress, now))
-    throw Refusal{429, "비밀번호가 여러 번 틀렸습니다. " + std::to_string(wait) + "초 뒤에 다시 해 보세요."};
+    throw Refusal{429, "비밀번호가 여러 번 틀렸습니다. {0}초 뒤에 다시 해 보세요.", {std::to_string(wait)}};
   std::optional<std::int64_t> teacherNo = _store.TeacherSignIn(login, password);
   if (!teacherNo) {
     _signIns.Wrong(request.clientAddress, now);
@@ -305,7 +308,7 @@ DashboardAnswer TeacherDashboard::Export(const TeacherSession& session, const Fo
 DashboardAnswer TeacherDashboard::AddPupils(const TeacherSession& session, const Form& form) {
   ClassRecord room = OwnClass(_store, session, form, "class");
   CsvParse parse = ParsePupilCsv(Field(form, "csv", _options.http.maxBodyBytes));
-  if (!parse.error.empty()) throw Refusal{400, parse.error};
+  if (!parse.error.pattern.empty()) throw Refusal{400, parse.error};
   std::vector<NewPupil> pupils;
   nlohmann::json added = nlohmann::json::array();
   for (const CsvPupil& pupil : parse.pupils) {
@@ -317,7 +320,7 @@ DashboardAnswer TeacherDashboard::AddPupils(const TeacherSession& session, const
   if (!taken.empty()) {
     std::string list;
     for (const std::string& login : taken) list += (list.empty() ? "" : ", ") + login;
-    throw Refusal{409, "이미 있는 아이디라서 아무도 추가하지 않았습니다: " + list};
+    throw Refusal{409, "이미 있는 아이디라서 아무도 추가하지 않았습니다: {0}", {list}};
   }
   return Json({{"class", room.name}, {"added", added}});
 }

@@ -7,6 +7,7 @@
 // and the pupils in them. The HTTP layer (PlatformServer) only moves text.
 //
 //   GET  ""  "app.js"  "style.css"     the page (static, in the binary)
+//   GET  texts.json                            -> every language's texts of the page
 //   POST api/sign-in      login, password     -> csrf, and the cookie
 //   POST api/sign-out
 //   GET  api/me                                -> login, csrf, classes
@@ -40,6 +41,7 @@ struct DashboardRequest {
   std::string cookie; // the session cookie's value, if sent
   std::string csrfToken;
   std::string clientAddress;
+  std::string language = "ko"; // what the messages are in, from Accept-Language
 };
 
 struct DashboardAnswer {

@@ -2,51 +2,37 @@
 // change posted with the session's CSRF token.
 "use strict";
 
+// The page's texts in Korean; each is its own key in the server's
+// catalogues (texts.json), which hold every other language.
 const labels = {
-  ko: {
-    title: "Zarvo 선생님", signOut: "로그아웃", login: "아이디", password: "비밀번호", signIn: "로그인",
-    class: "반", stuck: "막힌 레벨", addPupils: "학생 추가", csvHelp: "한 줄에 한 명: 아이디,이름,학년",
-    add: "추가", playWindow: "게임을 쉬는 시간", save: "저장", off: "끄기", export: "CSV로 내보내기",
-    back: "반으로", resetPassword: "비밀번호 새로 만들기", revokeKeys: "모든 기기에서 로그아웃", print: "인쇄",
-    cardsOnce: "비밀번호는 지금 한 번만 보입니다. 인쇄하거나 적어 두세요.", pupil: "학생", total: "별",
-    lastPlayed: "마지막", tries: "회", level: "레벨", result: "결과", reason: "까닭", seconds: "초",
-    blocks: "블록", when: "때", cleared: "성공", failed: "실패", fails: "실패", newPassword: "새 비밀번호",
-    ended: "로그아웃한 기기", noClasses: "맡은 반이 없습니다.", windowOff: "쉬는 시간 없음",
-    tooLarge: "파일이 너무 큽니다 (2 MB까지).", language: "English", cardLogin: "아이디", cardPassword: "비밀번호",
-  },
-  en: {
-    title: "Zarvo for teachers", signOut: "Sign out", login: "Login", password: "Password", signIn: "Sign in",
-    class: "Class", stuck: "Where the class is stuck", addPupils: "Add pupils",
-    csvHelp: "One pupil a line: login,name,grade", add: "Add", playWindow: "No-play window", save: "Save",
-    off: "Off", export: "Export as CSV", back: "Back to the class", resetPassword: "New password",
-    revokeKeys: "Sign out everywhere", print: "Print",
-    cardsOnce: "The passwords show only now. Print them or write them down.", pupil: "Pupil", total: "Stars",
-    lastPlayed: "Last played", tries: "tries", level: "Level", result: "Result", reason: "Reason",
-    seconds: "Seconds", blocks: "Blocks", when: "When", cleared: "Clear", failed: "Fail", fails: "fails",
-    newPassword: "New password", ended: "Devices signed out", noClasses: "You have no classes yet.",
-    windowOff: "No window", tooLarge: "The file is too large (2 MB at most).", language: "한국어",
-    cardLogin: "Login", cardPassword: "Password",
-  },
+  title: "Zarvo 선생님", signOut: "로그아웃", login: "아이디", password: "비밀번호", signIn: "로그인",
+  class: "반", stuck: "막힌 레벨", addPupils: "학생 추가", csvHelp: "한 줄에 한 명: 아이디,이름,학년",
+  add: "추가", playWindow: "게임을 쉬는 시간", save: "저장", off: "끄기", export: "CSV로 내보내기",
+  back: "반으로", resetPassword: "비밀번호 새로 만들기", revokeKeys: "모든 기기에서 로그아웃", print: "인쇄",
+  cardsOnce: "비밀번호는 지금 한 번만 보입니다. 인쇄하거나 적어 두세요.", pupil: "학생", total: "별",
+  lastPlayed: "마지막", tries: "{0}회", level: "레벨", result: "결과", reason: "까닭", seconds: "초",
+  blocks: "블록", when: "때", cleared: "성공", failed: "실패", newPassword: "새 비밀번호",
+  ended: "로그아웃한 기기", noClasses: "맡은 반이 없습니다.", windowOff: "쉬는 시간 없음",
+  tooLarge: "파일이 너무 큽니다 (2 MB까지).", language: "언어", cardLogin: "아이디", cardPassword: "비밀번호",
 };
 
 // A fail's reason as the game reports it, in the teacher's words.
 const reasons = {
-  ko: {
-    short_of_goal: "목적지 전에 멈춤", off_road: "길 밖으로", fire: "불", rex: "렉스", scal: "스칼", cant: "캔트",
-    off_board: "판 밖으로", out_of_time: "시간 초과", no_blocks: "블록 없음", not_a_number: "숫자 아님",
-    stopped: "정지 누름", unknown: "알 수 없음",
-  },
-  en: {
-    short_of_goal: "stopped short", off_road: "off the road", fire: "fire", rex: "Rex", scal: "Scal", cant: "Cant",
-    off_board: "off the board", out_of_time: "out of time", no_blocks: "no blocks", not_a_number: "not a number",
-    stopped: "stopped", unknown: "unknown",
-  },
+  short_of_goal: "목적지 전에 멈춤", off_road: "길 밖으로", fire: "불", rex: "렉스", scal: "스칼", cant: "캔트",
+  off_board: "판 밖으로", out_of_time: "시간 초과", no_blocks: "블록 없음", not_a_number: "숫자 아님",
+  stopped: "정지 누름", unknown: "알 수 없음",
 };
-const reasonText = (word) => reasons[state.language][word] || word;
+
+// The shown language's texts, Korean to translation; Korean needs none.
+const translations = { ko: {} };
+const own = (table, key) => (table && Object.hasOwn(table, key) ? table[key] : undefined);
+const translate = (korean) => own(translations[state.language], korean) || korean;
+const fill = (pattern, ...values) => pattern.replace(/\{(\d+)\}/g, (all, i) => (i < values.length ? String(values[i]) : all));
+const reasonText = (word) => (own(reasons, word) ? translate(reasons[word]) : word);
 
 const state = { language: "ko", csrf: "", classes: [], className: "", pupil: "" };
 const $ = (id) => document.getElementById(id);
-const text = (key) => labels[state.language][key] || key;
+const text = (key) => (own(labels, key) ? translate(labels[key]) : key);
 const maxUpload = 2 * 1024 * 1024;
 
 function element(tag, content, className) {
@@ -63,12 +49,32 @@ function show(view) {
 
 function applyLabels() {
   document.documentElement.lang = state.language;
+  document.title = text("title");
   for (const node of document.querySelectorAll("[data-label]")) node.textContent = text(node.dataset.label);
-  $("language").textContent = text("language");
+}
+
+// Korean and every language the server's catalogues hold, each named in
+// its own words.
+async function loadLanguages() {
+  try {
+    const response = await fetch("texts.json", { credentials: "same-origin" });
+    if (response.ok) Object.assign(translations, await response.json());
+  } catch (e) { /* Korean only */ }
+  const codes = Object.keys(translations).sort((a, b) => (a === "ko" ? -1 : b === "ko" ? 1 : a.localeCompare(b)));
+  const choice = $("language");
+  choice.replaceChildren(...codes.map((code) => {
+    let name = code;
+    try { name = new Intl.DisplayNames([code], { type: "language" }).of(code) || code; } catch (e) { /* the code */ }
+    const option = element("option", name);
+    option.value = code;
+    return option;
+  }));
+  choice.value = state.language;
 }
 
 async function call(method, path, fields) {
-  const options = { method, credentials: "same-origin", headers: {} };
+  // The server's messages come in the page's language.
+  const options = { method, credentials: "same-origin", headers: { "Accept-Language": state.language } };
   let url = "api/" + path;
   const form = new URLSearchParams(fields || {});
   if (method === "GET") {
@@ -91,7 +97,7 @@ async function call(method, path, fields) {
 
 function when(seconds) {
   if (!seconds) return "";
-  return new Date(seconds * 1000).toLocaleString(state.language === "ko" ? "ko-KR" : "en-GB");
+  return new Date(seconds * 1000).toLocaleString(state.language);
 }
 
 async function openDashboard() {
@@ -134,7 +140,7 @@ async function loadClass() {
     row.append(name);
     for (const [stars, attempts] of pupil.cells) {
       if (stars > 0) row.append(element("td", "★".repeat(stars), "clear"));
-      else if (attempts > 0) row.append(element("td", attempts + text("tries"), "tried"));
+      else if (attempts > 0) row.append(element("td", fill(text("tries"), attempts), "tried"));
       else row.append(element("td", ""));
     }
     row.append(element("td", pupil.stars), element("td", when(pupil.lastPlayed)));
@@ -192,11 +198,13 @@ function showCards(added) {
 
 function report(id, error) { $(id).textContent = error.message; }
 
-document.addEventListener("DOMContentLoaded", () => {
+document.addEventListener("DOMContentLoaded", async () => {
   applyLabels();
-  $("language").addEventListener("click", () => {
-    state.language = state.language === "ko" ? "en" : "ko";
+  $("language").addEventListener("change", (event) => {
+    state.language = event.target.value;
     applyLabels();
+    if (!$("class-view").hidden) loadClass().catch((e) => report("message", e));
+    if (!$("pupil-view").hidden && state.pupil) openPupil(state.pupil).catch((e) => report("pupil-message", e));
   });
   $("sign-in").addEventListener("submit", async (event) => {
     event.preventDefault();
@@ -283,5 +291,6 @@ document.addEventListener("DOMContentLoaded", () => {
   $("print").addEventListener("click", () => window.print());
   // The class page refreshes itself while it is open.
   setInterval(() => { if (!$("class-view").hidden) loadClass().catch(() => {}); }, 15000);
+  await loadLanguages();
   openDashboard();
 });

@@ -147,6 +147,25 @@ try {
   assert.equal((await inPage(lee, "api/class?name=3-2")).status, 403);
   assert.equal((await inPage(lee, "api/export?class=3-2")).status, 403);
 
+  step("english");
+  // The language choice lists what the catalogues hold; English comes from
+  // po/en.po, the server's refusals too.
+  const offered = await lee.$$eval("#language option", (nodes) => nodes.map((n) => [n.value, n.textContent]));
+  assert.deepEqual(offered[0], ["ko", "한국어"]);
+  assert.ok(offered.some(([code, name]) => code === "en" && name === "English"), JSON.stringify(offered));
+  await lee.select("#language", "en");
+  assert.equal(await lee.$eval("header h1", (node) => node.textContent), "Zarvo for teachers");
+  assert.equal(await lee.$eval("html", (node) => node.lang), "en");
+  await lee.waitForFunction(() => document.querySelector("#progress th")?.textContent === "Pupil");
+  assert.equal(await lee.$eval("#message", (node) => node.textContent), "No window");
+  const refusal = await inPage(lee, "api/class?name=3-2", { headers: { "Accept-Language": "en" } });
+  assert.equal(JSON.parse(refusal.text).error, "Not your class.");
+  // The page asks for its language: the server explains a bad list in English.
+  await lee.type("#add-pupils textarea", "joon2,이준,9\n");
+  await lee.click("#add-pupils button[type=submit]");
+  await lee.waitForFunction(() => document.querySelector("#message").textContent === "Line 1: the grade is 1 to 6.");
+  await lee.screenshot({ path: join(screenshots, "dashboard-english.png"), fullPage: true });
+
   step("forged token");
   // A change without the session's token is refused and changes nothing.
   const forged = await inPage(kim, "api/revoke-keys", {

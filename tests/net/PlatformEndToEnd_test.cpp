@@ -2,6 +2,7 @@
 // on a free loopback port with its database in a temporary folder.
 #include <gtest/gtest.h>
 
+#include "engine/text/Translations.h"
 #include "net/NetFixture.h"
 #include "net/StarDataManager.h"
 #include "server/PlatformStore.h"
@@ -86,6 +87,23 @@ TEST_F(PlatformEndToEndTest, AWrongPasswordIsShownOnThePanelAndTheButtonsWorkAga
   EXPECT_EQ(panel->errors.size(), 1u);
   EXPECT_FALSE(NetworkManager::isLoginning);
   EXPECT_TRUE(NetworkManager::uuid.empty());
+}
+
+// The server words a refusal from parts; it reaches the panel in the
+// language the pupil plays in, and in Korean again once the game is Korean.
+TEST_F(PlatformEndToEndTest, TheServersMessagesComeInTheGamesLanguage) {
+  struct BackToKorean {
+    ~BackToKorean() { Corvel::Translations::SetLanguage(Corvel::Translations::kSourceLanguage); }
+  } backToKorean;
+  panel->loginId = std::string(65, 'a');
+  ASSERT_EQ(Corvel::Translations::SetLanguage("en"), "");
+  NetworkManager::AndroidLogin(false);
+  Settle();
+  Corvel::Translations::SetLanguage(Corvel::Translations::kSourceLanguage);
+  NetworkManager::AndroidLogin(false);
+  Settle();
+  EXPECT_EQ(panel->errors,
+            (std::vector<std::string>{"A request value is too long: loginId", "요청 값이 너무 깁니다: loginId"}));
 }
 
 // Every finished attempt of a signed-in pupil reaches the teacher's class
