@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "blocks/editor/Pyx_EditingRule.h"
+#include "blocks/editor/Pyx_EditorFocus.h"
 #include "blocks/editor/Pyx_EditorKeys.h"
 #include "blocks/editor/Pyx_KeepInView.h"
 #include "blocks/editor/Pyx_UI_ContextMenuManager.h"
 #include "blocks/interfaces/I_Pyx_Block.h"
 #include "blocks/interfaces/I_Pyx_BlockSectionBody.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Dropdown.h"
+#include "framework/focus/HDropdownFocus.h"
 
 using Corvel::SceneObject;
 using Halvorn::eFocusKey;
@@ -27,6 +30,14 @@ SceneObject* OwningBlock(SceneObject* stop) {
     if (BlockOf(*at)) return at;
   }
   return nullptr;
+}
+
+// A dropdown's opened list lies under it; its items are no inputs.
+bool InDropdownList(const SceneObject& object) {
+  for (SceneObject* at = object.Parent(); at && !BlockOf(*at); at = at->Parent()) {
+    if (at->GetComponent<Corvel::Dropdown>()) return true;
+  }
+  return false;
 }
 
 bool Usable(const SceneObject* object) { return object && !object->IsDestroyRequested() && object->ActiveInHierarchy(); }
@@ -49,12 +60,16 @@ SceneObject* Pyx_CanvasFocus::Current() const {
 eFocusStop Pyx_CanvasFocus::StopKind(const SceneObject& object) const {
   if (IsBlock(object) || IsInside(object)) return eFocusStop::Yes;
   // Only the blocks' own inputs: the canvas's buttons are stops of their own.
-  if (!object.Parent() || !OwningBlock(object.Parent())) return eFocusStop::No;
+  if (!object.Parent() || !OwningBlock(object.Parent()) || InDropdownList(object)) return eFocusStop::No;
   return HFocusGroup::StopKind(object);
 }
 
 bool Pyx_CanvasFocus::Activate(SceneObject* stop) {
   if (IsInside(*stop)) return false;
+  if (auto* dropdown = stop->GetComponent<Corvel::Dropdown>()) {
+    if (!Pyx_EditingRule::MayEditProgram() || !dropdown->IsInteractable()) return false;
+    return Halvorn::HDropdownFocus::Open(*dropdown, *this, Pyx_EditorFocus::kListOrder) != nullptr;
+  }
   if (!IsBlock(*stop)) return HFocusGroup::Activate(stop);
   Pyx_UI_ContextMenuManager* open = menus.Get();
   if (!open || !Pyx_EditingRule::MayEditProgram()) return false;

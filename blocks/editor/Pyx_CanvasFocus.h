@@ -5,7 +5,8 @@
 // (where a block goes first into a repeat), and the inputs of the blocks'
 // headers. Up and Down walk the blocks and the insides, Right goes into
 // the focused block's inputs and on through them, Left comes back out;
-// Delete removes the focused block, and Enter opens its menu. A stop out
+// Delete removes the focused block, and Enter opens its menu (on a
+// dropdown input, its list, whose keys are HDropdownFocus's). A stop out
 // of sight is scrolled into view. The block (or inside, or input) focused
 // last is the one the palette's Enter puts a block under, after the focus
 // has moved on.

@@ -12,6 +12,8 @@ inline constexpr int kPaletteOrder = 10;
 inline constexpr int kCanvasOrder = 20;
 inline constexpr int kRunBarOrder = 30;
 inline constexpr int kMenuOrder = 150;
+// A block's dropdown list the keyboard opened.
+inline constexpr int kListOrder = 160;
 
 void Attach(Pyx_EditorScene& scene);
 
