@@ -316,15 +316,20 @@ int RunCheck(const CheckOptions& options) {
   return check.Worst().Cleared() ? 0 : 1;
 }
 
+std::filesystem::path SolutionFile(const std::filesystem::path& solutions, int stage, int level) {
+  char name[64];
+  std::snprintf(name, sizeof name, "Level%02d-%02d.Pyx", stage, level);
+  return solutions / name;
+}
+
 int RunAll(const std::filesystem::path& solutions, float maxSeconds, std::uint32_t seed, int jobs) {
   int threeStars = 0;
   int levels = 0;
   for (int stage = 1; stage <= Halvorn::Zarvo::kStageCount; ++stage) {
     for (int level = 1; level <= Halvorn::Zarvo::kLevelsPerStage; ++level) {
       ++levels;
-      char name[64];
-      std::snprintf(name, sizeof name, "Level%02d-%02d.Pyx", stage, level);
-      auto outcome = CheckEveryBoard({stage, level}, solutions / name, maxSeconds, seed, jobs, std::nullopt);
+      auto outcome =
+          CheckEveryBoard({stage, level}, SolutionFile(solutions, stage, level), maxSeconds, seed, jobs, std::nullopt);
       if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
         std::printf("%d-%d  cannot be checked: %s\n", stage, level, fault->what.c_str());
         continue;

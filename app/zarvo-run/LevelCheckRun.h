@@ -70,7 +70,10 @@ std::variant<LevelCheck, Halvorn::Zarvo::ZvLevelCheckError> CheckEveryBoard(Leve
                                                                             int jobs, std::optional<int> onlyVariant,
                                                                             std::optional<float> startMoment = {});
 
-// Reference solutions are "LevelSS-LL.Pyx" in `solutions`.
+// A level's reference solution: "LevelSS-LL.Pyx" in `solutions`.
+std::filesystem::path SolutionFile(const std::filesystem::path& solutions, int stage, int level);
+
+// Every level against its reference solution (SolutionFile).
 int RunAll(const std::filesystem::path& solutions, float maxSeconds, std::uint32_t seed = kDefaultSeed, int jobs = 1);
 
 } // namespace ZarvoRun

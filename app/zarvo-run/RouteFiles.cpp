@@ -37,12 +37,11 @@ int WriteRoutes(const std::filesystem::path& solutions, const std::filesystem::p
   int wanted = 0;
   for (int stage = 1; stage <= Halvorn::Zarvo::kStageCount; ++stage) {
     for (int level = 1; level <= Halvorn::Zarvo::kLevelsPerStage; ++level) {
-      char name[64];
-      std::snprintf(name, sizeof name, "Level%02d-%02d.Pyx", stage, level);
+      const std::filesystem::path solution = SolutionFile(solutions, stage, level);
       // One route file for each board of the level.
       for (int variant = 1, boards = 1; variant <= boards; ++variant) {
         ++wanted;
-        auto outcome = CheckEveryBoard({stage, level}, solutions / name,
+        auto outcome = CheckEveryBoard({stage, level}, solution,
                                        Halvorn::Zarvo::ZvMainGameRun::kDefaultMaxSeconds, seed, jobs, variant);
         if (const auto* fault = std::get_if<ZvLevelCheckError>(&outcome)) {
           std::printf("%d-%d  no route: %s\n", stage, level, fault->what.c_str());
